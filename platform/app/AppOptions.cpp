@@ -1,0 +1,41 @@
+#include "platform/app/AppOptions.h"
+
+#include <CLI/CLI.hpp>
+#include <cmath>
+#include <iostream>
+
+namespace ragbox {
+
+std::optional<int> AppOptions::parse(int argc, char** argv, AppOptions& out) {
+    CLI::App cli{"Ragbox: a first-person ragdoll physics sandbox", "ragbox"};
+    int frames = 0;
+    double seconds = 0;
+    float dt = 0;
+    cli.add_option("--scene", out.scene, "start scene, by name (assets/scenes/NAME.json) or by path");
+    cli.add_flag("--headless", out.headless, "no window and no audio device");
+    auto* framesOption = cli.add_option("--frames", frames, "stop after N frames")->check(CLI::NonNegativeNumber);
+    auto* secondsOption = cli.add_option("--seconds", seconds, "stop after S seconds of frame time")
+                              ->check(CLI::NonNegativeNumber);
+    auto* dtOption = cli.add_option("--dt", dt, "fixed frame time in seconds (default 1/60 headless)")
+                         ->check(CLI::Range(1e-5, 1.0));
+    cli.add_option("--seed", out.seed, "random seed");
+    cli.add_option("--input", out.input, "scripted input file (docs/input-script.md)");
+    cli.add_option("--settings", out.settings, "settings database path (:memory: allowed)");
+    cli.add_option("--screenshot", out.screenshot, "render the last frame to a PNG");
+    cli.add_option("--dump-state", out.dumpState, "write every object's state as JSON at exit");
+    cli.add_option("--log", out.log, "copy of the debug log");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return cli.exit(e);
+    } catch (const CLI::ParseError& e) {
+        std::cerr << "ragbox: " << e.what() << "\n(run ragbox --help for the options)\n";
+        return 2;
+    }
+    if (*framesOption) out.frames = frames;
+    if (*secondsOption) out.seconds = seconds;
+    if (*dtOption) out.dt = dt;
+    return std::nullopt;
+}
+
+}  // namespace ragbox

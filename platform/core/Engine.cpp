@@ -1,0 +1,139 @@
+#include "platform/core/Engine.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/core/CoreTypes.h"
+#include "platform/core/DelayedCalls.h"
+#include "platform/core/LoadError.h"
+#include "platform/core/RoutineScheduler.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneLoader.h"
+#include "platform/core/TemplateLibrary.h"
+#include "platform/input/Input.h"
+#include "platform/settings/SettingsStore.h"
+
+namespace ragbox {
+namespace {
+
+std::string defaultAssetRoot() {
+    if (const char* env = std::getenv("RAGBOX_ASSETS")) return env;
+    return std::string(RAGBOX_SOURCE_DIR) + "/assets";
+}
+
+}  // namespace
+
+Engine::Engine(EngineOptions options)
+    : time_(log_), random_(options.seed),
+      assetRoot_(options.assetRoot.empty() ? defaultAssetRoot() : options.assetRoot) {
+    registerCoreTypes();
+    log_.setEcho(options.echoLog);
+    input_ = std::make_unique<Input>(log_);
+    settings_ = SettingsStore::open(":memory:", log_).store;
+    routines_ = std::make_unique<RoutineScheduler>(time_, log_);
+    delayedCalls_ = std::make_unique<DelayedCalls>(time_, log_);
+    templates_ = std::make_unique<TemplateLibrary>(*this, assetRoot_ + "/templates");
+    scene_ = std::make_unique<Scene>(*this, true);
+}
+
+Engine::~Engine() {
+    // Objects go first, while the modules and schedulers they talk to still exist.
+    forEachModule([](EngineModule& m) { m.sceneUnloading(); });
+    scene_->clear();
+    templates_.reset();
+    while (!modules_.empty()) modules_.pop_back();
+}
+
+void Engine::setSettings(std::unique_ptr<SettingsStore> settings) { settings_ = std::move(settings); }
+
+void Engine::frame(float realDeltaSeconds) {
+    time_.beginFrame(realDeltaSeconds);
+    input_->beginFrame(time_.frameCount(), time_.unscaledTimeAsDouble(), time_.unscaledDeltaTime());
+    forEachModule([](EngineModule& m) { m.beginFrame(); });
+    scene_->runPendingStarts();
+    runPhysicsTicks();
+    scene_->runPendingStarts();
+    scene_->runTicks(TickKind::Frame);
+    routines_->resumeDue(RoutineScheduler::Phase::Frame);
+    delayedCalls_->runDue();
+    scene_->runTicks(TickKind::LateFrame);
+    runLateSteps();
+    loadRequestedScene();
+}
+
+void Engine::runPhysicsTicks() {
+    while (time_.beginPhysicsStep()) {
+        scene_->runTicks(TickKind::PhysicsTick);
+        float step = time_.fixedDeltaTime();
+        forEachModule([step](EngineModule& m) { m.physicsStep(step); });
+        routines_->resumeDue(RoutineScheduler::Phase::PhysicsTick);
+        time_.endPhysicsStep();
+        scene_->runPendingStarts();
+    }
+}
+
+void Engine::runLateSteps() {
+    float dt = time_.deltaTime();
+    forEachModule([dt](EngineModule& m) { m.animate(dt); });
+    forEachModule([](EngineModule& m) { m.updateVisibility(); });
+    forEachModule([](EngineModule& m) { m.render(); });
+    forEachModule([](EngineModule& m) { m.beginGui(); });
+    scene_->runTicks(TickKind::Gui);
+    forEachModule([](EngineModule& m) { m.endGui(); });
+    routines_->resumeDue(RoutineScheduler::Phase::EndOfFrame);
+    scene_->processDestroys();
+    forEachModule([](EngineModule& m) { m.endFrame(); });
+}
+
+std::string Engine::scenePath(const std::string& nameOrPath) const {
+    bool looksLikePath = nameOrPath.find('/') != std::string::npos ||
+                         nameOrPath.ends_with(".json");
+    return looksLikePath ? nameOrPath : assetRoot_ + "/scenes/" + nameOrPath + ".json";
+}
+
+void Engine::loadScene(const std::string& nameOrPath) {
+    std::string path = scenePath(nameOrPath);
+    Json document = SceneLoader::parseFile(path);
+    std::vector<GameObject*> kept;
+    for (GameObject* root : scene_->roots()) {
+        if (root->keptAcrossLoads()) kept.push_back(root);
+    }
+    {
+        Scene::Batch batch(*scene_);
+        std::vector<GameObject*> loaded;
+        try {
+            loaded = SceneLoader::loadScene(*scene_, document, path, *templates_, kept);
+        } catch (...) {
+            batch.abandon();
+            throw;
+        }
+        forEachModule([](EngineModule& m) { m.sceneUnloading(); });
+        for (GameObject* root : std::vector<GameObject*>(scene_->roots())) {
+            bool isNew = std::find(loaded.begin(), loaded.end(), root) != loaded.end();
+            if (!isNew && !root->keptAcrossLoads()) scene_->destroy(*root);
+        }
+        scene_->processDestroys();
+        std::string name = document.contains("name") && document["name"].is_string()
+                               ? document["name"].get<std::string>()
+                               : std::filesystem::path(path).stem().string();
+        scene_->setName(name);
+        currentScenePath_ = path;
+    }
+    forEachModule([](EngineModule& m) { m.sceneLoaded(); });
+}
+
+void Engine::requestSceneLoad(std::string nameOrPath) { requestedScene_ = std::move(nameOrPath); }
+
+void Engine::requestReload() { requestedScene_ = currentScenePath_; }
+
+void Engine::loadRequestedScene() {
+    if (requestedScene_.empty()) return;
+    std::string target = std::exchange(requestedScene_, {});
+    try {
+        loadScene(target);
+    } catch (const LoadError& e) {
+        log_.error(std::string("scene load failed, keeping the current scene: ") + e.what());
+    }
+}
+
+}  // namespace ragbox

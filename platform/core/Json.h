@@ -1,0 +1,10 @@
+#pragma once
+// Scenes, templates and state dumps use JSON that keeps the author's key order.
+#include <nlohmann/json.hpp>
+
+namespace ragbox {
+using Json = nlohmann::ordered_json;
+
+/// "number", "string", ... for error messages.
+inline const char* jsonKind(const Json& j) { return j.type_name(); }
+}  // namespace ragbox

@@ -1,0 +1,53 @@
+#pragma once
+// The debug log: every line goes to standard error, to an optional copy file, and to an
+// in-memory capture that tests read.
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ragbox {
+
+class Log {
+public:
+    enum class Level { Info, Warning, Error };
+    struct Line {
+        Level level;
+        std::string text;
+    };
+
+    Log() = default;
+    Log(const Log&) = delete;
+    Log& operator=(const Log&) = delete;
+
+    void info(std::string_view text) { write(Level::Info, text); }
+    void warning(std::string_view text) { write(Level::Warning, text); }
+    void error(std::string_view text) { write(Level::Error, text); }
+    void write(Level level, std::string_view text);
+
+    /// Also appends every line to `path`; returns false (and logs why) if it cannot be opened.
+    bool copyTo(const std::string& path);
+    /// Whether lines are echoed to standard error (tests turn this off to keep output quiet).
+    void setEcho(bool echo) { echo_ = echo; }
+
+    const std::vector<Line>& lines() const { return lines_; }
+    /// True if some captured line equals `text` exactly.
+    bool contains(std::string_view text) const;
+    /// Number of captured lines equal to `text`.
+    int count(std::string_view text) const;
+    /// True if some captured line has `fragment` in it.
+    bool containsFragment(std::string_view fragment) const;
+    int errorCount() const;
+    void clear() { lines_.clear(); }
+
+private:
+    // The capture keeps at most this many lines so a long session cannot grow without bound.
+    static constexpr size_t kMaxCapturedLines = 100000;
+
+    std::vector<Line> lines_;
+    std::ofstream copy_;
+    bool echo_ = true;
+};
+
+}  // namespace ragbox

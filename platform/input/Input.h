@@ -1,0 +1,159 @@
+#pragma once
+// The one input facade behaviours call: keys, virtual buttons and axes, pointer, touches,
+// cursor and typed text, fed by any number of sources.
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "platform/input/Cursor.h"
+#include "platform/input/InputEvent.h"
+#include "platform/input/InputSource.h"
+#include "platform/input/KeyCode.h"
+#include "platform/input/KeyStates.h"
+#include "platform/input/Touch.h"
+#include "platform/input/TouchSet.h"
+#include "platform/input/VirtualAxis.h"
+#include "platform/input/VirtualButton.h"
+#include "platform/math/Types.h"
+
+namespace ragbox {
+
+/// The state of one frame is fixed by beginFrame and reads the same from every tick of that
+/// frame (frame, late and physics ticks alike). A key, button or finger changes at most once
+/// per frame: a release that arrives in the frame of its press is shown in the next frame,
+/// so a tap reads down (and held) in one frame and up in the next and is never lost.
+class Input {
+public:
+    /// Input with the default buttons and axes; faults go to `log`.
+    explicit Input(Log& log);
+    Input(const Input&) = delete;
+    Input& operator=(const Input&) = delete;
+
+    /// Adds a source (not null) and returns it; sources are polled in the order they were
+    /// added.
+    template <class Source>
+    Source& addSource(std::unique_ptr<Source> source) {
+        static_assert(std::is_base_of_v<InputSource, Source>, "sources derive from InputSource");
+        Source& added = *requireSource(source.get());
+        sources_.push_back(std::move(source));
+        return added;
+    }
+    /// Polls the sources and fixes this frame's state; called first thing in every frame.
+    void beginFrame(int frameIndex, double unscaledTime, float unscaledDeltaTime);
+    /// Releases everything without up edges and drops deferred events (focus lost).
+    void clear();
+    /// Adds a virtual button, or rebinds an existing one, to `keys`.
+    void defineButton(const std::string& name, std::vector<KeyCode> keys);
+    /// Adds a virtual axis, or replaces an existing one.
+    void defineAxis(const std::string& name, VirtualAxis axis);
+
+    /// Whether `key` is held.
+    bool getKey(KeyCode key) const { return keys_.held(key); }
+    /// Whether `key` went down this frame.
+    bool getKeyDown(KeyCode key) const { return keys_.wentDown(key); }
+    /// Whether `key` was released this frame.
+    bool getKeyUp(KeyCode key) const { return keys_.wentUp(key); }
+    /// Whether the key named `name` ("space", "left shift") is held; unknown names read false.
+    bool getKey(std::string_view name) const;
+    /// Whether the named key went down this frame.
+    bool getKeyDown(std::string_view name) const;
+    /// Whether the named key was released this frame.
+    bool getKeyUp(std::string_view name) const;
+
+    /// Whether the virtual button is held; unknown names read false.
+    bool getButton(std::string_view name) const;
+    /// Whether the virtual button went down this frame.
+    bool getButtonDown(std::string_view name) const;
+    /// Whether the virtual button was released this frame.
+    bool getButtonUp(std::string_view name) const;
+    /// The smoothed value of a virtual axis; unknown names read 0.
+    float getAxis(std::string_view name) const;
+    /// The unsmoothed value of a virtual axis; unknown names read 0.
+    float getAxisRaw(std::string_view name) const;
+
+    /// Whether pointer button 0 (left), 1 (right) or 2 (middle) is held.
+    bool getMouseButton(int button) const;
+    /// Whether the pointer button went down this frame.
+    bool getMouseButtonDown(int button) const;
+    /// Whether the pointer button was released this frame.
+    bool getMouseButtonUp(int button) const;
+    /// The pointer in pixels, origin at the bottom left, z always 0.
+    Vector3 mousePosition() const { return {pointerPosition_, 0}; }
+    /// The pointer's motion this frame in pixels.
+    Vector2 mouseDelta() const { return pointerDelta_; }
+    /// The scroll wheel's motion this frame.
+    Vector2 mouseScrollDelta() const { return scroll_; }
+
+    /// The number of fingers this frame, those that ended this frame included.
+    int touchCount() const { return touches_.count(); }
+    /// The touch at `index` in [0, touchCount()); a default Touch (fingerId -1) otherwise.
+    Touch getTouch(int index) const;
+
+    /// The wanted cursor lock mode.
+    CursorLockMode cursorLockState() const { return cursor_.lockState(); }
+    /// Sets the wanted cursor lock mode.
+    void setCursorLockState(CursorLockMode mode) { cursor_.setLockState(mode); }
+    /// Whether the cursor should be shown.
+    bool cursorVisible() const { return cursor_.visible(); }
+    /// Shows or hides the cursor.
+    void setCursorVisible(bool visible) { cursor_.setVisible(visible); }
+    /// The cursor state, for the window layer to observe.
+    Cursor& cursor() { return cursor_; }
+
+    /// Whether any key, pointer button or directly pressed virtual button is held.
+    bool anyKey() const;
+    /// Whether any of them went down this frame.
+    bool anyKeyDown() const;
+    /// The text typed this frame (UTF-8; "\n" for Return, "\b" for Backspace).
+    const std::string& inputString() const { return text_; }
+    /// The frame index given to the last beginFrame.
+    int frameIndex() const { return frameIndex_; }
+
+private:
+    template <class Source>
+    static Source* requireSource(Source* source) {
+        if (source == nullptr) throw std::invalid_argument("Input::addSource: the source is null");
+        return source;
+    }
+    void defineDefaults();
+    void startFrame();
+    void applyEvents(std::vector<InputEvent> fresh);
+    bool apply(const InputEvent& event);
+    void applyInstant(const InputEvent& event);
+    bool applyKey(const InputEvent& event);
+    bool applyButton(const InputEvent& event);
+    void applyAxis(const InputEvent& event);
+    bool applyTouch(const InputEvent& event);
+    TouchSet::Outcome reportTouch(const InputEvent& event);
+    void updateVirtualInputs(float unscaledDeltaTime);
+    std::optional<KeyCode> namedKey(std::string_view name) const;
+    const VirtualButton* button(std::string_view name) const;
+    const VirtualAxis* axis(std::string_view name) const;
+    std::optional<KeyCode> mouseKey(int button) const;
+    void reportOnce(std::string_view where, const std::string& what) const;
+
+    Log& log_;
+    std::vector<std::unique_ptr<InputSource>> sources_;
+    std::vector<InputEvent> carried_;  // deferred to the next frame, in arrival order
+    KeyStates keys_;
+    std::map<std::string, VirtualButton, std::less<>> buttons_;
+    std::map<std::string, VirtualAxis, std::less<>> axes_;
+    TouchSet touches_;
+    Cursor cursor_;
+    Vector2 pointerPosition_{0, 0};
+    Vector2 pointerDelta_{0, 0};
+    Vector2 scroll_{0, 0};
+    std::string text_;
+    int frameIndex_ = -1;
+    mutable std::set<std::string, std::less<>> reported_;  // faults already logged once
+};
+
+}  // namespace ragbox
