@@ -4,6 +4,7 @@
 
 #include "platform/core/FieldCodec.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/LoadError.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/core/TemplateLibrary.h"
@@ -65,7 +66,7 @@ GameObject& ObjectBuilder::makeObject(const Json& entry, Transform* parent) {
     std::string name;
     FieldCodec<std::string>::load(entry["template"], name, ctx_);
     if (templates_.isLoading(name)) ctx_.fail("template '" + name + "' is nested inside itself");
-    GameObject& source = templates_.get(name, &ctx_);
+    GameObject& source = loadTemplate(name);
     objectsBuilt_ += source.transform().childCount();
     return scene_.instantiate(source, parent);
 }
@@ -160,6 +161,17 @@ void ObjectBuilder::applyFields(Component& component, const Json& entry) {
     }
 }
 
+GameObject& ObjectBuilder::loadTemplate(const std::string& name) {
+    try {
+        return templates_.get(name, &ctx_);
+    } catch (const LoadError& e) {
+        // Name the place that asked for the template, then what went wrong inside it.
+        std::string inner = e.what();
+        if (inner.rfind(ctx_.file(), 0) == 0) throw;
+        ctx_.fail("template '" + name + "': " + inner);
+    }
+}
+
 ResolvedTarget ObjectBuilder::resolve(std::string_view text, std::string& error) {
     std::string_view path = text;
     std::string_view typeName;
@@ -174,7 +186,7 @@ ResolvedTarget ObjectBuilder::resolve(std::string_view text, std::string& error)
     if (isTemplate) {
         size_t slash = path.find('/');
         std::string name(path.substr(0, slash));
-        GameObject& root = templates_.get(name, &ctx_);
+        GameObject& root = loadTemplate(name);
         object = &root;
         if (slash != std::string_view::npos) {
             Transform* t = root.transform().find(path.substr(slash + 1));

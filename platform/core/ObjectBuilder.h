@@ -35,6 +35,7 @@ private:
     void applyObjectMembers(GameObject& object, const Json& entry);
     void applyComponents(GameObject& object, const Json& list, bool fromTemplate);
     void applyFields(Component& component, const Json& entry);
+    GameObject& loadTemplate(const std::string& name);
     GameObject* findPath(std::string_view path, std::string& error) const;
     ResolvedTarget pickComponent(GameObject& object, std::string_view typeName,
                                  std::string& error) const;

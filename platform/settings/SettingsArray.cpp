@@ -12,8 +12,7 @@ constexpr size_t kMaxNumberLength = 32;
 
 }  // namespace
 
-bool SettingsArray::setVector3(SettingsStore& store, const std::string& key,
-                               const Vector3& value) {
+bool SettingsArray::setVector3(SettingsStore& store, const std::string& key, const Vector3& value) {
     const std::array<float, 3> components{value.x, value.y, value.z};
     store.setString(key, encode(components));
     return store.lastWriteSucceeded();

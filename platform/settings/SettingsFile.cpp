@@ -56,8 +56,13 @@ SettingsFile::MoveResult SettingsFile::moveAside(const std::string& path,
     const std::string target = firstFreeAsideName(path);
     std::error_code ec;
     fs::rename(path, target, ec);
-    if (ec) return {"", "cannot rename it to " + target + ": " + ec.message()};
-    return {target, moveCompanions(path, target, keptCompanions)};
+    if (ec) {
+        return {"", "it could not be moved to " + target + " (" + ec.message() +
+                        "), so it was left in place"};
+    }
+    const std::string companionError = moveCompanions(path, target, keptCompanions);
+    if (companionError.empty()) return {target, ""};
+    return {target, "it was moved to " + target + ", but " + companionError};
 }
 
 std::string SettingsFile::firstFreeAsideName(const std::string& path) {
@@ -75,16 +80,16 @@ bool SettingsFile::nameIsFree(const std::string& path) {
 
 std::string SettingsFile::moveCompanions(const std::string& from, const std::string& to,
                                          const std::vector<std::string>& keptCompanions) {
-    std::string problem;
     for (const char* suffix : kCompanionSuffixes) {
-        const bool kept = std::find(keptCompanions.begin(), keptCompanions.end(), suffix) !=
-                          keptCompanions.end();
+        const bool kept =
+            std::find(keptCompanions.begin(), keptCompanions.end(), suffix) != keptCompanions.end();
         std::error_code ec;
         if (kept) fs::rename(from + suffix, to + suffix, ec);
         if (!kept) fs::remove(from + suffix, ec);
-        if (ec) problem += "cannot move " + from + suffix + ": " + ec.message() + "; ";
+        if (ec)
+            return "its companion " + from + suffix + " could not be moved (" + ec.message() + ")";
     }
-    return problem;
+    return "";
 }
 
 }  // namespace ragbox

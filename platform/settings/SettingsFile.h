@@ -10,7 +10,7 @@ class SettingsFile {
 public:
     struct MoveResult {
         std::string newPath;  ///< where the file went; empty when it could not be moved
-        std::string error;    ///< why it could not be moved; empty on success
+        std::string error;    ///< what went wrong, as a sentence about "it"; empty on success
     };
 
     /// Creates the parent folders of `path`; returns why `path` cannot hold a database, or "".
@@ -19,6 +19,8 @@ public:
     static std::vector<std::string> existingCompanions(const std::string& path);
     /// Renames `path` to the first free `<path>.corrupt-N`, taking along the companions listed
     /// in `keptCompanions` and deleting any other companion (SQLite made those while looking).
+    /// Any error means no fresh database may be started at `path`: a leftover log would be
+    /// replayed into it.
     static MoveResult moveAside(const std::string& path,
                                 const std::vector<std::string>& keptCompanions);
 

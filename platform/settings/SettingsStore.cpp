@@ -41,10 +41,12 @@ constexpr int kBusyTimeoutMs = 1000;
 // findValue's answer when there is no row.
 constexpr int kNoValue = 0;
 
+constexpr const char* kInMemory =
+    "; using a store in memory, so settings will not be kept after exit";
+
 std::string unopenable(const std::string& path, const std::string& why) {
     const std::string named = path.empty() ? "" : " " + path;
-    return "cannot open settings database" + named + ": " + why +
-           "; using a store in memory, so settings will not be kept after exit";
+    return "cannot open settings database" + named + ": " + why + kInMemory;
 }
 
 // quick_check lists every damaged page on its own line under a header; the first one and a
@@ -110,7 +112,8 @@ SettingsStore::OpenResult SettingsStore::openInMemory(std::string problem, Log& 
         throw std::runtime_error("cannot create an in-memory settings store: " +
                                  connection.errorMessage());
     }
-    std::unique_ptr<SettingsStore> store(new SettingsStore(std::move(connection), kMemoryPath, log));
+    std::unique_ptr<SettingsStore> store(
+        new SettingsStore(std::move(connection), kMemoryPath, log));
     if (!store->statementsReady()) throw std::runtime_error(store->firstStatementError());
     return {std::move(store), std::move(problem)};
 }
@@ -120,22 +123,13 @@ SettingsStore::OpenResult SettingsStore::replaceUnusable(
     const std::vector<std::string>& keptCompanions, Log& log) {
     const std::string what = "settings database " + path + " " + fault;
     const SettingsFile::MoveResult moved = SettingsFile::moveAside(path, keptCompanions);
-    if (moved.newPath.empty()) {
-        return openInMemory(what + "; it was left in place because " + moved.error +
-                                "; using a store in memory, so settings will not be kept",
-                            log);
-    }
+    if (!moved.error.empty()) return openInMemory(what + "; " + moved.error + kInMemory, log);
     const std::string movedText = what + "; moved it to " + moved.newPath;
-    if (!moved.error.empty()) {
-        return openInMemory(movedText + ", but " + moved.error + "using a store in memory", log);
-    }
     Attempt fresh = attempt(path, log);
-    if (!fresh.store) {
-        return openInMemory(movedText + ", but a fresh database there failed too (" +
-                                fresh.fault + "); using a store in memory",
-                            log);
-    }
-    return {std::move(fresh.store), movedText + " and started a fresh one"};
+    if (fresh.store) return {std::move(fresh.store), movedText + " and started a fresh one"};
+    return openInMemory(
+        movedText + ", but a fresh database there failed too (" + fresh.fault + ")" + kInMemory,
+        log);
 }
 
 SettingsStore::Attempt SettingsStore::attempt(const std::string& path, Log& log) {
@@ -159,9 +153,12 @@ SettingsStore::Attempt SettingsStore::attempt(const std::string& path, Log& log)
 SettingsStore::Attempt SettingsStore::readFault(const SqliteConnection& connection) {
     const std::string message = "(" + connection.errorMessage() + ")";
     switch (connection.errorCode()) {
-        case SQLITE_NOTADB: return {nullptr, "is not a SQLite database " + message, true};
-        case SQLITE_CORRUPT: return {nullptr, "is corrupt " + message, true};
-        default: return {nullptr, "it cannot be read " + message, false};
+        case SQLITE_NOTADB:
+            return {nullptr, "is not a SQLite database " + message, true};
+        case SQLITE_CORRUPT:
+            return {nullptr, "is corrupt " + message, true};
+        default:
+            return {nullptr, "it cannot be read " + message, false};
     }
 }
 
@@ -194,7 +191,6 @@ SettingsStore::Attempt SettingsStore::adopt(SqliteConnection connection, const s
                 false};
     }
     store->connection_.setCheckpointOnClose(true);
-    store->connection_.execute("BEGIN");
     return {std::move(store), "", false};
 }
 
@@ -209,7 +205,7 @@ bool SettingsStore::statementsReady() const {
 
 std::string SettingsStore::firstStatementError() const {
     const std::initializer_list<const SqliteStatement*> all = {&select_, &exists_, &upsert_,
-                                                                &delete_, &deleteAll_};
+                                                               &delete_, &deleteAll_};
     for (const SqliteStatement* statement : all) {
         if (!statement->isValid()) return statement->error();
     }
@@ -258,8 +254,8 @@ void SettingsStore::setInt(const std::string& key, int value) {
 void SettingsStore::setFloat(const std::string& key, float value) {
     SqliteStatement::Scope scope = upsert_.scope();
     // A float widens to double exactly, so the value narrows back to the same bits on reading.
-    const bool valueBound = std::isnan(value) ? upsert_.bindNull(3)
-                                              : upsert_.bind(3, static_cast<double>(value));
+    const bool valueBound =
+        std::isnan(value) ? upsert_.bindNull(3) : upsert_.bind(3, static_cast<double>(value));
     const bool bound = bindUpsert(key, kFloatKind) && valueBound;
     finishWrite(upsert_, "store setting \"" + key + "\" in", bound);
 }
@@ -290,9 +286,9 @@ void SettingsStore::deleteAll() {
 }
 
 void SettingsStore::save() {
-    if (true) return;
-    log_.warning("cannot copy the settings into " + path_ + " now (" +
-                 connection_.errorMessage() + "); they stay safe in its write-ahead log");
+    if (path_ == kMemoryPath || connection_.checkpoint()) return;
+    log_.warning("cannot copy the settings into " + path_ + " now (" + connection_.errorMessage() +
+                 "); they stay safe in its write-ahead log");
 }
 
 int SettingsStore::findValue(const std::string& key, const char* kind) const {
@@ -308,8 +304,7 @@ bool SettingsStore::bindUpsert(const std::string& key, const char* kind) {
     return upsert_.bind(1, std::string_view(key)) && upsert_.bind(2, std::string_view(kind));
 }
 
-void SettingsStore::finishWrite(SqliteStatement& statement, const std::string& action,
-                                bool bound) {
+void SettingsStore::finishWrite(SqliteStatement& statement, const std::string& action, bool bound) {
     lastWriteOk_ = bound && statement.step() == SqliteStatement::Step::Done;
     if (lastWriteOk_) return;
     log_.error("cannot " + action + " settings database " + path_ + ": " +

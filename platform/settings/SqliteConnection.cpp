@@ -27,7 +27,9 @@ SqliteConnection& SqliteConnection::operator=(SqliteConnection&& other) noexcept
     return *this;
 }
 
-SqliteConnection::~SqliteConnection() { close(); }
+SqliteConnection::~SqliteConnection() {
+    close();
+}
 
 void SqliteConnection::close() {
     // sqlite3_close_v2 defers the close until any statement still alive is finalised.
@@ -55,9 +57,13 @@ std::string SqliteConnection::errorMessage() const {
     return db_ ? sqlite3_errmsg(db_) : openError_;
 }
 
-int SqliteConnection::errorCode() const { return db_ ? sqlite3_errcode(db_) & 0xff : SQLITE_CANTOPEN; }
+int SqliteConnection::errorCode() const {
+    return db_ ? sqlite3_errcode(db_) & 0xff : SQLITE_CANTOPEN;
+}
 
-bool SqliteConnection::isReadOnly() const { return db_ && sqlite3_db_readonly(db_, "main") == 1; }
+bool SqliteConnection::isReadOnly() const {
+    return db_ && sqlite3_db_readonly(db_, "main") == 1;
+}
 
 void SqliteConnection::setBusyTimeout(int milliseconds) {
     if (db_) sqlite3_busy_timeout(db_, milliseconds);

@@ -12,7 +12,9 @@ SqliteStatement::SqliteStatement(sqlite3* db, const char* sql) {
     }
 }
 
-SqliteStatement::~SqliteStatement() { sqlite3_finalize(statement_); }
+SqliteStatement::~SqliteStatement() {
+    sqlite3_finalize(statement_);
+}
 
 bool SqliteStatement::bind(int index, std::string_view text) {
     return sqlite3_bind_text64(statement_, index, text.data(), text.size(), SQLITE_TRANSIENT,
@@ -33,13 +35,18 @@ bool SqliteStatement::bindNull(int index) {
 
 SqliteStatement::Step SqliteStatement::step() {
     switch (sqlite3_step(statement_)) {
-        case SQLITE_ROW: return Step::Row;
-        case SQLITE_DONE: return Step::Done;
-        default: return Step::Failed;
+        case SQLITE_ROW:
+            return Step::Row;
+        case SQLITE_DONE:
+            return Step::Done;
+        default:
+            return Step::Failed;
     }
 }
 
-int SqliteStatement::columnType(int index) const { return sqlite3_column_type(statement_, index); }
+int SqliteStatement::columnType(int index) const {
+    return sqlite3_column_type(statement_, index);
+}
 
 std::int64_t SqliteStatement::columnInt(int index) const {
     return sqlite3_column_int64(statement_, index);

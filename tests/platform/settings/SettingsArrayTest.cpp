@@ -1,5 +1,3 @@
-#include "platform/settings/SettingsArray.h"
-
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -8,13 +6,16 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/settings/SettingsArray.h"
 #include "tests/platform/settings/RawDatabase.h"
 #include "tests/platform/settings/TempDir.h"
 
 namespace ragbox {
 namespace {
 
-std::uint32_t bits(float value) { return std::bit_cast<std::uint32_t>(value); }
+std::uint32_t bits(float value) {
+    return std::bit_cast<std::uint32_t>(value);
+}
 
 class SettingsArrayTest : public ::testing::Test {
 protected:
@@ -28,9 +29,11 @@ protected:
 };
 
 TEST_F(SettingsArrayTest, VectorsRoundTripBitForBit) {
-    const std::vector<Vector3> values = {
-        {1.0f, 2.0f, 3.0f},        {0.1f, -0.2f, 1.0f / 3.0f}, {-0.0f, FLT_TRUE_MIN, -FLT_MIN},
-        {FLT_MAX, -FLT_MAX, 1e-7f}, {INFINITY, -INFINITY, 123456.789f}};
+    const std::vector<Vector3> values = {{1.0f, 2.0f, 3.0f},
+                                         {0.1f, -0.2f, 1.0f / 3.0f},
+                                         {-0.0f, FLT_TRUE_MIN, -FLT_MIN},
+                                         {FLT_MAX, -FLT_MAX, 1e-7f},
+                                         {INFINITY, -INFINITY, 123456.789f}};
     for (const Vector3& value : values) {
         ASSERT_TRUE(SettingsArray::setVector3(*store_, "CubePosition0", value));
         const Vector3 back = SettingsArray::getVector3(*store_, "CubePosition0");
@@ -69,13 +72,27 @@ TEST_F(SettingsArrayTest, MissingKeyGivesTheDefault) {
 
 TEST_F(SettingsArrayTest, MalformedTextReadsAsTheDefault) {
     const Vector3 fallback(7, 8, 9);
-    const std::vector<std::string> badVectors = {
-        "",        "1|2",      "1|2|3|4",   "1,2,3",    " 1|2|3",   "1|2|3 ",   "+1|2|3",
-        "a|b|c",   "1||3",     "1|2|3|",    "|1|2|3",   "1e39|0|0", "0x1p3|0|0", "1|2|3\n",
-        "1.5.2|0|0", "1 |2|3", std::string("1|2|3\0", 6)};
+    const std::vector<std::string> badVectors = {"",
+                                                 "1|2",
+                                                 "1|2|3|4",
+                                                 "1,2,3",
+                                                 " 1|2|3",
+                                                 "1|2|3 ",
+                                                 "+1|2|3",
+                                                 "a|b|c",
+                                                 "1||3",
+                                                 "1|2|3|",
+                                                 "|1|2|3",
+                                                 "1e39|0|0",
+                                                 "0x1p3|0|0",
+                                                 "1|2|3\n",
+                                                 "1.5.2|0|0",
+                                                 "1 |2|3",
+                                                 std::string("1|2|3\0", 6)};
     for (const std::string& text : badVectors) {
         store_->setString("v", text);
-        EXPECT_EQ(SettingsArray::getVector3(*store_, "v", fallback), fallback) << '"' << text << '"';
+        EXPECT_EQ(SettingsArray::getVector3(*store_, "v", fallback), fallback)
+            << '"' << text << '"';
     }
     const Quaternion identity = kIdentityRotation;
     for (const std::string text : {"1|2|3", "1|2|3|4|5", "0|0|0|one"}) {

@@ -45,7 +45,9 @@ private:
     bool reaped_ = false;
 };
 
-std::string intKey(int i) { return "count" + std::to_string(i); }
+std::string intKey(int i) {
+    return "count" + std::to_string(i);
+}
 
 // Write number i as one of the three types, so that all of them are covered by the kill test.
 void writeNumber(SettingsStore& store, int i) {
@@ -56,9 +58,15 @@ void writeNumber(SettingsStore& store, int i) {
 
 void expectNumber(const SettingsStore& store, int i) {
     switch (i % 3) {
-        case 0: EXPECT_EQ(store.getInt(intKey(i), -1), i); break;
-        case 1: EXPECT_EQ(store.getFloat(intKey(i), -1), float(i) * 0.5f); break;
-        default: EXPECT_EQ(store.getString(intKey(i)), "value " + std::to_string(i)); break;
+        case 0:
+            EXPECT_EQ(store.getInt(intKey(i), -1), i);
+            break;
+        case 1:
+            EXPECT_EQ(store.getFloat(intKey(i), -1), float(i) * 0.5f);
+            break;
+        default:
+            EXPECT_EQ(store.getString(intKey(i)), "value " + std::to_string(i));
+            break;
     }
 }
 
@@ -123,7 +131,8 @@ TEST(SettingsStoreDurability, WriterKilledMidStreamKeepsEveryCompletedWrite) {
     int reported = readReports(fds[0], 300);
     child.kill9();
     const int status = child.wait();
-    reported += readReports(fds[0], std::numeric_limits<int>::max());  // reports already in the pipe count too
+    reported += readReports(
+        fds[0], std::numeric_limits<int>::max());  // reports already in the pipe count too
     close(fds[0]);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
     ASSERT_GE(reported, 300);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "platform/settings/SettingsStore.h"
@@ -17,7 +18,9 @@ namespace fs = std::filesystem;
 
 constexpr size_t kPageSize = 4096;
 
-bool exists(const std::string& path) { return fs::exists(fs::symlink_status(path)); }
+bool exists(const std::string& path) {
+    return fs::exists(fs::symlink_status(path));
+}
 
 // The bytes of a healthy settings database of several pages, written by the store itself.
 std::string healthyDatabase(const test::TempDir& scratch) {
@@ -26,7 +29,9 @@ std::string healthyDatabase(const test::TempDir& scratch) {
     log.setEcho(false);
     {
         SettingsStore::OpenResult opened = SettingsStore::open(path, log);
-        for (int i = 0; i < 500; ++i) opened.store->setString("key" + std::to_string(i), "v" + std::string(100, 'a' + i % 26));
+        for (int i = 0; i < 500; ++i)
+            opened.store->setString("key" + std::to_string(i),
+                                    "v" + std::string(100, 'a' + i % 26));
     }
     return test::readBytes(path);
 }
@@ -64,14 +69,19 @@ const UnusableCase kUnusableCases[] = {
      "is corrupt (quick_check: Page 3"},
     {"ForeignSettingsTable",
      [](auto& s) {
-         return foreignDatabase(s, "CREATE TABLE settings (name TEXT, score INTEGER);"
-                                   "INSERT INTO settings VALUES ('pat', 3);");
+         return foreignDatabase(s,
+                                "CREATE TABLE settings (name TEXT, score INTEGER);"
+                                "INSERT INTO settings VALUES ('pat', 3);");
      },
      "has no usable settings table"},
     {"OtherTablesOnly",
      [](auto& s) { return foreignDatabase(s, "CREATE TABLE scores (name TEXT, score INTEGER);"); },
      "has no usable settings table"},
 };
+
+void PrintTo(const UnusableCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class SettingsStoreUnusableFile : public ::testing::TestWithParam<UnusableCase> {};
 
@@ -147,8 +157,7 @@ TEST(SettingsStoreRecovery, HealthyDatabaseLockedByAnotherProcessIsLeftInPlace) 
         test::RawDatabase holder(path);
         holder.run("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;");
         SettingsStore::OpenResult opened = SettingsStore::open(path, log);
-        EXPECT_NE(opened.problem.find("cannot open settings database " + path),
-                  std::string::npos);
+        EXPECT_NE(opened.problem.find("cannot open settings database " + path), std::string::npos);
         EXPECT_NE(opened.problem.find("locked"), std::string::npos) << opened.problem;
         EXPECT_EQ(opened.store->path(), SettingsStore::kMemoryPath);
         EXPECT_FALSE(exists(path + ".corrupt-1"));
@@ -180,6 +189,10 @@ const UnopenableCase kUnopenableCases[] = {
     {"EmptyPath", [](auto&) { return std::string(); }, "no path was given"},
 };
 
+void PrintTo(const UnopenableCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class SettingsStoreUnopenablePath : public ::testing::TestWithParam<UnopenableCase> {};
 
 TEST_P(SettingsStoreUnopenablePath, FallsBackToAWorkingStoreInMemory) {
@@ -190,9 +203,9 @@ TEST_P(SettingsStoreUnopenablePath, FallsBackToAWorkingStoreInMemory) {
 
     SettingsStore::OpenResult opened = SettingsStore::open(path, log);
     const std::string named = path.empty() ? "" : " " + path;
-    EXPECT_NE(opened.problem.find("cannot open settings database" + named + ": " +
-                                  GetParam().reason),
-              std::string::npos)
+    EXPECT_NE(
+        opened.problem.find("cannot open settings database" + named + ": " + GetParam().reason),
+        std::string::npos)
         << opened.problem;
     EXPECT_TRUE(log.contains(opened.problem));
     EXPECT_EQ(log.errorCount(), 1);
@@ -231,6 +244,26 @@ TEST(SettingsStoreRecovery, ReadOnlyFileIsLeftAloneAndAStoreInMemoryUsed) {
     EXPECT_NE(opened.problem.find("cannot open settings database " + path), std::string::npos);
     EXPECT_EQ(opened.store->path(), SettingsStore::kMemoryPath);
     EXPECT_EQ(test::readBytes(path), bytes);
+    EXPECT_FALSE(exists(path + ".corrupt-1"));
+}
+
+TEST(SettingsStoreRecovery, UnusableFileThatCannotBeMovedIsLeftUntouched) {
+    if (geteuid() == 0) GTEST_SKIP() << "folder permissions do not bind root";
+    test::TempDir dir;
+    const std::string folder = dir.file("locked");
+    fs::create_directory(folder);
+    const std::string path = folder + "/settings.db";
+    test::writeBytes(path, "not a database");
+    chmod(folder.c_str(), 0555);
+    Log log;
+    log.setEcho(false);
+
+    SettingsStore::OpenResult opened = SettingsStore::open(path, log);
+    chmod(folder.c_str(), 0755);
+    EXPECT_NE(opened.problem.find("is not a SQLite database"), std::string::npos);
+    EXPECT_NE(opened.problem.find("so it was left in place"), std::string::npos) << opened.problem;
+    EXPECT_EQ(opened.store->path(), SettingsStore::kMemoryPath);
+    EXPECT_EQ(test::readBytes(path), "not a database");
     EXPECT_FALSE(exists(path + ".corrupt-1"));
 }
 

@@ -1,5 +1,3 @@
-#include "platform/settings/SettingsStore.h"
-
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -12,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/settings/SettingsStore.h"
 #include "tests/platform/settings/RawDatabase.h"
 #include "tests/platform/settings/TempDir.h"
 
@@ -26,9 +25,15 @@ const std::string kStoredString = "text";
 
 void storeAs(SettingsStore& store, Kind kind, const std::string& key) {
     switch (kind) {
-        case Kind::Int: store.setInt(key, kStoredInt); break;
-        case Kind::Float: store.setFloat(key, kStoredFloat); break;
-        case Kind::String: store.setString(key, kStoredString); break;
+        case Kind::Int:
+            store.setInt(key, kStoredInt);
+            break;
+        case Kind::Float:
+            store.setFloat(key, kStoredFloat);
+            break;
+        case Kind::String:
+            store.setString(key, kStoredString);
+            break;
     }
 }
 
@@ -61,7 +66,8 @@ protected:
 TEST_P(SettingsStoreSemantics, KeyReadsOnlyAsTheTypeItWasLastStoredAs) {
     for (Kind previous : kKinds) {
         for (Kind last : kKinds) {
-            const std::string key = "key" + std::to_string(int(previous)) + std::to_string(int(last));
+            const std::string key =
+                "key" + std::to_string(int(previous)) + std::to_string(int(last));
             storeAs(*store_, previous, key);
             storeAs(*store_, last, key);
             EXPECT_TRUE(store_->lastWriteSucceeded());
@@ -81,9 +87,10 @@ TEST_P(SettingsStoreSemantics, MissingKeyGivesTheDefaults) {
 }
 
 TEST_P(SettingsStoreSemantics, NumbersRoundTripBitForBit) {
-    const std::vector<float> floats = {0.1f, 1.0f / 3.0f, -0.0f, FLT_MIN, FLT_TRUE_MIN, -FLT_MAX,
-                                       FLT_MAX, std::nextafter(1.0f, 2.0f), 16777216.0f,
-                                       INFINITY, -INFINITY};
+    const std::vector<float> floats = {
+        0.1f,         1.0f / 3.0f, -0.0f,    FLT_MIN,
+        FLT_TRUE_MIN, -FLT_MAX,    FLT_MAX,  std::nextafter(1.0f, 2.0f),
+        16777216.0f,  INFINITY,    -INFINITY};
     for (size_t i = 0; i < floats.size(); ++i) {
         store_->setFloat("f" + std::to_string(i), floats[i]);
         const float back = store_->getFloat("f" + std::to_string(i), 99.0f);
@@ -100,8 +107,11 @@ TEST_P(SettingsStoreSemantics, NumbersRoundTripBitForBit) {
 }
 
 TEST_P(SettingsStoreSemantics, StringsAreStoredByteForByte) {
-    const std::vector<std::string> values = {"", std::string("zero\0byte", 9), "ünïcødé ✓ 😀",
-                                             "'); DROP TABLE settings; --", std::string(100000, 'x'),
+    const std::vector<std::string> values = {"",
+                                             std::string("zero\0byte", 9),
+                                             "ünïcødé ✓ 😀",
+                                             "'); DROP TABLE settings; --",
+                                             std::string(100000, 'x'),
                                              "line\nbreak\ttab"};
     for (const std::string& value : values) {
         store_->setString("s", value);
@@ -110,9 +120,20 @@ TEST_P(SettingsStoreSemantics, StringsAreStoredByteForByte) {
 }
 
 TEST_P(SettingsStoreSemantics, KeysWithQuotesAndSqlAreStoredVerbatim) {
-    const std::vector<std::string> keys = {
-        "", "it's", "\"quoted\"", "Robert'); DROP TABLE settings;--", "%", "_", "a%", "money",
-        "Money", " Money", std::string("nul\0key", 7), std::string("nul", 3), "ключ", "?1"};
+    const std::vector<std::string> keys = {"",
+                                           "it's",
+                                           "\"quoted\"",
+                                           "Robert'); DROP TABLE settings;--",
+                                           "%",
+                                           "_",
+                                           "a%",
+                                           "money",
+                                           "Money",
+                                           " Money",
+                                           std::string("nul\0key", 7),
+                                           std::string("nul", 3),
+                                           "ключ",
+                                           "?1"};
     for (size_t i = 0; i < keys.size(); ++i) store_->setInt(keys[i], int(i));
     for (size_t i = 0; i < keys.size(); ++i) {
         EXPECT_EQ(store_->getInt(keys[i], -1), int(i)) << i;
@@ -183,7 +204,8 @@ TEST(SettingsStore, FailedWriteIsReportedLoggedAndKeepsTheOldValue) {
     opened.store->setFloat("Money", 6);
     EXPECT_FALSE(opened.store->lastWriteSucceeded());
     EXPECT_EQ(log.errorCount(), 1);
-    EXPECT_TRUE(log.containsFragment("cannot store setting \"Money\" in settings database " + path));
+    EXPECT_TRUE(
+        log.containsFragment("cannot store setting \"Money\" in settings database " + path));
     EXPECT_TRUE(log.containsFragment("writes refused by test"));
     EXPECT_EQ(opened.store->getFloat("Money"), 5.0f);
 

@@ -1,0 +1,134 @@
+// Runs the real `ragbox` program as a player or a test script would.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace ragbox {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+    int exitCode;
+    std::string output;  // standard output and error together
+};
+
+class CommandLineTest : public ::testing::Test {
+protected:
+    CommandLineTest() { fs::create_directories(dir_); }
+    ~CommandLineTest() override { fs::remove_all(dir_); }
+
+    RunResult ragbox(const std::string& arguments) {
+        std::string command = std::string(RAGBOX_BINARY_DIR) + "/bin/ragbox " + arguments + " 2>&1";
+        FILE* pipe = popen(command.c_str(), "r");
+        std::string output;
+        std::array<char, 4096> buffer;
+        while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), n);
+        int status = pclose(pipe);
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+    }
+    std::string file(const std::string& name, const std::string& text) {
+        std::string path = dir_ + "/" + name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+    static std::string read(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    std::string memory = " --headless --settings :memory:";
+    std::string dir_ = fs::temp_directory_path().string() + "/ragbox-cli-" + std::to_string(::getpid());
+};
+
+TEST_F(CommandLineTest, RunsAHeadlessSceneAndWritesItsState) {
+    std::string dump = dir_ + "/state.json";
+    RunResult run = ragbox("--scene example --frames 120 --dump-state " + dump + memory);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::string state = read(dump);
+    EXPECT_NE(state.find("\"frame\": 119"), std::string::npos) << state.substr(0, 200);
+    EXPECT_NE(state.find("\"path\": \"Crate\""), std::string::npos);
+}
+
+TEST_F(CommandLineTest, SameArgumentsGiveByteIdenticalState) {
+    std::string script = file("walk.input", "@5 key down w\n@50 key up w\n");
+    std::string common = "--scene example --frames 90 --seed 5 --dt 0.02 --input " + script + memory;
+    ASSERT_EQ(ragbox(common + " --dump-state " + dir_ + "/a.json").exitCode, 0);
+    ASSERT_EQ(ragbox(common + " --dump-state " + dir_ + "/b.json").exitCode, 0);
+    EXPECT_EQ(read(dir_ + "/a.json"), read(dir_ + "/b.json"));
+}
+
+TEST_F(CommandLineTest, SecondsLimitTheRunInFrameTime) {
+    std::string dump = dir_ + "/state.json";
+    ASSERT_EQ(ragbox("--scene example --seconds 1 --dt 0.1 --dump-state " + dump + memory).exitCode, 0);
+    EXPECT_NE(read(dump).find("\"frame\": 9"), std::string::npos);
+}
+
+TEST_F(CommandLineTest, TheLogIsCopiedToAFile) {
+    std::string log = dir_ + "/run.log";
+    std::string bad = file("bad.json", R"({"objects": [{"components": [{"type": "Nothing"}]}]})");
+    ragbox("--scene " + bad + " --log " + log + memory);
+    EXPECT_NE(read(log).find("unknown component type 'Nothing'"), std::string::npos);
+}
+
+struct BadRun {
+    const char* name;
+    const char* fileText;    // written to a file that "{file}" in the arguments names
+    const char* arguments;
+    const char* expected;
+    friend void PrintTo(const BadRun& r, std::ostream* out) { *out << r.name; }
+};
+
+class BadInputTest : public CommandLineTest, public ::testing::WithParamInterface<BadRun> {};
+
+TEST_P(BadInputTest, EndsWithOneClearMessageAndExitCode2) {
+    const BadRun& bad = GetParam();
+    std::string path = file(std::string(bad.name) + ".txt", bad.fileText);
+    std::string arguments = bad.arguments;
+    size_t at = arguments.find("{file}");
+    if (at != std::string::npos) arguments.replace(at, 6, path);
+    RunResult run = ragbox(arguments + memory);
+    EXPECT_EQ(run.exitCode, 2) << run.output;
+    EXPECT_NE(run.output.find(bad.expected), std::string::npos) << run.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadInputTest,
+    ::testing::Values(
+        BadRun{"json", "{\"objects\": [", "--scene {file}", ".txt:1:"},
+        BadRun{"type", R"({"objects": [{"components": [{"type": "Nothing"}]}]})", "--scene {file}",
+               "/objects/0/components/0/type: unknown component type 'Nothing'"},
+        BadRun{"field", R"({"objects": [{"components": [{"type": "Transform", "size": 1}]}]})",
+               "--scene {file}", "/objects/0/components/0/size: unknown field 'size' of Transform"},
+        BadRun{"value", R"({"objects": [{"name": 5}]})", "--scene {file}", "/objects/0/name: expected a string"},
+        BadRun{"missing", "", "--scene no-such-scene", "no-such-scene.json: cannot open the file"},
+        BadRun{"script", "@1 key down space\n@2 jump\n", "--scene example --input {file}", ".txt:2:"},
+        BadRun{"option", "", "--scene example --frames many", "--frames"},
+        BadRun{"unknown", "", "--fly", "--fly"}),
+    [](const ::testing::TestParamInfo<BadRun>& info) { return std::string(info.param.name); });
+
+TEST_F(CommandLineTest, ACorruptSettingsDatabaseIsReportedAndKeptAside) {
+    std::string db = file("settings.db", "this is not a database, but it is the player's data");
+    RunResult run = ragbox("--headless --scene example --frames 1 --settings " + db);
+    EXPECT_EQ(run.exitCode, 2) << run.output;
+    EXPECT_NE(run.output.find(db), std::string::npos) << run.output;
+    EXPECT_EQ(read(db + ".corrupt-1"), "this is not a database, but it is the player's data");
+}
+
+TEST_F(CommandLineTest, HelpListsTheOptions) {
+    RunResult run = ragbox("--help");
+    EXPECT_EQ(run.exitCode, 0);
+    for (const char* option : {"--scene", "--headless", "--frames", "--seconds", "--dt", "--seed",
+                               "--input", "--settings", "--screenshot", "--dump-state", "--log"}) {
+        EXPECT_NE(run.output.find(option), std::string::npos) << option;
+    }
+}
+
+}  // namespace
+}  // namespace ragbox
