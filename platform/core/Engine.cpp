@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <unordered_set>
 
 #include "platform/core/CoreTypes.h"
 #include "platform/core/DelayedCalls.h"
@@ -108,9 +109,10 @@ void Engine::loadScene(const std::string& nameOrPath) {
             throw;
         }
         forEachModule([](EngineModule& m) { m.sceneUnloading(); });
+        // A set, as a scene may have 200 000 roots.
+        const std::unordered_set<GameObject*> fresh(loaded.begin(), loaded.end());
         for (GameObject* root : std::vector<GameObject*>(scene_->roots())) {
-            bool isNew = std::find(loaded.begin(), loaded.end(), root) != loaded.end();
-            if (!isNew && !root->keptAcrossLoads()) scene_->destroy(*root);
+            if (!fresh.count(root) && !root->keptAcrossLoads()) scene_->destroy(*root);
         }
         scene_->processDestroys();
         std::string name = document.contains("name") && document["name"].is_string()

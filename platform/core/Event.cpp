@@ -30,6 +30,45 @@ std::string callOnObject(GameObject& object, const std::string& operation, const
     return "'" + object.path() + "' has no operation '" + operation + "'";
 }
 
+// Listeners wired in a loop (A's event calls an operation that raises A's event again) would
+// recurse until the stack runs out, or, with two such listeners, branch without end. A raise
+// nested this deep, or past this many listener calls under one outermost raise, is refused.
+constexpr int kMaxRaiseDepth = 64;
+constexpr int kMaxCallsPerRaise = 100000;
+
+struct RaiseState {
+    int depth = 0;
+    int calls = 0;
+    bool refused = false;
+};
+thread_local RaiseState raising;
+
+class RaiseScope {
+public:
+    RaiseScope() { ++raising.depth; }
+    ~RaiseScope() { --raising.depth; }
+    RaiseScope(const RaiseScope&) = delete;
+    RaiseScope& operator=(const RaiseScope&) = delete;
+};
+
+// One error per outermost raise, on the log of the first listener's scene.
+void reportRefusedRaise(const std::vector<Event::Listener>& listeners) {
+    if (raising.refused) return;
+    raising.refused = true;
+    for (const Event::Listener& listener : listeners) {
+        Object* target = listener.target.get();
+        auto* object = dynamic_cast<GameObject*>(target);
+        auto* component = object ? nullptr : dynamic_cast<Component*>(target);
+        GameObject* owner = object ? object : component ? &component->gameObject() : nullptr;
+        if (!owner) continue;
+        owner->scene().engine().log().error(
+            "event listener: events raised inside each other too often (listeners wired in a "
+            "loop?) at '" +
+            owner->path() + "' operation '" + listener.operation + "'; the raise is skipped");
+        return;
+    }
+}
+
 }  // namespace
 
 void Event::addListener(Ref<Object> target, std::string operation, Arg argument) {
@@ -51,6 +90,13 @@ void Event::removeAllListeners() {
 }
 
 void Event::invoke(const Arg& value) const {
+    if (raising.depth == 0) raising = {};
+    if (raising.depth >= kMaxRaiseDepth || raising.calls >= kMaxCallsPerRaise) {
+        reportRefusedRaise(listeners_);
+        return;
+    }
+    RaiseScope scope;
+    raising.calls += static_cast<int>(listenerCount());
     // Listeners may change the lists while they run; raise the ones present now.
     auto listeners = listeners_;
     auto handlers = handlers_;

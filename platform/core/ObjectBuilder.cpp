@@ -1,5 +1,6 @@
 #include "platform/core/ObjectBuilder.h"
 
+#include <algorithm>
 #include <set>
 
 #include "platform/core/FieldCodec.h"
@@ -20,6 +21,23 @@ const std::set<std::string, std::less<>> kObjectMembers = {
 
 constexpr std::string_view kTemplatePrefix = "template:";
 
+/// How many objects a tree holds and how many levels sit below its root.
+struct Extent {
+    size_t objects = 0;
+    int height = 0;
+};
+
+// Recursion is bounded: every template's own tree passed the same depth check when it loaded.
+Extent measure(const Transform& root) {
+    Extent extent{1, 0};
+    for (const Transform* child : root.children()) {
+        const Extent below = measure(*child);
+        extent.objects += below.objects;
+        extent.height = std::max(extent.height, below.height + 1);
+    }
+    return extent;
+}
+
 }  // namespace
 
 ObjectBuilder::ObjectBuilder(Scene& scene, TemplateLibrary& templates, LoadContext& context,
@@ -34,7 +52,7 @@ GameObject& ObjectBuilder::build(const Json& entry, Transform* parent, int depth
     for (auto& [key, value] : entry.items()) {
         if (!kObjectMembers.count(key)) ctx_.fail("unknown object member '" + key + "'");
     }
-    GameObject& object = makeObject(entry, parent);
+    GameObject& object = makeObject(entry, parent, depth);
     applyObjectMembers(object, entry);
     if (entry.contains("components")) {
         auto scope = ctx_.enter("components");
@@ -52,7 +70,7 @@ GameObject& ObjectBuilder::build(const Json& entry, Transform* parent, int depth
     return object;
 }
 
-GameObject& ObjectBuilder::makeObject(const Json& entry, Transform* parent) {
+GameObject& ObjectBuilder::makeObject(const Json& entry, Transform* parent, int depth) {
     if (++objectsBuilt_ > SceneLoader::kMaxObjects) ctx_.fail("too many objects in one file");
     if (!entry.contains("template")) {
         std::string name = "GameObject";
@@ -67,7 +85,12 @@ GameObject& ObjectBuilder::makeObject(const Json& entry, Transform* parent) {
     FieldCodec<std::string>::load(entry["template"], name, ctx_);
     if (templates_.isLoading(name)) ctx_.fail("template '" + name + "' is nested inside itself");
     GameObject& source = loadTemplate(name);
-    objectsBuilt_ += source.transform().childCount();
+    // A copy counts with its whole tree, so templates of templates cannot multiply past the
+    // limits that each file keeps on its own.
+    const Extent extent = measure(source.transform());
+    objectsBuilt_ += extent.objects - 1;
+    if (objectsBuilt_ > SceneLoader::kMaxObjects) ctx_.fail("too many objects in one file");
+    if (depth + extent.height > SceneLoader::kMaxDepth) ctx_.fail("objects are nested too deeply");
     return scene_.instantiate(source, parent);
 }
 
@@ -119,6 +142,13 @@ void ObjectBuilder::applyObjectMembers(GameObject& object, const Json& entry) {
 
 void ObjectBuilder::applyComponents(GameObject& object, const Json& list, bool fromTemplate) {
     if (!list.is_array()) ctx_.fail("expected an array of components");
+    // The template's components, each overridden by at most one entry: a second entry loading
+    // the same fields again would leave the first one's deferred references pointing into
+    // storage the reload freed.
+    std::vector<Component*> overridable;
+    if (fromTemplate) {
+        for (auto& c : object.components()) overridable.push_back(c.get());
+    }
     for (size_t i = 0; i < list.size(); ++i) {
         auto scope = ctx_.enter(i);
         const Json& entry = list[i];
@@ -134,13 +164,14 @@ void ObjectBuilder::applyComponents(GameObject& object, const Json& list, bool f
         Component* component = nullptr;
         if (type->name() == "Transform") {
             component = &object.transform();
-        } else if (fromTemplate) {
-            // On a template instance an entry of a type the template has overrides its fields.
-            for (auto& c : object.components()) {
-                if (&c->type() == type) {
-                    component = c.get();
-                    break;
-                }
+        } else {
+            // On a template instance the n-th entry of a type overrides the template's n-th
+            // component of that type; entries beyond those add components.
+            auto match = std::find_if(overridable.begin(), overridable.end(),
+                                      [type](Component* c) { return &c->type() == type; });
+            if (match != overridable.end()) {
+                component = *match;
+                overridable.erase(match);
             }
         }
         if (!component) {

@@ -31,7 +31,7 @@ public:
     ResolvedTarget resolve(std::string_view text, std::string& error) override;
 
 private:
-    GameObject& makeObject(const Json& entry, Transform* parent);
+    GameObject& makeObject(const Json& entry, Transform* parent, int depth);
     void applyObjectMembers(GameObject& object, const Json& entry);
     void applyComponents(GameObject& object, const Json& list, bool fromTemplate);
     void applyFields(Component& component, const Json& entry);

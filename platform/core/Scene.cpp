@@ -168,6 +168,12 @@ std::string Scene::templateNameOf(const GameObject& root) const {
 void Scene::addRoot(GameObject& object) { roots_.push_back(&object); }
 
 void Scene::removeRoot(GameObject& object) {
+    // An abandoned load takes its newest root first; finding it at once keeps undoing a load
+    // of many roots linear.
+    if (!roots_.empty() && roots_.back() == &object) {
+        roots_.pop_back();
+        return;
+    }
     auto it = std::find(roots_.begin(), roots_.end(), &object);
     if (it != roots_.end()) roots_.erase(it);
 }

@@ -24,6 +24,49 @@ std::string lineAndColumn(const std::string& text, size_t byte) {
     return std::to_string(line) + ":" + std::to_string(column);
 }
 
+// Whether arrays and objects nest more than `limit` deep, skipping the text of strings. A scan
+// of its own, because the JSON library's parse callback that could count depth looks through
+// every element of the enclosing array at the end of each object: a file of 200 000 objects
+// would take minutes to read.
+bool nestsDeeperThan(const std::string& text, int limit) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
+// The library's message from `word` on, without its "[json.exception...]" prefix.
+std::string fromWord(const std::string& message, const char* word) {
+    size_t at = message.find(word);
+    return message.substr(at == std::string::npos ? 0 : at);
+}
+
+// ":line:column" of the number that "number overflow parsing '1e400'" quotes. The library
+// gives no position; the number's first appearance is where the parser, reading forwards,
+// met it.
+std::string overflowPlace(const std::string& text, const std::string& message) {
+    size_t open = message.find('\'');
+    size_t close = message.rfind('\'');
+    if (open == std::string::npos || close <= open) return "";
+    size_t at = text.find(message.substr(open + 1, close - open - 1));
+    return at == std::string::npos ? "" : ":" + lineAndColumn(text, at);
+}
+
 void checkMembers(const Json& document, std::initializer_list<const char*> allowed,
                   LoadContext& ctx) {
     if (!document.is_object()) ctx.fail("the file must hold a JSON object");
@@ -43,7 +86,9 @@ Json SceneLoader::parseFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw LoadError(path + ": cannot open the file");
     in.seekg(0, std::ios::end);
-    auto size = static_cast<size_t>(in.tellg());
+    const std::streamoff end = in.tellg();
+    if (end < 0) throw LoadError(path + ": cannot read the file");
+    auto size = static_cast<size_t>(end);
     if (size > kMaxFileBytes) throw LoadError(path + ": the file is larger than 64 MiB");
     in.seekg(0);
     std::string text(size, '\0');
@@ -52,21 +97,17 @@ Json SceneLoader::parseFile(const std::string& path) {
 }
 
 Json SceneLoader::parseText(const std::string& text, const std::string& file) {
-    bool tooDeep = false;
-    auto limitDepth = [&tooDeep](int depth, Json::parse_event_t, Json&) {
-        if (depth > kMaxDepth * 2) tooDeep = true;
-        return !tooDeep;
-    };
+    if (nestsDeeperThan(text, kMaxDepth * 2)) {
+        throw LoadError(file + ": values are nested too deeply");
+    }
     try {
-        Json document = Json::parse(text, limitDepth);
-        if (tooDeep) throw LoadError(file + ": values are nested too deeply");
-        return document;
+        return Json::parse(text);
     } catch (const Json::parse_error& e) {
-        if (tooDeep) throw LoadError(file + ": values are nested too deeply");
-        std::string message = e.what();
-        size_t detail = message.find("parse error");
         throw LoadError(file + ":" + lineAndColumn(text, e.byte > 0 ? e.byte - 1 : 0) +
-                        ": invalid JSON: " + message.substr(detail == std::string::npos ? 0 : detail));
+                        ": invalid JSON: " + fromWord(e.what(), "parse error"));
+    } catch (const Json::out_of_range& e) {
+        throw LoadError(file + overflowPlace(text, e.what()) +
+                        ": invalid JSON: " + fromWord(e.what(), "number overflow"));
     }
 }
 

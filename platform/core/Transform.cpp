@@ -249,8 +249,10 @@ void Transform::attachTo(Transform* parent, int index) {
 
 void Transform::detachFromParent() {
     if (!parent_) return;
+    // Destroys and abandoned loads take the last child first; finding it at once keeps taking
+    // apart a parent of many children linear.
     auto& list = parent_->children_;
-    list.erase(std::find(list.begin(), list.end(), this));
+    list.erase(list.back() == this ? list.end() - 1 : std::find(list.begin(), list.end(), this));
     parent_ = nullptr;
 }
 

@@ -1,8 +1,10 @@
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "CoreFixture.h"
 #include "platform/core/LoadError.h"
+#include "platform/core/SceneLoader.h"
 #include "platform/core/StateDump.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInputSource.h"
@@ -110,6 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, BadSceneTest,
     ::testing::Values(
         BadScene{"json", "{\"objects\": [\n  {\"name\": \"A\",}\n]}", ":2:"},
+        BadScene{"overflow", "{\"objects\": [\n {\"position\": [1e400, 0, 0]}]}",
+                 ":2:16: invalid JSON: number overflow parsing '1e400'"},
         BadScene{"type", R"({"objects":[{"components":[{"type":"Rigidbdy"}]}]})",
                  "/objects/0/components/0/type: unknown component type 'Rigidbdy'"},
         BadScene{"field", R"({"objects":[{"components":[{"type":"TestProbe","amout":1}]}]})",
@@ -144,6 +148,164 @@ TEST_F(SceneLoaderTest, ValuesAndObjectsNestedTooDeeplyAreRefused) {
         }
     }
 }
+
+TEST_F(SceneLoaderTest, EachEntryOnATemplateInstanceFillsItsOwnComponent) {
+    // Two entries of one type: the first overrides the template's probe, the second adds one.
+    // Both load references, which resolve into the component they were read for.
+    std::string many = "\"Door\"";
+    for (int i = 0; i < 8; ++i) many += ", \"Door\"";
+    engine.loadScene(writeScene("twice", R"({"objects": [{"name": "Door"},
+        {"template": "crate", "name": "Crate", "components": [
+          {"type": "TestProbe", "amount": 9, "targets": ["Door"]},
+          {"type": "TestProbe", "targets": [)" + many + R"(]}]}]})"));
+    GameObject* crate = scene().find("Crate");
+    ASSERT_NE(crate, nullptr);
+    std::vector<Probe*> probes = crate->getComponents<Probe>();
+    ASSERT_EQ(probes.size(), 2u);
+    EXPECT_EQ(probes[0]->amount, 9.0f);
+    EXPECT_EQ(probes[0]->other.get(), scene().find("Crate/Lid")) << "the template's field stays";
+    ASSERT_EQ(probes[0]->targets.size(), 1u);
+    EXPECT_EQ(probes[0]->targets[0].get(), scene().find("Door"));
+    EXPECT_EQ(probes[1]->amount, 1.5f);
+    ASSERT_EQ(probes[1]->targets.size(), 9u);
+    for (const Ref<GameObject>& target : probes[1]->targets) {
+        EXPECT_EQ(target.get(), scene().find("Door"));
+    }
+}
+
+TEST_F(SceneLoaderTest, ListenersWiredInALoopAreStoppedWithAnError) {
+    // Loop raises its own event twice from each listener: unchecked, that recursion branches
+    // without end. Chain0 -> Chain1 -> ... is a legitimate nesting of twenty raises.
+    std::string chain;
+    for (int i = 0; i < 20; ++i) {
+        const std::string operation = i < 19 ? "FirePing" : "Ping";
+        chain += R"(, {"name": "Chain)" + std::to_string(i) + R"(", "components": [{"type": "TestProbe",
+            "onPing": [{"target": "Chain)" + std::to_string(i + 1) + R"(", "operation": ")" +
+                 operation + R"("}]}]})";
+    }
+    engine.loadScene(writeScene("loop", R"({"objects": [
+        {"name": "Loop", "components": [{"type": "TestProbe", "onPing": [
+          {"target": "Loop", "operation": "FirePing"}, {"target": "Loop", "operation": "FirePing"},
+          {"target": "Chain20", "operation": "Ping"}]}]},
+        {"name": "Chain20", "components": [{"type": "TestProbe"}]})" + chain + "]}"));
+    scene().find("Loop")->getComponent<Probe>()->FirePing();
+    EXPECT_EQ(engine.log().errorCount(), 1);
+    EXPECT_TRUE(engine.log().containsFragment("listeners wired in a loop"))
+        << "an error, not silence";
+    auto* last = scene().find("Chain20")->getComponent<Probe>();
+    const int pingsFromTheLoop = last->pings;
+    EXPECT_GT(pingsFromTheLoop, 0);
+    scene().find("Chain0")->getComponent<Probe>()->FirePing();
+    EXPECT_EQ(last->pings, pingsFromTheLoop + 1) << "after the loop, events are raised again";
+    EXPECT_EQ(engine.log().errorCount(), 1);
+}
+
+/// A scene or template set refused for its size; `setUp` writes the files into `dir`.
+struct HostileScene {
+    const char* name;
+    std::function<std::string(const std::string& dir)> setUp;  // returns the scene's path
+    const char* expected;
+    friend void PrintTo(const HostileScene& bad, std::ostream* out) { *out << bad.name; }
+};
+
+void writeFile(const std::string& path, const std::string& text) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream(path) << text;
+}
+
+// An object holding `levels` nested children, innermost first written as "{}".
+std::string nestedObjects(int levels) {
+    std::string text = "{}";
+    for (int i = 0; i < levels; ++i) text = R"({"children": [)" + text + "]}";
+    return text;
+}
+
+std::string wrappedAround(int levels, const std::string& inner) {
+    std::string text = inner;
+    for (int i = 0; i < levels; ++i) text = R"({"children": [)" + text + "]}";
+    return text;
+}
+
+// The crowd template: a root, one child, and 99 998 grandchildren, so 100 000 objects that
+// a parent-and-children count would take for two.
+std::string crowdTemplate() {
+    std::string cells;
+    for (int i = 0; i < 99998; ++i) cells += i ? ",{}" : "{}";
+    return R"({"name": "Crowd", "children": [{"name": "Block", "children": [)" + cells + "]}]}";
+}
+
+const HostileScene kHostileScenes[] = {
+    {"ObjectsMultipliedThroughTemplates",
+     [](const std::string& dir) {
+         writeFile(dir + "/templates/crowd.json", crowdTemplate());
+         writeFile(dir + "/scenes/crowds.json",
+                   R"({"objects": [{"name": "OneTooMany"}, {"template": "crowd"},
+                                   {"template": "crowd"}]})");
+         return dir + "/scenes/crowds.json";
+     },
+     "/objects/2/template: too many objects in one file"},
+    {"NestedTooDeeplyThroughATemplate",
+     [](const std::string& dir) {
+         writeFile(dir + "/templates/tower.json", nestedObjects(100));
+         writeFile(dir + "/scenes/deep.json",
+                   R"({"objects": [)" + wrappedAround(29, R"({"template": "tower"})") + "]}");
+         return dir + "/scenes/deep.json";
+     },
+     "objects are nested too deeply"},
+    {"FileLargerThan64MiB",
+     [](const std::string& dir) {
+         const std::string path = dir + "/scenes/huge.json";
+         writeFile(path, "");
+         std::filesystem::resize_file(path, SceneLoader::kMaxFileBytes + 1);
+         return path;
+     },
+     "the file is larger than 64 MiB"},
+};
+
+/// An engine whose asset folder is the test's own, so that tests can write templates too.
+class OwnAssetsTest : public SceneLoaderTest {
+protected:
+    OwnAssetsTest() : own(ownAssets(dir_)) {}
+    static EngineOptions ownAssets(const std::string& dir) {
+        EngineOptions options = makeOptions();
+        options.assetRoot = dir;
+        return options;
+    }
+    Engine own;
+};
+
+TEST_F(OwnAssetsTest, TemplateInstanceNestedUpToTheDepthLimitLoads) {
+    // 28 levels in the scene and 100 in the template make 128, the deepest allowed.
+    writeFile(dir_ + "/templates/tower.json", nestedObjects(100));
+    writeFile(dir_ + "/scenes/fits.json",
+              R"({"objects": [)" + wrappedAround(28, R"({"template": "tower"})") + "]}");
+    own.loadScene(dir_ + "/scenes/fits.json");
+    EXPECT_EQ(own.scene().objectsInHierarchyOrder().size(), 28u + 101u);
+}
+
+class HostileSceneTest : public OwnAssetsTest,
+                         public ::testing::WithParamInterface<HostileScene> {};
+
+TEST_P(HostileSceneTest, IsRefusedWithAMessageAndKeepsTheCurrentScene) {
+    writeFile(dir_ + "/scenes/base.json", R"({"objects": [{"name": "Base"}]})");
+    own.loadScene("base");
+    const std::string path = GetParam().setUp(dir_);
+    try {
+        own.loadScene(path);
+        FAIL() << "loaded a hostile scene";
+    } catch (const LoadError& e) {
+        const std::string message = e.what();
+        EXPECT_EQ(message.rfind(path, 0), 0u) << message;
+        EXPECT_NE(message.find(GetParam().expected), std::string::npos) << message;
+    }
+    EXPECT_EQ(own.scene().objectsInHierarchyOrder().size(), 1u) << "nothing half-built is left";
+    EXPECT_NE(own.scene().find("Base"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, HostileSceneTest, ::testing::ValuesIn(kHostileScenes),
+                         [](const ::testing::TestParamInfo<HostileScene>& info) {
+                             return std::string(info.param.name);
+                         });
 
 /// Runs the wander scene with a script and returns its state dump.
 std::string runWander(uint64_t seed, const std::string& script) {
