@@ -1,0 +1,12 @@
+#include "platform/animation/AnimatorParameter.h"
+
+namespace ragbox {
+
+std::string_view parameterTypeName(ParameterType type) {
+    for (auto& [value, name] : EnumNames<ParameterType>::entries) {
+        if (value == type) return name;
+    }
+    return "?";
+}
+
+}  // namespace ragbox

@@ -1,0 +1,13 @@
+#include "platform/effects/EffectTypes.h"
+
+#include "platform/core/Behaviour.h"
+#include "platform/effects/PivotBasedCameraRig.h"
+
+namespace ragbox {
+
+void registerEffectTypes() {
+    registerType<AbstractTargetFollower, Behaviour>("AbstractTargetFollower");
+    registerType<PivotBasedCameraRig, AbstractTargetFollower>("PivotBasedCameraRig");
+}
+
+}  // namespace ragbox

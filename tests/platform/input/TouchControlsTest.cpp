@@ -1,0 +1,223 @@
+// The on-screen controls turn fingers and mouse clicks on them into the game's buttons,
+// keys and axes, and keep those fingers and clicks from the game.
+#include <imgui.h>
+
+#include "InputFixture.h"
+#include "platform/core/Engine.h"
+#include "platform/input/InputDevices.h"
+#include "platform/input/ScriptedInputSource.h"
+#include "platform/input/TouchControls.h"
+#include "platform/render/Screen.h"
+
+namespace ragbox::test {
+namespace {
+
+class TouchControlsTest : public InputFixture {
+protected:
+    TouchControlsTest() {
+        Screen::setSize(1280, 720);
+        controls.setMode(TouchControlsMode::Always);
+    }
+    ~TouchControlsTest() override { Screen::reset(); }
+
+    /// The pixel centre of the default button labelled `label`.
+    Vector2 button(const std::string& label) {
+        for (const TouchButton& b : controls.layout().buttons) {
+            if (b.label == label) return {b.center.x * 1280, b.center.y * 720};
+        }
+        throw std::runtime_error("no button " + label);
+    }
+
+    TouchControls& controls = input.addSource(std::make_unique<TouchControls>(input));
+};
+
+using TouchControlsButtons = TouchControlsTest;
+
+TEST_F(TouchControlsButtons, FireReadsDownForOneFrameAndHeldWhileTheFingerStays) {
+    queue.touchBegan(0, button("FIRE"));
+    std::string trace;
+    for (int frameNumber = 0; frameNumber < 5; ++frameNumber) {
+        if (frameNumber == 3) queue.touchEnded(0, button("FIRE") + Vector2(3, 0));
+        frame();
+        trace += buttonTrace("Fire1") + " ";
+        EXPECT_EQ(input.touchCount(), 0) << "the finger belongs to the control";
+    }
+    EXPECT_EQ(trace, "HD H H U - ");
+    EXPECT_EQ(log.errorCount(), 0);
+}
+
+TEST_F(TouchControlsButtons, TapInsideOneFrameStillPressesOnce) {
+    queue.touchBegan(4, button("FIRE"));
+    queue.touchEnded(4, button("FIRE"));
+    std::string trace;
+    for (int i = 0; i < 3; ++i) {
+        frame();
+        trace += buttonTrace("Fire1") + " ";
+    }
+    EXPECT_EQ(trace, "HD U - ");
+}
+
+TEST_F(TouchControlsButtons, EachButtonPressesTheKeyTheGameReads) {
+    struct Case {
+        const char* label;
+        KeyCode key;
+    };
+    const Case cases[] = {{"JUMP", KeyCode::Space},     {"R", KeyCode::R},
+                          {"AIM", KeyCode::M},          {"UP", KeyCode::UpArrow},
+                          {"DOWN", KeyCode::DownArrow}, {"SLOW", KeyCode::Z}};
+    int finger = 0;
+    for (const Case& c : cases) {
+        queue.touchBegan(finger, button(c.label));
+        frame();
+        EXPECT_EQ(keyTrace(c.key), "HD") << c.label;
+        queue.touchEnded(finger++, button(c.label));
+        frame();
+        EXPECT_EQ(keyTrace(c.key), "U") << c.label;
+    }
+    queue.touchBegan(0, button("JUMP"));
+    frame();
+    EXPECT_TRUE(input.getButton("Jump")) << "the jump key also drives the Jump button";
+}
+
+TEST_F(TouchControlsButtons, TwoFingersOnOneButtonReleaseWithTheLast) {
+    queue.touchBegan(0, button("FIRE"));
+    queue.touchBegan(1, button("FIRE") + Vector2(10, 0));
+    frame();
+    queue.touchEnded(0, button("FIRE"));
+    frame();
+    EXPECT_EQ(buttonTrace("Fire1"), "H");
+    queue.touchEnded(1, button("FIRE"));
+    frame();
+    EXPECT_EQ(buttonTrace("Fire1"), "U");
+}
+
+using TouchControlsAxes = TouchControlsTest;
+
+TEST_F(TouchControlsAxes, DragInTheLookAreaGivesMouseXAndY) {
+    Vector2 start(900, 600);  // right half, clear of the buttons
+    queue.touchBegan(2, start);
+    frame();
+    EXPECT_EQ(input.getAxis("Mouse X"), 0.0f);
+    queue.touchMoved(2, start + Vector2(30, -10));
+    queue.touchMoved(2, start + Vector2(50, -20));
+    frame();
+    EXPECT_FLOAT_EQ(input.getAxis("Mouse X"), 5.0f);  // 50 pixels at 0.1 per pixel
+    EXPECT_FLOAT_EQ(input.getAxis("Mouse Y"), -2.0f);
+    frame();  // the finger rests
+    EXPECT_EQ(input.getAxis("Mouse X"), 0.0f);
+    queue.touchMoved(2, start + Vector2(60, -20));
+    queue.touchEnded(2, start + Vector2(70, -20));
+    frame();
+    EXPECT_FLOAT_EQ(input.getAxis("Mouse X"), 2.0f);
+    frame();
+    EXPECT_EQ(input.getAxis("Mouse X"), 0.0f) << "the look ends with the finger";
+    EXPECT_EQ(input.touchCount(), 0);
+}
+
+TEST_F(TouchControlsAxes, StickGivesHorizontalAndVerticalUpToFullDeflection) {
+    const TouchLayout& layout = controls.layout();
+    Vector2 center(layout.stickCenter.x * 1280, layout.stickCenter.y * 720);
+    float radius = layout.stickRadius * 720;
+    queue.touchBegan(0, center + Vector2(radius * 0.5f, 0));
+    frame();
+    EXPECT_NEAR(input.getAxisRaw("Horizontal"), 0.5f, 1e-5f);
+    EXPECT_NEAR(input.getAxisRaw("Vertical"), 0.0f, 1e-5f);
+    queue.touchMoved(0, center + Vector2(0, radius * 3));
+    frame();
+    EXPECT_NEAR(input.getAxis("Vertical"), 1.0f, 1e-5f) << "held to the rim beyond it";
+    EXPECT_NEAR(input.getAxis("Horizontal"), 0.0f, 1e-5f);
+    queue.touchEnded(0, center);
+    frame();
+    EXPECT_EQ(input.getAxis("Vertical"), 0.0f);
+}
+
+using TouchControlsPassing = TouchControlsTest;
+
+TEST_F(TouchControlsPassing, FingersAwayFromTheControlsReachTheGame) {
+    queue.touchBegan(0, {300, 650});  // top left: no control there
+    frame();
+    ASSERT_EQ(input.touchCount(), 1);
+    EXPECT_EQ(input.getTouch(0).position, Vector2(300, 650));
+    EXPECT_FALSE(input.getButton("Fire1"));
+}
+
+TEST_F(TouchControlsPassing, AutoModeShowsTheControlsOnceTheScreenIsTouched) {
+    controls.setMode(TouchControlsMode::Auto);
+    queue.pointerMovedTo(button("FIRE"));
+    queue.mouseButtonDown(0);
+    frame();
+    EXPECT_FALSE(controls.visible());
+    EXPECT_TRUE(input.getMouseButton(0)) << "hidden controls leave the mouse alone";
+    queue.mouseButtonUp(0);
+    queue.touchBegan(0, {300, 650});
+    frame();
+    EXPECT_TRUE(controls.visible());
+    queue.touchBegan(1, button("FIRE"));
+    frame();
+    EXPECT_TRUE(input.getButton("Fire1"));
+}
+
+TEST_F(TouchControlsPassing, MouseWorksTheControlsUnlessTheCursorIsLocked) {
+    queue.pointerMovedTo(button("JUMP"));
+    queue.mouseButtonDown(0);
+    frame();
+    EXPECT_EQ(keyTrace(KeyCode::Space), "HD");
+    EXPECT_FALSE(input.getMouseButton(0)) << "the click belongs to the control";
+    EXPECT_FALSE(input.getButton("Fire1"));
+    queue.mouseButtonUp(0);
+    frame();
+    EXPECT_EQ(keyTrace(KeyCode::Space), "U");
+
+    input.setCursorLockState(CursorLockMode::Locked);
+    queue.mouseButtonDown(0);
+    frame();
+    EXPECT_EQ(keyTrace(KeyCode::Space), "-");
+    EXPECT_TRUE(input.getButton("Fire1")) << "a locked mouse clicks into the game";
+}
+
+TEST_F(TouchControlsPassing, DrawsOnlyInsideAnImGuiFrame) {
+    EXPECT_FALSE(controls.draw()) << "no ImGui context";
+    ImGuiContext* context = ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = ImVec2(1280, 720);
+    unsigned char* pixels = nullptr;
+    int width = 0, height = 0;
+    io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+    EXPECT_FALSE(controls.draw()) << "outside a frame";
+    ImGui::NewFrame();
+    EXPECT_TRUE(controls.draw());
+    ImGui::Render();
+    int vertices = ImGui::GetDrawData()->TotalVtxCount;
+    EXPECT_GT(vertices, 300) << "a stick and seven labelled buttons";
+    controls.setMode(TouchControlsMode::Never);
+    ImGui::NewFrame();
+    EXPECT_FALSE(controls.draw());
+    ImGui::Render();
+    ImGui::DestroyContext(context);
+}
+
+// The module puts the controls after every source added before it, so a scripted finger
+// (an input script of a demo) works the on-screen fire button like a real one.
+TEST(TouchControlsDevices, ScriptedTouchWorksTheControls) {
+    Screen::setSize(1280, 720);
+    Engine engine(EngineOptions{.seed = 1, .assetRoot = "", .echoLog = false});
+    auto script = ScriptedInputSource::fromString(
+        "@1 touch begin 0 1126 180\n@3 touch end 0 1126 180\n", "fire.input", engine.log());
+    ASSERT_TRUE(script.source) << script.error;
+    engine.input().addSource(std::move(script.source));
+    Bindings bindings = Bindings::defaults();
+    bindings.touchControls = TouchControlsMode::Always;
+    engine.addModule(std::make_unique<InputDevices>(engine, bindings));
+    std::string trace;
+    for (int i = 0; i < 5; ++i) {
+        engine.frame(1.0f / 60);
+        trace += engine.input().getButtonDown("Fire1") ? 'D'
+                 : engine.input().getButton("Fire1")   ? 'H'
+                                                       : '.';
+    }
+    EXPECT_EQ(trace, ".DH..");
+    Screen::reset();
+}
+
+}  // namespace
+}  // namespace ragbox::test
