@@ -1,0 +1,22 @@
+#pragma once
+// Builds a single-tile Detour navigation mesh from level triangles with Recast: rasterise,
+// keep the walkable spans an agent fits on, erode them by the agent radius, split them into
+// regions and trace those into polygons.
+#include <memory>
+#include <string>
+
+#include "platform/navigation/NavMeshGeometry.h"
+#include "platform/navigation/NavMeshSettings.h"
+
+namespace ragbox {
+
+class NavMesh;
+
+class NavMeshBuilder {
+public:
+    /// The mesh, or null with `problem` saying why (no walkable ground, a Recast failure).
+    static std::unique_ptr<NavMesh> build(const NavMeshGeometry& geometry,
+                                          const NavMeshSettings& settings, std::string& problem);
+};
+
+}  // namespace ragbox

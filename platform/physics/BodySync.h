@@ -1,0 +1,47 @@
+#pragma once
+// Mirrors rigid bodies and their transforms. Before a step, bodies whose transform changed
+// (a script or the animation moved it, or an ancestor moved) are placed in Bullet: kinematic
+// bodies as their next target, simulated ones as a teleport. After a step, simulated bodies
+// that moved write their pose back, parents before children, so nested ragdoll parts land
+// where Bullet has them. Sleeping bodies cost a hash comparison.
+#include <cstdint>
+#include <vector>
+
+#include "platform/physics/TransformWalk.h"
+
+namespace ragbox {
+
+class PhysicsWorld;
+class Rigidbody;
+
+class BodySync {
+public:
+    explicit BodySync(PhysicsWorld& world) : world_(world) {}
+
+    void add(Rigidbody& body);
+    void remove(Rigidbody& body);
+    /// Parent links and the parents-first order are recomputed before the next use.
+    void markLinksDirty() { linksDirty_ = true; }
+
+    void beforeStep();
+    void afterStep(uint32_t step);
+    /// Re-applies the collision matrix to every body.
+    void refilter();
+
+    const std::vector<Rigidbody*>& bodies() const { return bodies_; }
+
+private:
+    /// Hashes of the body's chain up to its nearest ancestor body.
+    static TransformWalk walkBody(const Rigidbody& body);
+    void refreshLinks();
+    void linkBody(Rigidbody& body);
+    void readFromTransform(Rigidbody& body);
+    void writeToTransform(Rigidbody& body, uint32_t step);
+    void reinsert(Rigidbody& body);
+
+    PhysicsWorld& world_;
+    std::vector<Rigidbody*> bodies_;
+    bool linksDirty_ = true;
+};
+
+}  // namespace ragbox

@@ -1,0 +1,46 @@
+#pragma once
+// The Bullet objects behind one PhysicsWorld: collision configuration, dispatcher, broadphase,
+// solver and the discrete dynamics world, set up the same way the benchmark's raw Bullet is.
+#include <memory>
+
+#include "platform/math/Types.h"
+#include "platform/physics/BroadphaseFilter.h"
+#include "platform/physics/SpinLimitSolver.h"
+
+class btDefaultCollisionConfiguration;
+class btCollisionDispatcher;
+class btBroadphaseInterface;
+class btDiscreteDynamicsWorld;
+class btCollisionObject;
+
+namespace ragbox {
+
+class BulletWorld {
+public:
+    BulletWorld();
+    ~BulletWorld();
+    BulletWorld(const BulletWorld&) = delete;
+    BulletWorld& operator=(const BulletWorld&) = delete;
+
+    btDiscreteDynamicsWorld& dynamics() { return *dynamics_; }
+    const btDiscreteDynamicsWorld& dynamics() const { return *dynamics_; }
+    btCollisionDispatcher& dispatcher() { return *dispatcher_; }
+    SpinLimitSolver& solver() { return solver_; }
+
+    /// Exactly one Bullet step of `seconds`, with no sub-steps and no interpolation.
+    void step(float seconds);
+    /// Wakes every body whose contact manifold touches `object` (it is about to move or go).
+    void wakeTouching(const btCollisionObject& object);
+    /// Removes `object` from the world after waking what rests on it.
+    void removeObject(btCollisionObject& object);
+
+private:
+    std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btBroadphaseInterface> broadphase_;
+    SpinLimitSolver solver_;
+    BroadphaseFilter filter_;
+    std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
+};
+
+}  // namespace ragbox

@@ -1,0 +1,121 @@
+#include <algorithm>
+
+#include "PhysicsFixture.h"
+#include "platform/physics/Physics.h"
+
+namespace ragbox::test {
+namespace {
+
+class PhysicsQueryTest : public PhysicsTest {
+protected:
+    /// Along +z from the origin: a trigger at 3, a box on the ignore-raycast layer at 5, a
+    /// box on layer 0 at 8 and one on layer 5 at 12 (each 1 unit deep).
+    void buildLane() {
+        staticBox("Zone", Vector3(0, 0, 3), Vector3(1)).getComponent<Collider>()->setIsTrigger(true);
+        staticBox("Ignored", Vector3(0, 0, 5), Vector3(1)).setLayer(kIgnoreRaycastLayer);
+        staticBox("Target", Vector3(0, 0, 8), Vector3(1));
+        staticBox("Far", Vector3(0, 0, 12), Vector3(1)).setLayer(5);
+    }
+    std::string firstHit(float maxDistance, LayerMask mask = kDefaultRaycastLayers,
+                         QueryTriggerInteraction triggers = QueryTriggerInteraction::Ignore) {
+        RaycastHit hit;
+        if (!Physics::raycast(engine, Vector3(0), axis::forward, hit, maxDistance, mask, triggers)) {
+            return "nothing";
+        }
+        return hit.collider->gameObject().name();
+    }
+};
+
+TEST_F(PhysicsQueryTest, RaysSkipTheIgnoreLayerAndTriggersByDefaultAndObeyLengthAndMask) {
+    buildLane();
+    struct Case {
+        const char* what;
+        float maxDistance;
+        LayerMask mask;
+        QueryTriggerInteraction triggers;
+        const char* expected;
+    } cases[] = {
+        {"defaults", Physics::kInfinity, kDefaultRaycastLayers, QueryTriggerInteraction::Ignore, "Target"},
+        {"triggers asked for", Physics::kInfinity, kDefaultRaycastLayers, QueryTriggerInteraction::Collide, "Zone"},
+        {"all layers", Physics::kInfinity, LayerMask{-1}, QueryTriggerInteraction::Ignore, "Ignored"},
+        {"only layer 5", Physics::kInfinity, LayerMask{1 << 5}, QueryTriggerInteraction::Ignore, "Far"},
+        {"too short", 7.4f, kDefaultRaycastLayers, QueryTriggerInteraction::Ignore, "nothing"},
+        {"just long enough", 7.6f, kDefaultRaycastLayers, QueryTriggerInteraction::Ignore, "Target"},
+        {"empty mask", Physics::kInfinity, LayerMask{0}, QueryTriggerInteraction::Ignore, "nothing"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(firstHit(c.maxDistance, c.mask, c.triggers), c.expected) << c.what;
+    }
+}
+
+TEST_F(PhysicsQueryTest, AHitNamesThePointNormalDistanceAndTheBodyItBelongsTo) {
+    GameObject& crate = object("Crate", Vector3(0, 0, 10));
+    crate.addComponent<Rigidbody>()->setIsKinematic(true);
+    GameObject& side = engine.scene().createObject("Side", &crate.transform());
+    side.transform().setLocalPosition(Vector3(0, 0, -2));
+    side.addComponent<BoxCollider>();
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::raycast(engine, Vector3(0), axis::forward, hit));
+    EXPECT_NEAR(hit.distance, 7.5f, 1e-3f);
+    EXPECT_NEAR(hit.point.z, 7.5f, 1e-3f);
+    EXPECT_NEAR(hit.normal.z, -1, 1e-4f);
+    EXPECT_EQ(hit.collider.get(), side.getComponent<Collider>());
+    EXPECT_EQ(hit.rigidbody(), crate.getComponent<Rigidbody>());
+    EXPECT_EQ(hit.gameObject(), &crate);
+    EXPECT_EQ(hit.transform(), &crate.transform());
+}
+
+TEST_F(PhysicsQueryTest, RaysAndSphereCastsIgnoreWhatTheyStartInside) {
+    floor();
+    staticBox("Shell", Vector3(0, 1, 0), Vector3(1.5f));
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::raycast(engine, Vector3(0, 1, 0), -axis::up, hit));
+    EXPECT_EQ(hit.collider->gameObject().name(), "Floor");
+    ASSERT_TRUE(Physics::sphereCast(engine, Vector3(0, 1, 0), 0.5f, -axis::up, hit, 2));
+    EXPECT_EQ(hit.collider->gameObject().name(), "Floor");
+    EXPECT_NEAR(hit.distance, 0.5f, 0.01f);
+    EXPECT_NEAR(hit.point.y, 0, 0.01f);
+    EXPECT_FALSE(Physics::sphereCast(engine, Vector3(0, 1, 0), 0.5f, -axis::up, hit, 0.4f));
+}
+
+TEST_F(PhysicsQueryTest, OverlapFindsEveryColliderOfACompoundBody) {
+    GameObject& crate = object("Crate", Vector3(0, 5, 0));
+    crate.addComponent<Rigidbody>()->setUseGravity(false);
+    crate.addComponent<BoxCollider>();
+    for (float x : {-1.0f, 1.0f}) {
+        GameObject& part = engine.scene().createObject("Part", &crate.transform());
+        part.transform().setLocalPosition(Vector3(x, 0, 0));
+        part.addComponent<SphereCollider>()->setRadius(0.3f);
+    }
+    staticBox("Near", Vector3(0, 5, 1.2f), Vector3(1)).setLayer(4);
+    staticBox("Distant", Vector3(0, 5, 8), Vector3(1));
+    auto found = Physics::overlapSphere(engine, Vector3(0, 5, 0), 1.5f);
+    EXPECT_EQ(found.size(), 4u);
+    EXPECT_EQ(crate.getComponent<Rigidbody>()->colliders().size(), 3u);
+    for (Collider* c : crate.getComponent<Rigidbody>()->colliders()) {
+        EXPECT_NE(std::find(found.begin(), found.end(), c), found.end());
+    }
+    auto masked = Physics::overlapSphere(engine, Vector3(0, 5, 0), 1.5f, LayerMask{~(1 << 4)});
+    EXPECT_EQ(masked.size(), 3u);
+}
+
+TEST_F(PhysicsQueryTest, RaycastAllListsHitsNearestFirst) {
+    buildLane();
+    auto hits = Physics::raycastAll(engine, Vector3(0), axis::forward, 100, LayerMask{-1});
+    std::vector<std::string> names;
+    for (const RaycastHit& h : hits) names.push_back(h.collider->gameObject().name());
+    EXPECT_EQ(names, (std::vector<std::string>{"Ignored", "Target", "Far"}));
+}
+
+TEST_F(PhysicsQueryTest, QueriesSeeBodiesWhereTheLastStepLeftThem) {
+    floor();
+    GameObject& ball = dynamicSphere("Ball", Vector3(0, 10, 0));
+    steps(25);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::raycast(engine, Vector3(0, 20, 0), -axis::up, hit));
+    EXPECT_EQ(hit.collider->gameObject().name(), "Ball");
+    EXPECT_NEAR(hit.point.y, ball.transform().position().y + 0.5f, 1e-3f);
+}
+
+}  // namespace
+}  // namespace ragbox::test
