@@ -3,11 +3,14 @@
 #include <iostream>
 
 #include "platform/app/EngineModules.h"
+#include "platform/app/WindowModule.h"
+#include "platform/app/WindowedLoop.h"
 #include "platform/core/Engine.h"
 #include "platform/core/LoadError.h"
 #include "platform/core/StateDump.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInputSource.h"
+#include "platform/render/gl/GlRenderer.h"
 #include "platform/settings/SettingsStore.h"
 
 namespace ragbox {
@@ -67,18 +70,54 @@ bool App::limitReached(int frames, double seconds) const {
     return options_.seconds && seconds >= *options_.seconds - 1e-9;
 }
 
+bool App::nextFrameIsLast(int frames, double seconds, float dt) const {
+    if (options_.frames && frames + 1 >= *options_.frames) return true;
+    return options_.seconds && seconds + dt >= *options_.seconds - 1e-9;
+}
+
 void App::runFrames() {
+    WindowModule* window = engine_->module<WindowModule>();
+    if (window && !options_.headless) {
+        WindowedLoop loop(*engine_, *window, options_.dt);
+        loop.run([this](int frames, double seconds) { return limitReached(frames, seconds); });
+        return;
+    }
+    runHeadlessFrames();
+}
+
+void App::runHeadlessFrames() {
     float dt = options_.dt.value_or(1.0f / 60.0f);
+    WindowModule* offscreen = engine_->module<WindowModule>();
     int frames = 0;
     double seconds = 0;
     while (!limitReached(frames, seconds)) {
+        if (offscreen) offscreen->renderer().setDrawing(nextFrameIsLast(frames, seconds, dt));
         engine_->frame(dt);
         ++frames;
         seconds += dt;
     }
 }
 
+int App::writeScreenshot() {
+    WindowModule* window = engine_->module<WindowModule>();
+    if (!window) {
+        engine_->log().error("--screenshot: no GL context to draw with");
+        return kExitFailure;
+    }
+    // A run that ended by quitting before its last planned frame has drawn nothing yet.
+    if (window->renderer().stats().sceneWidth == 0) window->renderer().drawFrame();
+    std::string error;
+    if (!window->saveScreenshot(options_.screenshot, error)) {
+        engine_->log().error("--screenshot: " + error);
+        return kExitBadInput;
+    }
+    return kExitOk;
+}
+
 int App::finish() {
+    if (!options_.screenshot.empty()) {
+        if (int code = writeScreenshot(); code != kExitOk) return code;
+    }
     if (!options_.dumpState.empty()) {
         std::string error = StateDump::write(*engine_, options_.dumpState);
         if (!error.empty()) {

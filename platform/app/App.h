@@ -8,6 +8,7 @@
 namespace ragbox {
 
 class Engine;
+class WindowModule;
 
 class App {
 public:
@@ -27,7 +28,14 @@ public:
 private:
     int setUp();
     void runFrames();
+    /// Frames with the fixed frame time; a headless screenshot run draws only the last one.
+    void runHeadlessFrames();
     bool limitReached(int frames, double seconds) const;
+    /// Whether the frame about to run is the last one the limits allow.
+    bool nextFrameIsLast(int frames, double seconds, float dt) const;
+    /// Writes --screenshot from the last frame drawn (drawing one now if none was); returns
+    /// the exit code.
+    int writeScreenshot();
     int finish();
 
     AppOptions options_;

@@ -1,0 +1,52 @@
+#pragma once
+// The SDL2 window with its OpenGL 3.3 core context, or, for screenshots with no display, a
+// hidden window of SDL's offscreen driver (Mesa's software GL through EGL).
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+namespace ragbox {
+
+struct WindowOptions {
+    std::string title = "Ragbox";
+    int width = 1280;
+    int height = 720;
+    /// A hidden window of the offscreen driver: GL works, nothing is shown, no display needed.
+    bool offscreen = false;
+    bool vSync = true;
+};
+
+class Window {
+public:
+    /// Opens the window and makes its context current; null with `error` set when SDL or GL
+    /// cannot (no display, no GL 3.3).
+    static std::unique_ptr<Window> open(const WindowOptions& options, std::string& error);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    SDL_Window* sdlWindow() const { return window_; }
+    SDL_GLContext glContext() const { return context_; }
+    bool offscreen() const { return offscreen_; }
+    /// Size in screen coordinates (what pointer positions are measured in).
+    void size(int& width, int& height) const;
+    /// Size of the GL drawable in pixels.
+    void drawableSize(int& width, int& height) const;
+    /// Turns waiting for the display's refresh on or off (no effect offscreen).
+    void setVSync(bool on);
+    bool fullscreen() const;
+    void setFullscreen(bool on);
+    /// Shows the back buffer.
+    void swap() { SDL_GL_SwapWindow(window_); }
+
+private:
+    Window() = default;
+
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+    bool offscreen_ = false;
+    bool vSync_ = false;
+};
+
+}  // namespace ragbox

@@ -1,0 +1,7 @@
+#include "platform/render/MeshRenderer.h"
+
+namespace ragbox {
+
+void MeshRenderer::describe(TypeBuilder<MeshRenderer>& t) { t.field("mesh", &MeshRenderer::mesh); }
+
+}  // namespace ragbox

@@ -1,0 +1,46 @@
+#pragma once
+// Draws lists of mesh instances, one instanced call per run of instances that share mesh,
+// texture and render state: lit into the scene, or depth only into the shadow map.
+#include <epoxy/gl.h>
+
+#include <vector>
+
+#include "platform/render/gl/GlMeshDraw.h"
+#include "platform/render/gl/GlProgram.h"
+
+namespace ragbox {
+
+class GlMeshCache;
+class GlTextureCache;
+
+class GlMeshPass {
+public:
+    GlMeshPass();
+    ~GlMeshPass();
+    GlMeshPass(const GlMeshPass&) = delete;
+    GlMeshPass& operator=(const GlMeshPass&) = delete;
+
+    /// The lit program, for the caller to set camera, light and shadow uniforms on.
+    GlProgram& litProgram() { return lit_; }
+    GlProgram& depthProgram() { return depth_; }
+
+    /// Draws `draws` in order with the lit program (which the caller has set up), choosing
+    /// blending, depth writes, culling and depth offset from each run's render mode.
+    /// Returns the number of draw calls.
+    int drawLit(const std::vector<GlMeshDraw>& draws, GlMeshCache& meshes, GlTextureCache& textures);
+    /// Draws `draws` into the bound depth buffer with the depth program. Returns draw calls.
+    int drawDepth(const std::vector<GlMeshDraw>& draws, GlMeshCache& meshes);
+
+private:
+    void upload(const std::vector<GlMeshDraw>& draws);
+    void bindInstances(size_t first) const;
+    static void applyState(const GlMeshDraw& draw);
+    static void resetState();
+
+    GlProgram lit_;
+    GlProgram depth_;
+    GLuint instanceBuffer_ = 0;
+    std::vector<GlMeshInstance> staging_;
+};
+
+}  // namespace ragbox

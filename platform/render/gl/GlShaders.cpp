@@ -1,0 +1,281 @@
+#include "platform/render/gl/GlShaders.h"
+
+namespace ragbox::shaders {
+namespace {
+
+// Fog and the sky colour are shared by every program that draws into the world.
+const char* kFogChunk = R"(
+uniform vec3 uCameraPosition;
+uniform vec4 uFog;  // rgb colour, a density (0: no fog)
+vec3 applyFog(vec3 color, vec3 world) {
+    float d = uFog.a * length(world - uCameraPosition);
+    return mix(uFog.rgb, color, exp(-d * d));
+}
+)";
+
+const char* kFullScreenTriangle = R"(#version 330 core
+out vec2 vNdc;
+void main() {
+    // One triangle covering the screen: (-1,-1), (3,-1), (-1,3).
+    vec2 p = vec2((gl_VertexID == 1) ? 3.0 : -1.0, (gl_VertexID == 2) ? 3.0 : -1.0);
+    vNdc = p;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+}  // namespace
+
+std::string litVertex() {
+    return R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 iModel0;
+layout(location = 4) in vec4 iModel1;
+layout(location = 5) in vec4 iModel2;
+layout(location = 6) in vec4 iModel3;
+layout(location = 7) in vec4 iNormal0;   // w: receives shadows
+layout(location = 8) in vec4 iNormal1;   // w: glossiness
+layout(location = 9) in vec4 iNormal2;
+layout(location = 10) in vec4 iColor;
+layout(location = 11) in vec4 iUv;       // xy offset, zw scale
+layout(location = 12) in vec4 iEmission; // rgb emission, a cut-out threshold
+uniform mat4 uViewProjection;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+flat out vec4 vColor;
+flat out vec4 vEmission;
+flat out vec2 vSurface;
+void main() {
+    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+    vec4 world = model * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = mat3(iNormal0.xyz, iNormal1.xyz, iNormal2.xyz) * aNormal;
+    vUv = aUv * iUv.zw + iUv.xy;
+    vColor = iColor;
+    vEmission = iEmission;
+    vSurface = vec2(iNormal0.w, iNormal1.w);
+    gl_Position = uViewProjection * world;
+}
+)";
+}
+
+std::string litFragment() {
+    return std::string(R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+flat in vec4 vColor;
+flat in vec4 vEmission;
+flat in vec2 vSurface;
+uniform sampler2D uTexture;
+uniform sampler2DShadow uShadowMap;
+uniform mat4 uShadowMatrix;
+uniform int uShadows;
+uniform float uShadowTexel;
+uniform float uShadowNormalOffset;  // world units: about one and a half shadow texels
+uniform float uShadowStrength;
+uniform vec3 uToSun;
+uniform vec3 uSunColor;
+uniform vec3 uSkyColor;
+uniform vec3 uGroundColor;
+uniform int uPointCount;
+uniform vec4 uPointPosition[4];  // xyz position, w range
+uniform vec3 uPointColor[4];
+out vec4 fragColor;
+)") + kFogChunk + R"(
+float sunVisibility(vec3 n, float facing) {
+    if (uShadows == 0 || vSurface.x < 0.5 || facing <= 0.0) return 1.0;
+    // Looking up the map a little off the surface, more so where the sun grazes it, keeps
+    // the surface from shadowing itself (acne) without detaching shadows from their casters.
+    vec3 offset = n * uShadowNormalOffset * (1.5 - facing);
+    vec4 s = uShadowMatrix * vec4(vWorld + offset, 1.0);
+    vec3 p = s.xyz / s.w;
+    if (p.z >= 1.0 || any(lessThan(p.xy, vec2(0.0))) || any(greaterThan(p.xy, vec2(1.0)))) return 1.0;
+    float t = uShadowTexel * 0.75;
+    float lit = texture(uShadowMap, vec3(p.xy + vec2(-t, -t), p.z))
+              + texture(uShadowMap, vec3(p.xy + vec2( t, -t), p.z))
+              + texture(uShadowMap, vec3(p.xy + vec2(-t,  t), p.z))
+              + texture(uShadowMap, vec3(p.xy + vec2( t,  t), p.z));
+    return mix(1.0, lit * 0.25, uShadowStrength);
+}
+vec3 pointLight(int i, vec3 n) {
+    vec3 d = uPointPosition[i].xyz - vWorld;
+    float falloff = clamp(1.0 - length(d) / uPointPosition[i].w, 0.0, 1.0);
+    return uPointColor[i] * max(dot(n, normalize(d)), 0.0) * falloff * falloff;
+}
+void main() {
+    vec4 albedo = texture(uTexture, vUv) * vColor;
+    // A cut-off of 1 hides the whole surface, whatever the texture's alpha (wound overlays
+    // start hidden at full health).
+    if (albedo.a < vEmission.a || vEmission.a >= 1.0) discard;
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    float facing = dot(n, uToSun);
+    float sun = sunVisibility(n, facing);
+    vec3 light = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5);
+    light += uSunColor * max(facing, 0.0) * sun;
+    for (int i = 0; i < uPointCount; ++i) light += pointLight(i, n);
+    vec3 toEye = normalize(uCameraPosition - vWorld);
+    float gloss = vSurface.y;
+    float highlight = pow(max(dot(n, normalize(uToSun + toEye)), 0.0), 8.0 + gloss * 120.0);
+    vec3 color = albedo.rgb * light + uSunColor * highlight * gloss * sun + vEmission.rgb;
+    fragColor = vec4(applyFog(color, vWorld), albedo.a);
+}
+)";
+}
+
+std::string shadowVertex() {
+    return R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 3) in vec4 iModel0;
+layout(location = 4) in vec4 iModel1;
+layout(location = 5) in vec4 iModel2;
+layout(location = 6) in vec4 iModel3;
+uniform mat4 uViewProjection;
+void main() {
+    gl_Position = uViewProjection * mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
+}
+)";
+}
+
+std::string shadowFragment() {
+    return R"(#version 330 core
+void main() {}
+)";
+}
+
+std::string skyVertex() { return kFullScreenTriangle; }
+
+std::string skyFragment() {
+    return R"(#version 330 core
+in vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uSkyTop;
+uniform vec3 uSkyHorizon;
+uniform vec3 uGround;
+uniform vec3 uToSun;
+uniform vec3 uSunColor;
+out vec4 fragColor;
+void main() {
+    vec4 farPoint = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
+    vec4 nearPoint = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
+    vec3 dir = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
+    vec3 color = dir.y >= 0.0 ? mix(uSkyHorizon, uSkyTop, pow(dir.y, 0.6))
+                              : mix(uSkyHorizon, uGround, min(-dir.y * 4.0, 1.0));
+    float sun = max(dot(dir, uToSun), 0.0);
+    color += uSunColor * (pow(sun, 600.0) * 2.0 + pow(sun, 12.0) * 0.12);
+    fragColor = vec4(color, 1.0);
+}
+)";
+}
+
+std::string particleVertex() {
+    return R"(#version 330 core
+layout(location = 3) in vec4 iPositionSize;  // xyz world position, w size
+layout(location = 4) in vec4 iColor;
+layout(location = 5) in float iRotation;     // radians
+uniform mat4 uViewProjection;
+uniform vec3 uCameraRight;
+uniform vec3 uCameraUp;
+out vec2 vUv;
+out vec4 vColor;
+out vec3 vWorld;
+void main() {
+    vec2 corner = vec2((gl_VertexID & 1) == 0 ? -0.5 : 0.5, (gl_VertexID & 2) == 0 ? -0.5 : 0.5);
+    float c = cos(iRotation), s = sin(iRotation);
+    vec2 turned = vec2(c * corner.x - s * corner.y, s * corner.x + c * corner.y) * iPositionSize.w;
+    vec3 world = iPositionSize.xyz + uCameraRight * turned.x + uCameraUp * turned.y;
+    vUv = corner + 0.5;
+    vColor = iColor;
+    vWorld = world;
+    gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)";
+}
+
+std::string particleFragment() {
+    return std::string(R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+in vec3 vWorld;
+uniform sampler2D uTexture;
+uniform vec4 uTint;
+uniform int uAdditive;
+out vec4 fragColor;
+)") + kFogChunk + R"(
+void main() {
+    vec4 color = texture(uTexture, vUv) * vColor * uTint;
+    if (color.a < 0.004) discard;
+    // Additive light fades with fog instead of turning fog-coloured.
+    float keep = uAdditive == 1 ? applyFog(vec3(1.0), vWorld).r : 1.0;
+    vec3 rgb = uAdditive == 1 ? color.rgb * keep : applyFog(color.rgb, vWorld);
+    fragColor = vec4(rgb, color.a);
+}
+)";
+}
+
+std::string lineVertex() {
+    return R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec4 vColor;
+out vec3 vWorld;
+void main() {
+    vColor = aColor;
+    vWorld = aPosition;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+}
+
+std::string lineFragment() {
+    return std::string(R"(#version 330 core
+in vec4 vColor;
+in vec3 vWorld;
+out vec4 fragColor;
+)") + kFogChunk + R"(
+void main() { fragColor = vec4(applyFog(vColor.rgb, vWorld), vColor.a); }
+)";
+}
+
+std::string postVertex() { return kFullScreenTriangle; }
+
+std::string postFragment() {
+    // FXAA after Lottes's whitepaper, reduced to its simple form: find the local edge
+    // direction from the luma of the four diagonal neighbours and blend along it.
+    return R"(#version 330 core
+in vec2 vNdc;
+uniform sampler2D uImage;
+uniform vec2 uTexel;
+uniform int uFxaa;
+out vec4 fragColor;
+float luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+void main() {
+    vec2 uv = vNdc * 0.5 + 0.5;
+    vec3 centre = texture(uImage, uv).rgb;
+    if (uFxaa == 0) { fragColor = vec4(centre, 1.0); return; }
+    float nw = luma(texture(uImage, uv + vec2(-1.0, -1.0) * uTexel).rgb);
+    float ne = luma(texture(uImage, uv + vec2( 1.0, -1.0) * uTexel).rgb);
+    float sw = luma(texture(uImage, uv + vec2(-1.0,  1.0) * uTexel).rgb);
+    float se = luma(texture(uImage, uv + vec2( 1.0,  1.0) * uTexel).rgb);
+    float m = luma(centre);
+    float lo = min(m, min(min(nw, ne), min(sw, se)));
+    float hi = max(m, max(max(nw, ne), max(sw, se)));
+    if (hi - lo < max(0.0312, hi * 0.125)) { fragColor = vec4(centre, 1.0); return; }
+    vec2 dir = vec2(-((nw + ne) - (sw + se)), (nw + sw) - (ne + se));
+    float reduce = max((nw + ne + sw + se) * 0.03125, 1.0 / 128.0);
+    float scale = 1.0 / (min(abs(dir.x), abs(dir.y)) + reduce);
+    dir = clamp(dir * scale, vec2(-8.0), vec2(8.0)) * uTexel;
+    vec3 a = 0.5 * (texture(uImage, uv + dir * (1.0 / 3.0 - 0.5)).rgb +
+                    texture(uImage, uv + dir * (2.0 / 3.0 - 0.5)).rgb);
+    vec3 b = a * 0.5 + 0.25 * (texture(uImage, uv - dir * 0.5).rgb + texture(uImage, uv + dir * 0.5).rgb);
+    float lb = luma(b);
+    fragColor = vec4((lb < lo || lb > hi) ? a : b, 1.0);
+}
+)";
+}
+
+}  // namespace ragbox::shaders

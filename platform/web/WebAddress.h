@@ -1,0 +1,35 @@
+#pragma once
+// A web address checked by libcurl's URL parser, so that what is checked is exactly what is
+// later fetched or opened. Logs and errors show the redacted form, which drops any user name,
+// password, query and fragment (where sign-in tokens live).
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ragbox {
+
+class WebAddress {
+public:
+    /// Parses `text`; nothing (and `error` set) when it is not an absolute address.
+    static std::optional<WebAddress> parse(std::string_view text, std::string& error);
+    /// A form of `text` fit for logs even when it cannot be parsed.
+    static std::string redact(std::string_view text);
+
+    /// The scheme in lower case ("https").
+    const std::string& scheme() const { return scheme_; }
+    /// Whether the scheme is http or https, the only ones Ragbox fetches or opens.
+    bool isHttpOrHttps() const { return scheme_ == "http" || scheme_ == "https"; }
+    /// The whole address as the parser normalised it.
+    const std::string& full() const { return full_; }
+    /// scheme://host[:port]/path, with "?…" when a query was dropped.
+    const std::string& redacted() const { return redacted_; }
+
+private:
+    WebAddress() = default;
+
+    std::string scheme_;
+    std::string full_;
+    std::string redacted_;
+};
+
+}  // namespace ragbox

@@ -1,0 +1,168 @@
+#include <epoxy/gl.h>
+#include <gtest/gtest.h>
+
+#include "GlFixture.h"
+#include "platform/render/Decal.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/TextureRecipes.h"
+
+namespace ragbox::test {
+namespace {
+
+using RenderGl = GlFixture;
+
+std::shared_ptr<Material> colored(const Color& c, RenderMode mode = RenderMode::Opaque) {
+    auto m = std::make_shared<Material>("test");
+    m->setColor(c);
+    m->renderMode = mode;
+    return m;
+}
+
+TEST_F(RenderGl, TheRenderTestSceneShowsSkyCubeAndFloorWhereTheyBelong) {
+    engine.loadScene("render-test");
+    std::vector<uint8_t> image = draw();
+    Rgb sky = mean(image, 100, 10, 1180, 120);
+    Rgb cube = mean(image, 620, 370, 660, 420);
+    Rgb floor = mean(image, 80, 640, 400, 710);
+    EXPECT_GT(sky.b, 0.55f);
+    EXPECT_GT(sky.b, sky.r + 0.25f);
+    EXPECT_GT(cube.r, 0.5f);
+    EXPECT_LT(cube.g, 0.2f);
+    EXPECT_LT(cube.b, 0.2f);
+    EXPECT_NEAR(floor.r, floor.g, 0.06f);
+    EXPECT_NEAR(floor.g, floor.b, 0.08f);
+    EXPECT_GT(floor.r, 0.25f);
+    EXPECT_LT(floor.r, 0.9f);
+}
+
+TEST_F(RenderGl, TheSunCastsTheCubesShadowOntoTheFloor) {
+    engine.loadScene("render-test");
+    // Straight down from above: the shadow lies under the sun's direction from the cube.
+    Camera* camera = Camera::main(engine);
+    camera->transform().setPosition({0, 12, 0});
+    camera->transform().setRotation(rotation::fromEuler({90, 0, 0}));
+    std::vector<uint8_t> lit = draw();
+    engine.scene().find("Red Cube")->setActive(false);
+    std::vector<uint8_t> bare = draw();
+    // The sun shines along its forward axis; the shadow falls on the far side of the cube.
+    Vector3 along = engine.scene().find("Sun")->transform().forward();
+    Vector3 ground = Vector3(0, 0.9f, 0) + along * (0.9f / -along.y);
+    Vector3 screen = camera->worldToScreenPoint(ground);
+    int x = int(screen.x), y = Screen::height() - int(screen.y);
+    Rgb shaded = mean(lit, x - 3, y - 3, x + 3, y + 3);
+    Rgb open = mean(bare, x - 3, y - 3, x + 3, y + 3);
+    EXPECT_LT(shaded.r, open.r * 0.8f) << "the floor behind the cube is darker with the cube there";
+}
+
+TEST_F(RenderGl, CutoffHidesTexelsWhoseAlphaIsBelowIt) {
+    Camera& camera = makeCamera({0, 0, -3});
+    camera.clearFlags = CameraClearFlags::SolidColor;
+    camera.backgroundColor = {0, 0, 0, 1};
+    MeshRenderer& overlay = makeCube({0, 0, 0});
+    overlay.setSharedMaterial(colored({1, 1, 1, 1}, RenderMode::Cutout));
+    overlay.sharedMaterial()->setMainTexture(std::make_shared<Texture2D>(4, 4, Color32{255, 255, 255, 128}));
+    overlay.sharedMaterial()->setFloat("_Cutoff", 0.9f);
+    std::vector<uint8_t> hidden = draw();
+    overlay.sharedMaterial()->setFloat("_Cutoff", 0.2f);
+    std::vector<uint8_t> shown = draw();
+    Rgb behind = mean(hidden, 630, 350, 650, 370);
+    Rgb front = mean(shown, 630, 350, 650, 370);
+    EXPECT_GT(front.r, 0.7f) << "a white face is drawn when alpha passes the cut-off";
+    EXPECT_LT(behind.r, 0.05f) << "and the black background shows through when it does not";
+}
+
+TEST_F(RenderGl, DecalsLieOnTheSurfaceAndParticlesBlendOverIt) {
+    Camera& camera = makeCamera({0, 5, 0}, {90, 0, 0});
+    camera.clearFlags = CameraClearFlags::SolidColor;
+    camera.backgroundColor = {0, 0, 0, 1};
+    MeshRenderer& floor = makeCube({0, -0.5f, 0});
+    floor.transform().setLocalScale({20, 1, 20});
+    floor.setSharedMaterial(colored({0.8f, 0.8f, 0.8f, 1}));
+    GameObject& mark = engine.scene().createObject("Blood");
+    mark.transform().setRotation(rotation::lookRotation(axis::up));
+    mark.transform().setLocalScale({2, 2, 1});
+    auto* decal = mark.addComponent<Decal>();
+    auto blood = colored({0.5f, 0, 0, 1}, RenderMode::Transparent);
+    decal->setSharedMaterial(blood);
+    std::vector<uint8_t> image = draw();
+    Rgb onDecal = mean(image, 630, 350, 650, 370);
+    Rgb beside = mean(image, 60, 350, 80, 370);
+    EXPECT_LT(onDecal.g, beside.g * 0.3f) << "the decal covers the floor at its centre";
+    EXPECT_GT(onDecal.r, onDecal.g + 0.15f);
+    GameObject& flashObject = engine.scene().createObject("Flash");
+    flashObject.transform().setPosition({0, 1, 0});
+    auto* flash = flashObject.addComponent<ParticleSystem>();
+    flash->setSharedMaterial(colored({0, 1, 0, 1}, RenderMode::Additive));
+    flash->stop(true);
+    flash->startSpeed = 0;
+    flash->startSize = 3;
+    flash->startLifetime = 5;
+    flash->emit(1);
+    std::vector<uint8_t> withFlash = draw();
+    Rgb lit = mean(withFlash, 630, 350, 650, 370);
+    EXPECT_GT(lit.g, onDecal.g + 0.3f) << "an additive particle brightens what is behind it";
+    EXPECT_NEAR(lit.r, onDecal.r, 0.08f) << "and adds only its own colour";
+}
+
+TEST_F(RenderGl, ACameraThatClearsOnlyDepthDrawsOverTheOneBelow) {
+    Camera& world = makeCamera({0, 0, -5});
+    world.clearFlags = CameraClearFlags::SolidColor;
+    world.backgroundColor = {0, 0, 1, 1};
+    Camera& weapon = makeCamera({0, 0, -5}, {}, "Untagged");
+    weapon.depth = 1;
+    weapon.clearFlags = CameraClearFlags::Depth;
+    weapon.cullingMask = LayerMask{1 << 9};
+    world.cullingMask = LayerMask{~(1 << 9)};
+    MeshRenderer& gun = makeCube({0.8f, 0, -4});
+    gun.gameObject().setLayer(9);
+    gun.setSharedMaterial(colored({0, 1, 0, 1}));
+    MeshRenderer& wall = makeCube({0, 0, 0});
+    wall.transform().setLocalScale({30, 30, 0.1f});
+    wall.setSharedMaterial(colored({1, 0, 0, 1}));
+    std::vector<uint8_t> image = draw();
+    Vector3 gunOnScreen = weapon.worldToScreenPoint({0.8f, 0, -4});
+    Rgb atGun = pixel(image, int(gunOnScreen.x), Screen::height() - int(gunOnScreen.y));
+    Rgb atWall = pixel(image, 100, 360);
+    EXPECT_GT(atGun.g, 0.4f);
+    EXPECT_LT(atGun.r, 0.2f) << "the near cube of the top camera hides the wall";
+    EXPECT_GT(atWall.r, 0.4f);
+    EXPECT_LT(atWall.b, 0.2f);
+    EXPECT_EQ(renderer->stats().cameras, 2);
+}
+
+TEST_F(RenderGl, ChangingTheQualityLevelRebuildsShadowsAndAntiAliasingAtOnce) {
+    engine.loadScene("render-test");
+    draw();  // at the level in force, as a running game would be
+    for (int level = 0; level < int(QualitySettings::levels().size()); ++level) {
+        const QualityLevel& q = QualitySettings::levels()[size_t(level)];
+        SCOPED_TRACE(q.name);
+        QualitySettings::setLevel(level);
+        draw();
+        const GlFrameStats& stats = renderer->stats();
+        EXPECT_EQ(stats.shadowMapSize, q.shadowResolution);
+        EXPECT_EQ(stats.fxaa, q.fxaa);
+        GLint maxSamples = 0;
+        glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+        int wantedSamples = q.fxaa ? 0 : std::min(q.msaaSamples, int(maxSamples));
+        EXPECT_EQ(stats.msaaSamples, wantedSamples > 1 ? wantedSamples : 0);
+        EXPECT_EQ(stats.sceneWidth, int(std::lround(Screen::width() * q.renderScale)));
+    }
+}
+
+TEST_F(RenderGl, ScreenshotsAreWrittenAsPngOfTheOutputSize) {
+    engine.loadScene("render-test");
+    draw();
+    TempAssets folder;
+    std::string path = folder.path("shot.png");
+    std::string error;
+    ASSERT_TRUE(renderer->saveScreenshot(path, error)) << error;
+    auto image = Texture2D::load(path, error);
+    ASSERT_NE(image, nullptr) << error;
+    EXPECT_EQ(image->width(), Screen::width());
+    EXPECT_EQ(image->height(), Screen::height());
+    EXPECT_FALSE(renderer->saveScreenshot(folder.path("no/such/folder/shot.png"), error));
+    EXPECT_NE(error.find("no/such/folder"), std::string::npos) << error;
+}
+
+}  // namespace
+}  // namespace ragbox::test
