@@ -1,0 +1,72 @@
+#include "game/bodies/BodyTypes.h"
+
+#include "game/bodies/Character.h"
+#include "game/bodies/Mood.h"
+#include "game/bodies/rigidChild.h"
+#include "game/control/FirstPersonController.h"
+#include "game/weapons/eventGun.h"
+#include "platform/animation/AnimationTypes.h"
+#include "platform/audio/AudioTypes.h"
+#include "platform/core/CoreTypes.h"
+#include "platform/navigation/NavigationTypes.h"
+#include "platform/render/RenderTypes.h"
+// --- includes of the damage, bleeding and ragdoll-support behaviours go below ---
+#include "game/bodies/ConcreteZone.h"
+#include "game/bodies/DamageSystem.h"
+#include "game/bodies/Gib.h"
+#include "game/bodies/GibOnCollide.h"
+#include "game/bodies/GroundChecker.h"
+#include "game/bodies/HingeJointTarget.h"
+#include "game/bodies/ObjectDamage.h"
+#include "game/bodies/eventObject.h"
+#include "game/bodies/painShake.h"
+#include "game/bodies/positionClone.h"
+#include "platform/physics/PhysicsTypes.h"
+
+namespace ragbox {
+
+namespace {
+
+/// The platform layers whose components the body behaviours hold references to.
+void registerPlatformLayers() {
+    registerCoreTypes();
+    registerRenderTypes();
+    registerAnimationTypes();
+    registerAudioTypes();
+    registerPhysicsTypes();
+    registerNavigationTypes();
+}
+
+/// Vitals, reactions, group mood and the body links.
+void registerCharacterTypes() {
+    registerType<rigidChild, Behaviour>("rigidChild");
+    registerType<eventGun, Behaviour>("eventGun");
+    registerType<FirstPersonController, Behaviour>("FirstPersonController");
+    registerType<Mood, Behaviour>("Mood");
+    registerType<Character, Behaviour>("Character");
+}
+
+/// Body-part damage, bleeding, gibs, breakable objects and the ragdoll support behaviours.
+void registerDamageTypes() {
+    // --- registerType lines of the damage, bleeding and ragdoll-support behaviours ---
+    registerType<DamageSystem, Behaviour>("DamageSystem");
+    registerType<Gib, Behaviour>("Gib");
+    registerType<GibOnCollide, Behaviour>("GibOnCollide");
+    registerType<ObjectDamage, Behaviour>("ObjectDamage");
+    registerType<GroundChecker, Behaviour>("GroundChecker");
+    registerType<HingeJointTarget, Behaviour>("HingeJointTarget");
+    registerType<painShake, Behaviour>("painShake");
+    registerType<positionClone, Behaviour>("positionClone");
+    registerType<eventObject, Behaviour>("eventObject");
+    registerType<ConcreteZone, Behaviour>("ConcreteZone");
+}
+
+}  // namespace
+
+void registerBodyTypes() {
+    registerPlatformLayers();
+    registerDamageTypes();
+    registerCharacterTypes();
+}
+
+}  // namespace ragbox

@@ -1,0 +1,31 @@
+#include "game/bodies/GroundChecker.h"
+
+#include "game/bodies/Character.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/RaycastHit.h"
+
+namespace ragbox {
+
+void GroundChecker::onFrame() {
+    // One routine per frame tick without ground: several may be pending at once, and every
+    // one that still finds no ground repeats the ragdoll switch.
+    if (!groundBelow()) startRoutine("Ragdoll", Ragdoll());
+}
+
+Routine GroundChecker::Ragdoll() {
+    co_await wait::seconds(1);
+    if (!groundBelow()) require(Char, "Char").BecomeRagDoll();
+}
+
+bool GroundChecker::groundBelow() {
+    RaycastHit hit;
+    return Physics::raycast(engine(), transform().position(), -axis::up, hit, kReach);
+}
+
+void GroundChecker::describe(TypeBuilder<GroundChecker>& t) {
+    t.field("Char", &GroundChecker::Char);
+    t.routine("Ragdoll", &GroundChecker::Ragdoll);
+}
+
+}  // namespace ragbox
