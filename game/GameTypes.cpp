@@ -1,5 +1,10 @@
 #include "game/GameTypes.h"
 
+#include "game/bodies/BodyTypes.h"
+#include "game/library/audio/AudioLibraryTypes.h"
+#include "game/library/forces/ForcesLibraryTypes.h"
+#include "game/library/persistence/PersistenceLibraryTypes.h"
+#include "game/library/spawning/SpawningLibraryTypes.h"
 #include "platform/core/CoreTypes.h"
 
 namespace ragbox {
@@ -7,6 +12,11 @@ namespace ragbox {
 void registerGameTypes() {
     registerCoreTypes();
     // Each subsystem of game/ adds its register function here as it arrives.
+    registerBodyTypes();
+    registerAudioLibraryTypes();
+    registerForcesLibraryTypes();
+    registerPersistenceLibraryTypes();
+    registerSpawningLibraryTypes();
 }
 
 }  // namespace ragbox

@@ -1,0 +1,46 @@
+#include "game/library/audio/AdvancedFootsteps.h"
+
+#include "game/library/audio/FootstepMaterialProperties.h"
+#include "game/library/audio/FootstepRay.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+
+namespace ragbox {
+
+void AdvancedFootsteps::LeftFootstep() {
+    step(leftFootprint, leftFootLocation, leftFootAudioSource, "leftFootLocation", "leftFootAudioSource");
+}
+
+void AdvancedFootsteps::RightFootstep() {
+    step(rightFootprint, rightFootLocation, rightFootAudioSource, "rightFootLocation",
+         "rightFootAudioSource");
+}
+
+void AdvancedFootsteps::step(const Ref<GameObject>& footprint, const Ref<Transform>& location,
+                             const Ref<AudioSource>& source, const char* locationField,
+                             const char* sourceField) {
+    const Transform& foot = require(location, locationField);
+    AudioSource& audio = require(source, sourceField);
+    RaycastHit hit;
+    GameObject* surface = FootstepRay::cast(*this, foot, hit) ? hit.gameObject() : nullptr;
+    auto* properties = surface ? surface->getComponent<FootstepMaterialProperties>() : nullptr;
+    if (!properties) return audio.play();
+    if (properties->showFootprints)
+        FootstepRay::placeFootprint(*this, footprint.get(), hit, foot, footprintOffset);
+    audio.playOneShot(properties->materialSound);
+}
+
+void AdvancedFootsteps::describe(TypeBuilder<AdvancedFootsteps>& t) {
+    t.field("footprintOffset", &AdvancedFootsteps::footprintOffset)
+        .field("leftFootprint", &AdvancedFootsteps::leftFootprint)
+        .field("rightFootprint", &AdvancedFootsteps::rightFootprint)
+        .field("leftFootLocation", &AdvancedFootsteps::leftFootLocation)
+        .field("rightFootLocation", &AdvancedFootsteps::rightFootLocation)
+        .field("leftFootAudioSource", &AdvancedFootsteps::leftFootAudioSource)
+        .field("rightFootAudioSource", &AdvancedFootsteps::rightFootAudioSource)
+        .op("LeftFootstep", &AdvancedFootsteps::LeftFootstep)
+        .op("RightFootstep", &AdvancedFootsteps::RightFootstep);
+}
+
+}  // namespace ragbox

@@ -1,0 +1,13 @@
+#pragma once
+// A placeholder that scenes may carry: it has no fields and does nothing.
+#include "platform/core/Behaviour.h"
+#include "platform/core/TypeBuilder.h"
+
+namespace ragbox {
+
+class AudioDecay : public Behaviour {
+public:
+    static void describe(TypeBuilder<AudioDecay>&) {}
+};
+
+}  // namespace ragbox

@@ -1,0 +1,10 @@
+#include "game/library/audio/FootstepMaterialProperties.h"
+
+namespace ragbox {
+
+void FootstepMaterialProperties::describe(TypeBuilder<FootstepMaterialProperties>& t) {
+    t.field("materialSound", &FootstepMaterialProperties::materialSound)
+        .field("showFootprints", &FootstepMaterialProperties::showFootprints);
+}
+
+}  // namespace ragbox

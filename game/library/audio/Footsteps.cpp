@@ -1,0 +1,40 @@
+#include "game/library/audio/Footsteps.h"
+
+#include "game/library/audio/FootstepRay.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+
+namespace ragbox {
+
+void Footsteps::LeftFootstep() {
+    step(leftFootprint, leftFootLocation, leftFootAudioSource, "leftFootLocation", "leftFootAudioSource");
+}
+
+void Footsteps::RightFootstep() {
+    step(rightFootprint, rightFootLocation, rightFootAudioSource, "rightFootLocation",
+         "rightFootAudioSource");
+}
+
+void Footsteps::step(const Ref<GameObject>& footprint, const Ref<Transform>& location,
+                     const Ref<AudioSource>& source, const char* locationField, const char* sourceField) {
+    require(source, sourceField).play();
+    const Transform& foot = require(location, locationField);
+    RaycastHit hit;
+    if (FootstepRay::cast(*this, foot, hit))
+        FootstepRay::placeFootprint(*this, footprint.get(), hit, foot, footprintOffset);
+}
+
+void Footsteps::describe(TypeBuilder<Footsteps>& t) {
+    t.field("footprintOffset", &Footsteps::footprintOffset)
+        .field("leftFootprint", &Footsteps::leftFootprint)
+        .field("rightFootprint", &Footsteps::rightFootprint)
+        .field("leftFootLocation", &Footsteps::leftFootLocation)
+        .field("rightFootLocation", &Footsteps::rightFootLocation)
+        .field("leftFootAudioSource", &Footsteps::leftFootAudioSource)
+        .field("rightFootAudioSource", &Footsteps::rightFootAudioSource)
+        .op("LeftFootstep", &Footsteps::LeftFootstep)
+        .op("RightFootstep", &Footsteps::RightFootstep);
+}
+
+}  // namespace ragbox

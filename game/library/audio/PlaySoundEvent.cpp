@@ -1,0 +1,16 @@
+#include "game/library/audio/PlaySoundEvent.h"
+
+#include "game/library/audio/OwnAudioSource.h"
+#include "platform/audio/AudioSource.h"
+
+namespace ragbox {
+
+void PlaySoundEvent::PlaySound() {
+    OwnAudioSource::of(*this).play();
+}
+
+void PlaySoundEvent::describe(TypeBuilder<PlaySoundEvent>& t) {
+    t.op("PlaySound", &PlaySoundEvent::PlaySound);
+}
+
+}  // namespace ragbox

@@ -1,0 +1,31 @@
+#pragma once
+// Pushes the rigid bodies around the object away from it in every frame tick in which the
+// button `buttonName` went down.
+// A scene author sets `force`, `radius`, `upwardsModifier` and `forceMode`; the centre is
+// the object's own world position.
+#include <string>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/TypeBuilder.h"
+#include "platform/physics/ForceMode.h"
+
+namespace ragbox {
+
+class ExplodeOnButton : public Behaviour {
+public:
+    /// Strength at the centre, falling linearly to zero at `radius`.
+    float force = 100;
+    /// Radius of the explosion sphere in scene units.
+    float radius = 5;
+    /// How far below the centre the push direction is taken from (lifts bodies).
+    float upwardsModifier = 0;
+    /// How the force acts on each body.
+    ForceMode forceMode = ForceMode::Force;
+    /// Virtual button of the touch-input package, looked up at every read.
+    std::string buttonName = "Fire1";
+
+    void onFrame() override;
+    static void describe(TypeBuilder<ExplodeOnButton>& t);
+};
+
+}  // namespace ragbox

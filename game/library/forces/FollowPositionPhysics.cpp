@@ -1,0 +1,31 @@
+#include "game/library/forces/FollowPositionPhysics.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/math/VectorMath.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace ragbox {
+
+void FollowPositionPhysics::onPhysicsTick() {
+    Rigidbody* body = gameObject().getComponent<Rigidbody>();
+    if (!body) return;
+    Vector3 goal = require(target, "target").position();
+    body->addForce(servoForce(transform().position(), body->velocity(), goal), ForceMode::Force);
+}
+
+Vector3 FollowPositionPhysics::servoForce(const Vector3& position, const Vector3& velocity,
+                                          const Vector3& targetPosition) const {
+    Vector3 wanted = vec::clampMagnitude(toVel * (targetPosition - position), maxVel);
+    return vec::clampMagnitude(gain * (wanted - velocity), maxForce);
+}
+
+void FollowPositionPhysics::describe(TypeBuilder<FollowPositionPhysics>& t) {
+    t.field("toVel", &FollowPositionPhysics::toVel)
+        .field("maxVel", &FollowPositionPhysics::maxVel)
+        .field("maxForce", &FollowPositionPhysics::maxForce)
+        .field("gain", &FollowPositionPhysics::gain)
+        .field("target", &FollowPositionPhysics::target);
+}
+
+}  // namespace ragbox
