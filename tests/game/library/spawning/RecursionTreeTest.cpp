@@ -1,0 +1,79 @@
+// The self-growing tree: how many twigs fractional iterations and splits make, when the
+// twigs are parented, and how the shared wind moves them.
+#include "game/library/spawning/RecursionTree.h"
+#include "platform/math/Rotation.h"
+#include "tests/game/library/spawning/SpawningFixture.h"
+
+namespace ragbox::test {
+namespace {
+
+/// A tree root "Tree" growing copies of a twig template "Twig".
+RecursionTree& plantTree(SpawningWorld& world, float iterations, float splits) {
+    GameObject& twig = world.templateObject("Twig");
+    auto* twigTree = twig.addComponent<RecursionTree>();
+    twigTree->twigReference = twig;  // a copy of the twig grows copies of itself
+    twigTree->splits = splits;       // copies keep their template's splits
+    auto& tree = world.behaviourAt<RecursionTree>("Tree");
+    tree.twigReference = twig;
+    tree.iterations = iterations;
+    tree.splits = splits;
+    return tree;
+}
+
+class LibraryRecursionTreeTest : public SpawningFixture {};
+
+TEST_F(LibraryRecursionTreeTest, FractionalIterationsStopAndFractionalSplitsRoundUp) {
+    struct Case {
+        float iterations, splits;
+        int twigs;
+    };
+    const Case cases[] = {{3, 3, 39},  {0.5f, 3, 0}, {1, 2.5f, 3}, {2, 2.5f, 12},
+                          {1.5f, 2, 2}, {3, 0, 0},    {2.2f, 1, 2}};
+    for (const Case& c : cases) {
+        SpawningWorld world;
+        plantTree(world, c.iterations, c.splits);
+        world.frames(8);
+        EXPECT_EQ(world.countOf("Twig"), c.twigs) << "iterations " << c.iterations << " splits " << c.splits;
+        EXPECT_EQ(world.log().errorCount(), 0);
+    }
+}
+
+TEST_F(LibraryRecursionTreeTest, ChildrenGrowAtTheTipAndAreParentedInTheFirstFrame) {
+    RecursionTree& tree = plantTree(*this, 1, 3);
+    tree.twigLength = 2;
+    tree.spreadAngle = 30;
+    tree.transform().setPosition(Vector3(0, 1, 0));
+    tree.transform().setRotation(rotation::fromEuler(Vector3(-90, 0, 0)));  // forward = up
+    frames();
+    ASSERT_EQ(tree.transform().childCount(), 3);
+    for (GameObject* twig : copiesOf("Twig")) {
+        EXPECT_EQ(twig->transform().parent(), &tree.transform());
+        expectNear(twig->transform().position(), Vector3(0, 3, 0), 1e-4f);
+        const float spread = glm::degrees(std::acos(glm::clamp(
+            glm::dot(twig->transform().forward(), Vector3(0, 1, 0)), -1.0f, 1.0f)));
+        EXPECT_LE(spread, 30.01f);
+        auto* grown = twig->getComponent<RecursionTree>();
+        EXPECT_FALSE(grown->root);
+        EXPECT_FLOAT_EQ(grown->iterations, 0);
+    }
+}
+
+TEST_F(LibraryRecursionTreeTest, TwigsSwayTowardsTheSharedWindWithinTheWindAngle) {
+    RecursionTree& tree = plantTree(*this, 1, 2);
+    tree.windAngle = 10;
+    tree.minWindChangeTime = tree.maxWindChangeTime = 0.5f;
+    frames();
+    const Quaternion rest = tree.transform().rotation();
+    const Quaternion firstGoal = RecursionTree::goalRotation;
+    float largest = 0;
+    for (int i = 0; i < 150; ++i) {
+        frames();
+        largest = std::max(largest, rotation::angle(tree.transform().rotation(), rest));
+    }
+    EXPECT_GT(largest, 0.5f) << "the wind moves the twig";
+    EXPECT_LE(largest, 10.01f) << "but never further than windAngle from its rest pose";
+    EXPECT_GT(rotation::angle(RecursionTree::goalRotation, firstGoal), 1e-3f) << "the wind changed";
+}
+
+}  // namespace
+}  // namespace ragbox::test
