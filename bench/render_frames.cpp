@@ -1,0 +1,58 @@
+// Frame time of the whole windowed program (game ticks, physics, animation, the GL renderer
+// with shadows, UI and the window's present) on a scene, at 1280x720. Without a display the
+// window is SDL's offscreen one on Mesa's software GL, which is the slowest place Ragbox
+// must stay playable.
+//
+// The program is run twice, with a short and a long frame limit, and the difference is
+// divided by the extra frames, so start-up (opening the window, compiling shaders, loading
+// the scene) does not count.
+//
+//   bench_render_frames [SCENE] [FRAMES]      default: human_fighters, 300
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "game/GameTypes.h"
+#include "platform/app/App.h"
+#include "platform/app/AppOptions.h"
+
+namespace {
+
+double secondsToRun(const std::string& scene, int frames) {
+    ragbox::AppOptions options;
+    options.scene = scene;
+    options.frames = frames;
+    options.settings = ":memory:";
+    ragbox::App app(options);
+    auto start = std::chrono::steady_clock::now();
+    int code = app.run();
+    std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    if (code != ragbox::App::kExitOk) {
+        std::fprintf(stderr, "bench_render_frames: the run of %s ended with exit code %d\n",
+                     scene.c_str(), code);
+        std::exit(1);
+    }
+    return elapsed.count();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string scene = argc > 1 ? argv[1] : "human_fighters";
+    const int frames = argc > 2 ? std::max(1, std::atoi(argv[2])) : 300;
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    ragbox::registerGameTypes();
+
+    constexpr int kWarmUpFrames = 30;
+    const double shortRun = secondsToRun(scene, kWarmUpFrames);
+    const double longRun = secondsToRun(scene, kWarmUpFrames + frames);
+    const double msPerFrame = 1000.0 * (longRun - shortRun) / frames;
+    std::printf("%s at 1280x720 (%s): %.2f ms per frame, %.1f frames per second over %d frames\n",
+                scene.c_str(), std::getenv("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "display",
+                msPerFrame, 1000.0 / msPerFrame, frames);
+    return 0;
+}
