@@ -22,6 +22,10 @@
 #include "game/bodies/painShake.h"
 #include "game/bodies/positionClone.h"
 #include "platform/physics/PhysicsTypes.h"
+// --- the vitals displays ---
+#include "game/bodies/NpcAddonTemplate.h"
+#include "game/bodies/Player.h"
+#include "platform/ui/UiTypes.h"
 
 namespace ragbox {
 
@@ -35,6 +39,7 @@ void registerPlatformLayers() {
     registerAudioTypes();
     registerPhysicsTypes();
     registerNavigationTypes();
+    registerUiTypes();
 }
 
 /// Vitals, reactions, group mood and the body links.
@@ -61,12 +66,19 @@ void registerDamageTypes() {
     registerType<ConcreteZone, Behaviour>("ConcreteZone");
 }
 
+/// The vitals bars and the player's blood overlay.
+void registerDisplayTypes() {
+    registerType<NpcAddonTemplate, Behaviour>("NpcAddonTemplate");
+    registerType<Player, Behaviour>("Player");
+}
+
 }  // namespace
 
 void registerBodyTypes() {
     registerPlatformLayers();
     registerDamageTypes();
     registerCharacterTypes();
+    registerDisplayTypes();
 }
 
 }  // namespace ragbox

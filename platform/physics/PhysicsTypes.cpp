@@ -7,6 +7,7 @@
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/CharacterJoint.h"
 #include "platform/physics/HingeJoint.h"
+#include "platform/physics/LayerCollision.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/PlaneCollider.h"
 #include "platform/physics/Rigidbody.h"
@@ -27,6 +28,7 @@ void registerPhysicsTypes() {
     registerType<Joint, Component>("Joint");
     registerType<CharacterJoint, Joint>("CharacterJoint");
     registerType<HingeJoint, Joint>("HingeJoint");
+    registerType<LayerCollision, Component>("LayerCollision");
 }
 
 }  // namespace ragbox

@@ -9,6 +9,8 @@
 namespace ragbox::test {
 namespace {
 
+// "Player" only lends the controller fields the bodies write; it stays inactive, since a
+// controller without its capsule and camera would report them missing at every tick.
 constexpr const char* kScene = R"({
   "name": "bodies-yard",
   "objects": [
@@ -66,7 +68,7 @@ constexpr const char* kScene = R"({
         {"name": "Lids", "components": [{"type": "Animator"}]},
         {"name": "Normal"}, {"name": "Pain", "active": false}, {"name": "Shift", "active": false},
         {"name": "Dead", "active": false}, {"name": "Closed"}, {"name": "Opened", "active": false}]}]},
-    {"name": "Player", "components": [
+    {"name": "Player", "active": false, "components": [
       {"type": "FirstPersonController", "Stamina": 80, "OnConcrete": true}]}
   ]
 })";

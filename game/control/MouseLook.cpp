@@ -1,0 +1,88 @@
+#include "game/control/MouseLook.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/input/Input.h"
+#include "platform/math/Rotation.h"
+
+namespace ragbox {
+
+namespace {
+constexpr float kDegreesPerRadian = 57.29578f;
+}
+
+Quaternion clampRotationAroundXAxis(Quaternion q, float minimum, float maximum) {
+    q.x /= q.w;
+    q.y /= q.w;
+    q.z /= q.w;
+    q.w = 1;
+    float angle = 2 * kDegreesPerRadian * std::atan(q.x);
+    angle = std::clamp(angle, minimum, maximum);
+    q.x = std::tan(0.5f * angle / kDegreesPerRadian);
+    return q;
+}
+
+void MouseLook::Init(const Transform& character, const Transform& camera) {
+    m_CharacterTargetRot = character.localRotation();
+    m_CameraTargetRot = camera.localRotation();
+}
+
+void MouseLook::LookRotation(Transform& character, Transform& camera) {
+    const Input& input = character.engine().input();
+    float yaw = input.getAxis("Mouse X") * XSensitivity;
+    float pitch = input.getAxis("Mouse Y") * YSensitivity;
+    m_CharacterTargetRot = m_CharacterTargetRot * rotation::angleAxis(yaw, Vector3(0, 1, 0));
+    m_CameraTargetRot = m_CameraTargetRot * rotation::angleAxis(-pitch, Vector3(1, 0, 0));
+    if (clampVerticalRotation) {
+        m_CameraTargetRot = clampRotationAroundXAxis(m_CameraTargetRot, MinimumX, MaximumX);
+    }
+    applyRotation(character, m_CharacterTargetRot);
+    applyRotation(camera, m_CameraTargetRot);
+    UpdateCursorLock(character);
+}
+
+void MouseLook::applyRotation(Transform& target, const Quaternion& goal) const {
+    Quaternion unit = glm::normalize(goal);
+    if (smooth) {
+        float t = smoothTime * target.engine().time().deltaTime();
+        target.setLocalRotation(rotation::slerp(target.localRotation(), unit, t));
+    } else {
+        target.setLocalRotation(unit);
+    }
+}
+
+void MouseLook::LookUp(float degrees) {
+    m_CameraTargetRot = m_CameraTargetRot * rotation::angleAxis(-degrees, Vector3(1, 0, 0));
+}
+
+void MouseLook::UpdateCursorLock(const Transform& any) {
+    if (!lockCursor) return;
+    Input& input = any.engine().input();
+    if (input.getKeyUp(KeyCode::Escape)) {
+        m_cursorIsLocked = false;
+    } else if (input.getMouseButtonUp(0)) {
+        m_cursorIsLocked = true;
+    }
+    input.setCursorLockState(m_cursorIsLocked ? CursorLockMode::Locked : CursorLockMode::None);
+    input.setCursorVisible(!m_cursorIsLocked);
+}
+
+void MouseLook::describe(StructFields<MouseLook>& s) {
+    s.field("XSensitivity", &MouseLook::XSensitivity)
+        .field("YSensitivity", &MouseLook::YSensitivity)
+        .field("clampVerticalRotation", &MouseLook::clampVerticalRotation)
+        .field("MinimumX", &MouseLook::MinimumX)
+        .field("MaximumX", &MouseLook::MaximumX)
+        .field("smooth", &MouseLook::smooth)
+        .field("smoothTime", &MouseLook::smoothTime)
+        .field("lockCursor", &MouseLook::lockCursor)
+        .field("m_CharacterTargetRot", &MouseLook::m_CharacterTargetRot)
+        .field("m_CameraTargetRot", &MouseLook::m_CameraTargetRot)
+        .field("m_cursorIsLocked", &MouseLook::m_cursorIsLocked);
+}
+
+}  // namespace ragbox

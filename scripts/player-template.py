@@ -1,0 +1,161 @@
+#!/usr/bin/env python3
+"""Writes assets/templates/player.json: the player's movement controller "FPSController" with
+its view camera, the HUD (assets/templates/hud.json) and its own body, a copy of the human of
+assets/templates/human.json.
+
+The body is copied rather than nested as a template because the copy differs inside: its limbs
+sit on layer 9 (the player's body), which the controller's capsule on layer 2 passes through, so
+that the capsule is never pushed out of the body it carries; its parts' blood rays skip layer 9
+as they skip the human layer 8; and every hurt part flashes the player's blood overlay. Run it
+again after human.json changes.
+"""
+import json
+import pathlib
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+TEMPLATES = ROOT / "assets" / "templates"
+
+CAPSULE_LAYER = 2  # ignored by ray queries: shots and sight lines reach the camera and body
+BODY_LAYER = 9
+HUMAN_LAYER = 8
+BODY = "Body"
+# Alpha added to the blood overlay by one hurt body part.
+OVERLAY_FLASH = 0.35
+
+# Component types whose strings are names of assets, not references into the body.
+ASSET_TYPES = {"MeshRenderer", "Animator"}
+# Fields holding clips or operation names.
+NOT_REFERENCES = {"BreakSound", "operation"}
+
+
+def steps(recipe):
+    return [f"synth:{recipe}"] + [f"synth:{recipe}:{n}" for n in range(1, 4)]
+
+
+def controller():
+    return {
+        "type": "FirstPersonController",
+        "m_IsWalking": True,
+        "m_WalkSpeed": 4,
+        "m_RunSpeed": 8,
+        "m_RunstepLenghten": 0.7,
+        "m_JumpSpeed": 5,
+        "m_StickToGroundForce": 10,
+        "m_GravityMultiplier": 2,
+        "m_MouseLook": {"XSensitivity": 2, "YSensitivity": 2, "clampVerticalRotation": True,
+                        "MinimumX": -90, "MaximumX": 90, "smooth": False, "smoothTime": 5,
+                        "lockCursor": True},
+        "m_UseFovKick": True,
+        "m_FovKick": {"FOVIncrease": 3, "TimeToIncrease": 1, "TimeToDecrease": 1},
+        "m_UseHeadBob": True,
+        "m_HeadBob": {"HorizontalBobRange": 0.1, "VerticalBobRange": 0.1,
+                      "VerticaltoHorizontalRatio": 2},
+        "m_JumpBob": {"BobDuration": 0.2, "BobAmount": 0.1},
+        "m_StepInterval": 5,
+        "m_GrassStepSounds": steps("footstep_grass"),
+        "m_ConcreteStepSounds": steps("footstep_concrete"),
+        "m_JumpSound": "synth:jump",
+        "m_LandSound": "synth:land",
+        "Char": BODY,
+        "Stamina": 100,
+    }
+
+
+def camera():
+    return {
+        "name": "MainCamera",
+        "tag": "MainCamera",
+        "layer": BODY_LAYER,
+        "position": [0, 0.7, 0],
+        "components": [
+            {"type": "Camera", "fieldOfView": 60},
+            {"type": "AudioListener"},
+            {"type": "SphereCollider", "radius": 0.15},
+            {"type": "Player", "bloodIMG": "HUD/BloodOverlay", "color": [0.55, 0, 0, 0]},
+        ],
+        "children": [{"name": "WeaponHolder"}],
+    }
+
+
+def hud():
+    return {
+        "template": "hud",
+        "name": "HUD",
+        "components": [{"type": "NpcAddonTemplate", "Host": BODY, "Fps": "."}],
+    }
+
+
+def rig():
+    return {
+        "name": "FPSController",
+        "tag": "Player",
+        "layer": CAPSULE_LAYER,
+        "components": [
+            {"type": "CharacterController", "radius": 0.35, "height": 1.8, "stepOffset": 0.3,
+             "slopeLimit": 45},
+            controller(),
+            {"type": "AudioSource", "playOnAwake": False},
+            {"type": "LayerCollision", "layerA": CAPSULE_LAYER, "layerB": BODY_LAYER},
+        ],
+        "children": [camera(), hud()],
+    }
+
+
+def reference(text):
+    if text.startswith(("synth:", "template:")):
+        return text
+    return BODY if text == "." else f"{BODY}/{text}"
+
+
+def rebase(value):
+    if isinstance(value, str):
+        return reference(value)
+    if isinstance(value, list):
+        return [rebase(v) for v in value]
+    if isinstance(value, dict):
+        return {k: (v if k in NOT_REFERENCES else rebase(v)) for k, v in value.items()}
+    return value
+
+
+def adapt_component(component):
+    if component["type"] in ASSET_TYPES:
+        return component
+    out = {k: (v if k == "type" or k in NOT_REFERENCES else rebase(v))
+           for k, v in component.items()}
+    if out["type"] == "DamageSystem":
+        out["Mask"] = out.get("Mask", -1) & ~(1 << BODY_LAYER)
+        out["onShot"] = [{"target": "MainCamera:Player", "operation": "TakeDamage",
+                          "argument": OVERLAY_FLASH}]
+    return out
+
+
+def adapt(node):
+    if node.get("layer") == HUMAN_LAYER:
+        node["layer"] = BODY_LAYER
+    node["components"] = [adapt_component(c) for c in node.get("components", [])]
+    for child in node.get("children", []):
+        adapt(child)
+
+
+def body():
+    human = json.loads((TEMPLATES / "human.json").read_text())
+    adapt(human)
+    human["name"] = BODY
+    # Behind the camera, feet at the capsule's bottom: the view never looks out of the head.
+    human["position"] = [0, -0.9, -0.25]
+    for component in human["components"]:
+        if component["type"] == "Character":
+            component["Fps"] = "."
+        if component["type"] == "NavMeshAgent":
+            component["enabled"] = False  # the controller walks this body, not the agent
+    return human
+
+
+def main():
+    player = rig()
+    player["children"].append(body())
+    (TEMPLATES / "player.json").write_text(json.dumps(player, indent=2) + "\n")
+
+
+if __name__ == "__main__":
+    main()
