@@ -110,6 +110,7 @@ void Input::applyInstant(const InputEvent& event) {
         pointerDelta_ += event.vector - pointerPosition_;
         pointerPosition_ = event.vector;
     }
+    if (event.type == Type::PointerPlaced) pointerPosition_ = event.vector;
     if (event.type == Type::PointerBy) pointerDelta_ += event.vector;
     if (event.type == Type::Scroll) scroll_ += event.vector;
     if (event.type == Type::Axis) applyAxis(event);

@@ -16,6 +16,7 @@ struct InputEvent {
         ButtonDown,   ///< name of a virtual button, pressed directly
         ButtonUp,     ///< name
         PointerTo,    ///< vector: new pointer position in pixels, origin bottom left
+        PointerPlaced,  ///< vector: where the pointer is when first seen; not a motion
         PointerBy,    ///< vector: pointer motion in pixels while the position stays
         Scroll,       ///< vector: scroll wheel motion (y up)
         Axis,         ///< name of a virtual axis, value

@@ -25,6 +25,10 @@ void InputFrame::pointerMovedTo(Vector2 position) {
     add({.type = InputEvent::Type::PointerTo, .vector = position});
 }
 
+void InputFrame::pointerPlacedAt(Vector2 position) {
+    add({.type = InputEvent::Type::PointerPlaced, .vector = position});
+}
+
 void InputFrame::pointerMovedBy(Vector2 delta) {
     add({.type = InputEvent::Type::PointerBy, .vector = delta});
 }

@@ -43,6 +43,8 @@ public:
     void buttonUp(std::string_view name);
     /// The pointer is now at `position` (pixels, origin bottom left); its motion counts.
     void pointerMovedTo(Vector2 position);
+    /// The pointer is at `position` when first seen: sets the position without a motion.
+    void pointerPlacedAt(Vector2 position);
     /// The pointer moved by `delta` pixels without changing its position (a locked cursor).
     void pointerMovedBy(Vector2 delta);
     /// The scroll wheel moved (y positive away from the user).

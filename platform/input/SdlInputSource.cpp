@@ -112,7 +112,17 @@ void SdlInputSource::handleMouseMotion(const SDL_MouseMotionEvent& motion) {
     if (locked_)
         pending_.pointerMovedBy({float(motion.xrel), float(-motion.yrel)});
     else
-        pending_.pointerMovedTo(screenPixel(float(motion.x), float(motion.y)));
+        reportPointerAt(screenPixel(float(motion.x), float(motion.y)));
+}
+
+// The first position the window reports (at start, and when a locked cursor is freed and
+// shows again somewhere) places the pointer; only later reports are motion.
+void SdlInputSource::reportPointerAt(Vector2 position) {
+    if (pointerPlaced_)
+        pending_.pointerMovedTo(position);
+    else
+        pending_.pointerPlacedAt(position);
+    pointerPlaced_ = true;
 }
 
 void SdlInputSource::handleMouseButton(const SDL_MouseButtonEvent& button, bool down) {
@@ -122,7 +132,7 @@ void SdlInputSource::handleMouseButton(const SDL_MouseButtonEvent& button, bool 
                 : button.button == SDL_BUTTON_MIDDLE ? 2
                                                      : -1;
     if (index < 0) return;
-    if (!locked_) pending_.pointerMovedTo(screenPixel(float(button.x), float(button.y)));
+    if (!locked_) reportPointerAt(screenPixel(float(button.x), float(button.y)));
     if (down)
         pending_.mouseButtonDown(index);
     else
@@ -242,7 +252,9 @@ void SdlInputSource::applyCursorState(const Input& input, SDL_Window* window) {
     cursorApplied_ = true;
     modeApplied_ = mode;
     visibleApplied_ = visible;
+    bool wasLocked = locked_;
     locked_ = mode == CursorLockMode::Locked;
+    if (wasLocked && !locked_) pointerPlaced_ = false;
     if (!window) return;
     SDL_SetRelativeMouseMode(locked_ ? SDL_TRUE : SDL_FALSE);
     SDL_SetWindowGrab(window, mode != CursorLockMode::None ? SDL_TRUE : SDL_FALSE);

@@ -50,6 +50,7 @@ public:
 private:
     void handleKey(const SDL_KeyboardEvent& key, bool down);
     void handleMouseMotion(const SDL_MouseMotionEvent& motion);
+    void reportPointerAt(Vector2 position);
     void handleMouseButton(const SDL_MouseButtonEvent& button, bool down);
     void handleWheel(const SDL_MouseWheelEvent& wheel);
     void handleFinger(const SDL_TouchFingerEvent& finger);
@@ -64,6 +65,7 @@ private:
     InputFrame pending_;
     Bindings bindings_;
     bool locked_ = false;
+    bool pointerPlaced_ = false;
     bool cursorApplied_ = false;
     bool visibleApplied_ = true;
     CursorLockMode modeApplied_ = CursorLockMode::None;

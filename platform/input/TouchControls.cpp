@@ -60,7 +60,7 @@ bool TouchControls::takeTouch(const InputEvent& event, InputFrame& frame) {
 // The left mouse button works the controls like a finger while the cursor is free; the
 // pointer's motion always passes on so that the pointer position stays true.
 bool TouchControls::takeMouse(const InputEvent& event, InputFrame& frame) {
-    if (event.type == Type::PointerTo) {
+    if (event.type == Type::PointerTo || event.type == Type::PointerPlaced) {
         mouse_ = event.vector;
         auto contact = contacts_.find(kMouseContact);
         if (contact != contacts_.end()) move(contact->second, mouse_, frame);

@@ -159,6 +159,29 @@ TEST_F(SdlInputMouse, LockedCursorReportsMotionOnly) {
     EXPECT_FALSE(sdl.cursorLocked());
 }
 
+// The window's first report is where the pointer already was, not a movement of the
+// player's hand: it must not turn the view (it used to, by the pointer's distance from 0, 0).
+TEST_F(SdlInputMouse, FirstPositionAndTheFreedCursorsReturnAreNotMotion) {
+    sdl.handleEvent(motion(640, 360));
+    frame();
+    EXPECT_EQ(input.mousePosition(), Vector3(640, 239, 0));
+    EXPECT_EQ(input.mouseDelta(), Vector2(0, 0));
+    EXPECT_FLOAT_EQ(input.getAxis("Mouse X"), 0.0f);
+    input.setCursorLockState(CursorLockMode::Locked);
+    sdl.applyCursorState(input, nullptr);
+    sdl.handleEvent(motion(400, 300, 5, 0));
+    frame();
+    EXPECT_EQ(input.mouseDelta(), Vector2(5, 0));
+    input.setCursorLockState(CursorLockMode::None);
+    sdl.applyCursorState(input, nullptr);
+    sdl.handleEvent(motion(10, 10));
+    frame();
+    EXPECT_EQ(input.mouseDelta(), Vector2(0, 0)) << "a freed cursor shows up where it was left";
+    sdl.handleEvent(motion(20, 10));
+    frame();
+    EXPECT_EQ(input.mouseDelta(), Vector2(10, 0));
+}
+
 TEST_F(SdlInputMouse, MouseEventsMadeFromTouchesAreIgnored) {
     sdl.handleEvent(motion(10, 10, 0, 0, SDL_TOUCH_MOUSEID));
     sdl.handleEvent(click(true, SDL_BUTTON_LEFT, 10, 10, SDL_TOUCH_MOUSEID));
