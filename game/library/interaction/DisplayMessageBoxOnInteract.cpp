@@ -4,6 +4,7 @@
 #include "game/library/spawning/ReportMissing.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Text.h"
 
@@ -42,15 +43,23 @@ Routine DisplayMessageBoxOnInteract::TypeMessage() {
     Text& text = require(messageBoxText, "messageBoxText");
     text.text.clear();
     Ref<Text> shown = text;
-    for (char character : std::string(message)) {
-        co_await wait::seconds(characterDelay);
+    // Each character is due at a fixed time after the start, so waiting for whole frames
+    // delays a character but never the ones after it: 20 characters at 0.1 s take 2 s.
+    const double start = time().timeAsDouble();
+    const std::string typed = message;
+    for (size_t i = 0; i < typed.size(); ++i) {
+        const double due = start + static_cast<double>(i + 1) * characterDelay - kTimeSlack;
+        co_await wait::until([this, due] { return time().timeAsDouble() >= due; });
         Text* target = shown.get();
         if (!target) co_return;  // the panel went away while typing
-        target->text += character;
-        GameObject* panel = messageBox.get();
-        AudioSource* tick = panel ? panel->getComponent<AudioSource>() : nullptr;
-        if (tick) tick->play();
+        target->text += typed[i];
+        playTick();
     }
+}
+
+void DisplayMessageBoxOnInteract::playTick() {
+    GameObject* panel = messageBox.get();
+    if (AudioSource* tick = panel ? panel->getComponent<AudioSource>() : nullptr) tick->play();
 }
 
 void DisplayMessageBoxOnInteract::describe(TypeBuilder<DisplayMessageBoxOnInteract>& t) {

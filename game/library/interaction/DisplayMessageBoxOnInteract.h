@@ -40,8 +40,11 @@ public:
     static void describe(TypeBuilder<DisplayMessageBoxOnInteract>& t);
 
 private:
+    /// Game time accumulates frame times in single precision; this much earlier counts as due.
+    static constexpr double kTimeSlack = 1e-6;
     void open();
     void close();
+    void playTick();
     StateChangeFrame changed_;
 };
 

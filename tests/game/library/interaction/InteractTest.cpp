@@ -218,20 +218,24 @@ TEST_F(MessageBoxTest, TwentyCharactersAtATenthOfASecondAreTypedInTwoSeconds) {
     auto* tick = panel->addComponent<AudioSource>();
     tick->clip = SoundRecipes::make("click");
     tick->playOnAwake = false;
-    press();  // typing starts in this frame
+    auto frames = [this](int n) {
+        for (int i = 0; i < n; ++i) engine.frame(1.0f / 60);
+    };
+    queue->buttonDown("Fire1");
+    frames(1);  // typing starts in this frame
     EXPECT_TRUE(sign->messageBoxEnabled);
     EXPECT_TRUE(panel->activeSelf());
     EXPECT_EQ(text->text, "");
     EXPECT_FALSE(legs->enabled());
     EXPECT_TRUE(ray->interactDisabled);
-    steps(4);
+    frames(5);
     EXPECT_EQ(text->text, "");
-    steps();  // 0.1 s
+    frames(1);  // 0.1 s
     EXPECT_EQ(text->text, "M");
     EXPECT_TRUE(tick->isPlaying());
-    steps(94);  // 1.98 s
+    frames(113);  // 1.98 s
     EXPECT_EQ(text->text, "Mind the gap, pleas");
-    steps();  // 2 s
+    frames(1);  // 2 s
     EXPECT_EQ(text->text, "Mind the gap, please");
     EXPECT_EQ(log().errorCount(), 0);
 }
@@ -242,12 +246,14 @@ TEST_F(MessageBoxTest, FireOneClosesTheBoxStopsTypingAndGivesControlBack) {
     release();
     steps(10);
     std::string typed = text->text;
-    tap();
+    ASSERT_FALSE(typed.empty());
+    press();
+    release();
     EXPECT_FALSE(sign->messageBoxEnabled);
     EXPECT_FALSE(panel->activeSelf());
     EXPECT_TRUE(legs->enabled());
     steps(20);
-    EXPECT_EQ(text->text.size(), typed.size() + 1) << "typing stopped at the closing press";
+    EXPECT_EQ(text->text, typed) << "typing stopped at the closing press";
     EXPECT_FALSE(ray->interactDisabled);
     tap();
     EXPECT_TRUE(sign->messageBoxEnabled) << "interaction is back";

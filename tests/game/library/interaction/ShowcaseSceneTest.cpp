@@ -51,9 +51,10 @@ protected:
 TEST_F(LibraryInteractionShowcase, RunsSixHundredFramesAndEveryBehaviourActs) {
     engine.loadScene("library-interaction");
     Ref<GameObject> firstRestart = &at("Restart");
+    Ref<GameObject> mine = &at("MineA");
     frames(10);
 
-    interact(0, 80);  // the sign types its message
+    interact(0, 100);  // the sign types its message
     EXPECT_TRUE(at("Hud/MessagePanel").activeSelf());
     EXPECT_EQ(at("Hud/MessagePanel/Message").getComponent<Text>()->text, "Welcome to Ragbox!");
     EXPECT_FALSE(at("Shotgun").getComponent<ShotgunWeapon>()->enabled()) << "frozen while reading";
@@ -93,7 +94,6 @@ TEST_F(LibraryInteractionShowcase, RunsSixHundredFramesAndEveryBehaviourActs) {
     EXPECT_GE(countRoots("Spark"), 10);
     EXPECT_GT(glm::length(at("FanBall").transform().position() - ballBefore), 0.2f);
 
-    Ref<GameObject> mine = &at("MineA");
     frames(230 - engine.time().frameCount());  // the diver has drowned by now (3.8 s)
     EXPECT_EQ(PlayerOxygen::OnNoOxygen.size() + PlayerHealth::OnNoHealth.size(), 0u)
         << "the diver and the mines are gone, and left the events";

@@ -72,6 +72,7 @@ TEST_F(VitalsTest, AirRunsOutAfterFiveHundredStepsInWaterThenDrownsByTheStep) {
     diver(true);
     EventCounter noOxygen(PlayerOxygen::OnNoOxygen);
     steps();
+    log().clear();  // the dry first frame
     volume("Water", Vector3(0), Vector3(4));
     steps(499);
     EXPECT_TRUE(oxygen->isUnderwater);
@@ -87,7 +88,7 @@ TEST_F(VitalsTest, AirRunsOutAfterFiveHundredStepsInWaterThenDrownsByTheStep) {
     steps(10);
     EXPECT_EQ(noOxygen.raised, 11);
     EXPECT_NEAR(health->currentHealth, 9 - 11 * 0.02f, 1e-4f);
-    EXPECT_FALSE(log().contains("Not in water!")) << "only the first frame was dry";
+    EXPECT_FALSE(log().contains("Not in water!"));
 }
 
 TEST_F(VitalsTest, OutOfWaterAirRefillsByFrameTimeUpToFullAndSaysSo) {
@@ -112,6 +113,7 @@ TEST_F(VitalsTest, FramesWithoutAPhysicsStepKeepTheDiverUnderWater) {
     steps();
     volume("Water", Vector3(0), Vector3(4));
     steps(10);
+    log().clear();
     float before = oxygen->currentOxygen;
     for (int i = 0; i < 6; ++i) engine.frame(0.005f);  // four frames per physics step
     EXPECT_TRUE(oxygen->isUnderwater);
