@@ -4,8 +4,12 @@
 
 namespace ragbox {
 
-void Gizmos::drawLine(const Vector3& from, const Vector3& to) { lines_.push_back({from, to, color}); }
+void Gizmos::drawLine(const Vector3& from, const Vector3& to) {
+    lines_.push_back({from, to, color});
+}
 
-std::vector<GizmoLine> Gizmos::takeLines() { return std::exchange(lines_, {}); }
+std::vector<GizmoLine> Gizmos::takeLines() {
+    return std::exchange(lines_, {});
+}
 
 }  // namespace ragbox

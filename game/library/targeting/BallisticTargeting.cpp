@@ -52,7 +52,8 @@ void BallisticTargeting::showAngles(const BallisticInfo& angles) {
 void BallisticTargeting::lookAtTarget(const BallisticInfo& angles) {
     Vector3 toTarget = require(target, "target").position() - transform().position();
     transform().setLocalRotation(rotation::lookRotation(toTarget));
-    targeting::requireMainCamera(engine()).transform().setLocalEulerAngles({-angles.highAngle, 0, 0});
+    targeting::requireMainCamera(engine()).transform().setLocalEulerAngles(
+        {-angles.highAngle, 0, 0});
 }
 
 void BallisticTargeting::describe(TypeBuilder<BallisticTargeting>& t) {

@@ -7,7 +7,8 @@
 namespace ragbox {
 
 void FogOfWarSight::onFrame() {
-    for (Collider* collider : Physics::overlapSphere(engine(), transform().position(), radius, layerMask)) {
+    for (Collider* collider :
+         Physics::overlapSphere(engine(), transform().position(), radius, layerMask)) {
         collider->gameObject().sendMessage("Observed", {}, MessageOptions::DontRequireReceiver);
     }
 }

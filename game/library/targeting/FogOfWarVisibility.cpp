@@ -18,7 +18,8 @@ void FogOfWarVisibility::onFrame() {
 }
 
 void FogOfWarVisibility::describe(TypeBuilder<FogOfWarVisibility>& t) {
-    t.field("observed", &FogOfWarVisibility::observed).op("Observed", &FogOfWarVisibility::Observed);
+    t.field("observed", &FogOfWarVisibility::observed)
+        .op("Observed", &FogOfWarVisibility::Observed);
 }
 
 }  // namespace ragbox

@@ -19,7 +19,9 @@ namespace {
 constexpr float kStepBackoff = 0.05f;
 }  // namespace
 
-void RenderBallisticPath::onStart() { lineRenderer = gameObject().getComponent<LineRenderer>(); }
+void RenderBallisticPath::onStart() {
+    lineRenderer = gameObject().getComponent<LineRenderer>();
+}
 
 void RenderBallisticPath::onFrame() {
     LineRenderer& line = require(lineRenderer, "lineRenderer");
@@ -43,8 +45,8 @@ bool RenderBallisticPath::traceArc(LineRenderer& line, int pointCount) {
         float backoff = index > 1 ? kStepBackoff : 0;
         Vector3 start = position - vec::normalized(velocity) * backoff;
         RaycastHit hit;
-        if (Physics::raycast(engine(), start, velocity, hit, glm::length(velocity) * timeResolution + backoff,
-                             layerMask)) {
+        if (Physics::raycast(engine(), start, velocity, hit,
+                             glm::length(velocity) * timeResolution + backoff, layerMask)) {
             line.setPositionCount(index + 1);
             line.setPosition(index, hit.point);
             showMarker(hit.point);

@@ -46,7 +46,8 @@ void TargetManager::onLateFrame() {
 void TargetManager::pickTarget(const Camera& camera) {
     RaycastHit hit;
     const Transform& eye = camera.transform();
-    if (Physics::raycast(engine(), eye.position(), eye.forward(), hit, Physics::kInfinity, targetMask)) {
+    if (Physics::raycast(engine(), eye.position(), eye.forward(), hit, Physics::kInfinity,
+                         targetMask)) {
         target = hit.transform();
     }
 }
@@ -61,7 +62,7 @@ void TargetManager::showPanel(Transform& trans, const Camera& camera) {
 }
 
 void TargetManager::park() {
-    if (UiRect* panel = rectTransform.get()) panel->setScreenPosition(Vector2(kParked, kParked));
+    require(rectTransform, "rectTransform").setScreenPosition(Vector2(kParked, kParked));
 }
 
 UiScreenRect TargetManager::GUIRectWithObject(Transform& trans) {

@@ -30,7 +30,7 @@ public:
     LayerMask targetMask{-1};
     /// The description text (required while a target is shown).
     Ref<Text> targetInfo;
-    /// This object's UI rectangle, found at the start step (internal state).
+    /// This object's UI rectangle, found at the start step (internal state; required).
     Ref<UiRect> rectTransform;
     /// The last object looked at.
     Ref<Transform> target;

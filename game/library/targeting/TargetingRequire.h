@@ -19,7 +19,8 @@ inline Camera& requireMainCamera(Engine& engine) {
 template <class T>
 T& requireComponent(const GameObject& object, const char* what) {
     if (T* component = object.getComponent<T>()) return *component;
-    throw MissingReference(std::string("missing component '") + what + "' on '" + object.name() + "'");
+    throw MissingReference(std::string("missing component '") + what + "' on '" + object.name() +
+                           "'");
 }
 
 }  // namespace ragbox::targeting

@@ -141,7 +141,8 @@ TEST_F(LibraryTargetingBallistic, DebugModeTurnsTowardsTheTargetAndPitchesTheMai
     steps();
     expectNear(launcher->transform().forward(), Vector3(1, 0, 0), 1e-5f);
     auto angles = launcher->CalculateTrajectoryAngles();
-    EXPECT_NEAR(std::asin(camera.transform().forward().y) / kRadiansPerDegree, angles->highAngle, 1e-3f);
+    EXPECT_NEAR(std::asin(camera.transform().forward().y) / kRadiansPerDegree, angles->highAngle,
+                1e-3f);
 }
 
 TEST_F(LibraryTargetingBallistic, MissingTargetStopsTheTickAndLogsIt) {
@@ -174,7 +175,8 @@ TEST_F(LibraryTargetingArc, OpenSkyDrawsEveryPointOfExplicitEulerSteps) {
     const float dt = 0.02f, g = -9.81f;
     for (int n : {0, 1, 2, 499}) {
         // Position first with the old velocity: p_n = p0 + n u dt + g dt² n(n-1)/2.
-        Vector3 expected = kOrigin + Vector3(0, 0, 10) * (dt * n) + Vector3(0, g, 0) * (dt * dt * n * (n - 1) / 2);
+        Vector3 expected =
+            kOrigin + Vector3(0, 0, 10) * (dt * n) + Vector3(0, g, 0) * (dt * dt * n * (n - 1) / 2);
         expectNear(line->getPosition(n), expected, 2e-3f);
     }
     EXPECT_EQ(path->explosionDisplayInstance.get(), nullptr);
@@ -220,7 +222,8 @@ TEST_F(LibraryTargetingArc, PointCountsNeverOverrunTheLine) {
     const struct {
         float maxTime, timeResolution;
         int count;
-    } cases[] = {{10, 0.02f, 500}, {0.05f, 0.02f, 2}, {1, 0.3f, 3}, {0, 0.02f, 0}, {-1, 0.02f, 0}, {1, 0, 0}, {1, -0.1f, 0}};
+    } cases[] = {{10, 0.02f, 500}, {0.05f, 0.02f, 2}, {1, 0.3f, 3}, {0, 0.02f, 0},
+                 {-1, 0.02f, 0},   {1, 0, 0},         {1, -0.1f, 0}};
     for (const auto& c : cases) {
         path->maxTime = c.maxTime;
         path->timeResolution = c.timeResolution;

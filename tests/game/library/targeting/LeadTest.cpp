@@ -111,7 +111,8 @@ TEST_F(LibraryTargetingLead, VelocityMarkerSitsWhereTheBodyWillBe) {
     steps();
     expectNear(marker.transform().position(), Vector3(4, 2, 1.5f), 1e-4f);
     steps();
-    expectNear(marker.transform().position(), Vector3(4, 2, 1.5f) + Vector3(2, 0, -1) * kStep, 1e-4f);
+    expectNear(marker.transform().position(), Vector3(4, 2, 1.5f) + Vector3(2, 0, -1) * kStep,
+               1e-4f);
     scene().destroy(target);
     steps(2);
     EXPECT_TRUE(loggedError("missing reference 'target'"));

@@ -3,9 +3,9 @@
 #include "TargetingFixture.h"
 #include "game/GameTypes.h"
 #include "game/library/targeting/BallisticTargeting.h"
+#include "game/library/targeting/ProjectLaser.h"
 #include "game/library/targeting/RenderBallisticPath.h"
 #include "game/library/targeting/TargetManager.h"
-#include "game/library/targeting/ProjectLaser.h"
 #include "platform/render/GizmoPass.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/ui/Text.h"
@@ -33,7 +33,8 @@ TEST_F(LibraryTargetingShowcase, RunsSixHundredFramesAndEveryBehaviourActs) {
     }
     // The mortar's target is in reach: both HUD lines show and the barrels point up.
     EXPECT_TRUE(at("Canvas/MortarHudLow").activeSelf() && at("Canvas/MortarHudHigh").activeSelf());
-    EXPECT_GT(at("Mortar/HighBarrel").transform().forward().y, at("Mortar/LowBarrel").transform().forward().y);
+    EXPECT_GT(at("Mortar/HighBarrel").transform().forward().y,
+              at("Mortar/LowBarrel").transform().forward().y);
     EXPECT_GT(at("Mortar/LowBarrel").transform().forward().y, 0);
     // The arc comes down on the floor and the marker stands there.
     auto* arc = at("ArcLauncher").getComponent<RenderBallisticPath>();
@@ -42,7 +43,8 @@ TEST_F(LibraryTargetingShowcase, RunsSixHundredFramesAndEveryBehaviourActs) {
     EXPECT_TRUE(arc->explosionDisplayInstance->activeSelf());
     EXPECT_NEAR(line->getPosition(line->positionCount() - 1).y, 0, 1e-3f);
     // The panel frames the billboard the viewer looks at.
-    EXPECT_EQ(at("Canvas/TargetPanel").getComponent<TargetManager>()->target.get(), &at("Billboard").transform());
+    EXPECT_EQ(at("Canvas/TargetPanel").getComponent<TargetManager>()->target.get(),
+              &at("Billboard").transform());
     EXPECT_EQ(at("Canvas/TargetPanel").getComponent<Text>()->text.substr(0, 10), "Billboard\n");
     // The lead markers are ahead of the runner, which drifts along +X.
     Vector3 runner = at("Runner").transform().position();

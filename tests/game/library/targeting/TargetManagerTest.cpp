@@ -62,7 +62,11 @@ TEST_F(LibraryTargetingPanel, LabelsGiveNameFixedPositionAndDistance) {
         const char* text;
     } cases[] = {
         {"Crate", {1, 2.5f, -3}, {1, 2.5f, -8}, false, "Crate\nX:1.0 Y:2.5 Z:-3.0\nDistance: 5.00"},
-        {"Barrel", {0.26f, -1.06f, 12.96f}, {0, 0, 0}, false, "Barrel\nX:0.3 Y:-1.1 Z:13.0\nDistance: 13.01"},
+        {"Barrel",
+         {0.26f, -1.06f, 12.96f},
+         {0, 0, 0},
+         false,
+         "Barrel\nX:0.3 Y:-1.1 Z:13.0\nDistance: 13.01"},
         {"Far", {1234.56f, 0, 0}, {0, 0, 0}, false, "Far\nX:1234.6 Y:0.0 Z:0.0\nDistance: 1234.56"},
         {"Crate", {1, 2.5f, -3}, {1, 2.5f, -8}, true, "Crate\nX:1,0 Y:2,5 Z:-3,0\nDistance: 5,00"},
     };
@@ -149,6 +153,13 @@ TEST_F(LibraryTargetingPanel, TargetIsTheBodyAndTheMaskFilters) {
     manager->targetMask = LayerMask{~(1 << 8)};
     steps(2);
     EXPECT_EQ(manager->target.get(), &cart.transform());
+}
+
+TEST_F(LibraryTargetingPanel, PanelWithoutUiRectIsReported) {
+    auto& bare = behaviourAt<TargetManager>("Bare", Vector3(0));
+    steps();
+    EXPECT_EQ(bare.rectTransform.get(), nullptr);
+    EXPECT_TRUE(loggedError("TargetManager on 'Bare': missing reference 'rectTransform'"));
 }
 
 TEST_F(LibraryTargetingPanel, MissingTextIsReportedAndNothingIsTargetedWithoutACamera) {
