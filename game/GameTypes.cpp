@@ -6,6 +6,7 @@
 #include "game/library/interaction/InteractionLibraryTypes.h"
 #include "game/library/persistence/PersistenceLibraryTypes.h"
 #include "game/library/spawning/SpawningLibraryTypes.h"
+#include "game/library/targeting/TargetingLibraryTypes.h"
 #include "platform/core/CoreTypes.h"
 
 namespace ragbox {
@@ -19,6 +20,7 @@ void registerGameTypes() {
     registerInteractionLibraryTypes();
     registerPersistenceLibraryTypes();
     registerSpawningLibraryTypes();
+    registerTargetingLibraryTypes();
 }
 
 }  // namespace ragbox
