@@ -3,6 +3,7 @@
 #include "game/bodies/BodyTypes.h"
 #include "game/library/audio/AudioLibraryTypes.h"
 #include "game/library/forces/ForcesLibraryTypes.h"
+#include "game/library/movement/MovementLibraryTypes.h"
 #include "game/library/persistence/PersistenceLibraryTypes.h"
 #include "game/library/spawning/SpawningLibraryTypes.h"
 #include "platform/core/CoreTypes.h"
@@ -15,6 +16,7 @@ void registerGameTypes() {
     registerBodyTypes();
     registerAudioLibraryTypes();
     registerForcesLibraryTypes();
+    registerMovementLibraryTypes();
     registerPersistenceLibraryTypes();
     registerSpawningLibraryTypes();
 }

@@ -47,7 +47,9 @@ constexpr const char* argTypeName() {
     else if constexpr (std::is_same_v<V, int>) return "int";
     else if constexpr (std::is_same_v<V, bool>) return "bool";
     else if constexpr (std::is_same_v<V, std::string>) return "string";
-    else return "object";
+    else if constexpr (std::is_same_v<V, Vector3>) return "vector";
+    else if constexpr (std::is_pointer_v<V>) return "object";
+    else return "value";
 }
 
 }  // namespace detail
