@@ -39,8 +39,10 @@ TEST(MathPerlinNoise, SmallStepsGiveSmallChangesAcrossCellBorders) {
 }
 
 TEST(MathPerlinNoise, RepeatsEvery256Units) {
-    EXPECT_FLOAT_EQ(noise::perlin(3.3f, -7.6f), noise::perlin(3.3f + 256, -7.6f));
-    EXPECT_FLOAT_EQ(noise::perlin(3.3f, -7.6f), noise::perlin(3.3f, -7.6f - 256));
+    // Offsets exactly representable at both magnitudes, so only the lattice differs.
+    EXPECT_FLOAT_EQ(noise::perlin(3.375f, -7.625f), noise::perlin(3.375f + 256, -7.625f));
+    EXPECT_FLOAT_EQ(noise::perlin(3.375f, -7.625f), noise::perlin(3.375f, -7.625f - 256));
+    EXPECT_NE(noise::perlin(3.375f, -7.625f), noise::perlin(3.375f + 1, -7.625f));
 }
 
 }  // namespace
