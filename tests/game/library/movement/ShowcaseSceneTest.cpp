@@ -49,7 +49,8 @@ TEST_F(LibraryMovementShowcase, RunsSixHundredFramesAndEveryBehaviourActs) {
     auto* carrier = object("Viewer").getComponent<PickupObject>();
     ASSERT_TRUE(carrier->carrying);
     EXPECT_EQ(carrier->carriedObject.get(), &object("PickupCrate"));
-    EXPECT_LT(glm::distance(at("PickupCrate"), Vector3(0, 1.5f, -9.5f)), 0.05f);
+    const Transform& view = object("Viewer").transform();
+    EXPECT_LT(glm::distance(at("PickupCrate"), view.position() + view.forward() * 2.5f), 0.05f);
     auto* clicker = object("ClickWalker").getComponent<MoveToClickLocation>();
     EXPECT_NEAR(clicker->targetPosition.y, 0, 1e-3f);
     EXPECT_GT(clicker->targetPosition.x, 1) << "the click picked a point on the right";
