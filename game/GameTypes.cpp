@@ -4,6 +4,7 @@
 #include "game/library/audio/AudioLibraryTypes.h"
 #include "game/library/forces/ForcesLibraryTypes.h"
 #include "game/library/interaction/InteractionLibraryTypes.h"
+#include "game/library/movement/MovementLibraryTypes.h"
 #include "game/library/persistence/PersistenceLibraryTypes.h"
 #include "game/library/spawning/SpawningLibraryTypes.h"
 #include "game/library/targeting/TargetingLibraryTypes.h"
@@ -18,6 +19,7 @@ void registerGameTypes() {
     registerAudioLibraryTypes();
     registerForcesLibraryTypes();
     registerInteractionLibraryTypes();
+    registerMovementLibraryTypes();
     registerPersistenceLibraryTypes();
     registerSpawningLibraryTypes();
     registerTargetingLibraryTypes();

@@ -90,6 +90,11 @@ Arg readArg(const Json& j, LoadContext& ctx, std::function<void(Ref<Object>)> as
     if (j.is_number_integer()) return readInt(j, ctx);
     if (j.is_number()) return readFloat(j, ctx);
     if (j.is_string()) return j.get<std::string>();
+    if (j.is_array() && j.size() == 3) {
+        Vector3 v;
+        readFloats(j, &v.x, 3, ctx);
+        return v;
+    }
     if (j.is_object() && j.contains("object") && j.size() == 1 && j["object"].is_string()) {
         ctx.defer(j["object"].get<std::string>(), [assignObject](const ResolvedTarget& target) {
             Object* picked = target.component ? static_cast<Object*>(target.component) : target.object;
@@ -98,7 +103,8 @@ Arg readArg(const Json& j, LoadContext& ctx, std::function<void(Ref<Object>)> as
         });
         return Ref<Object>();
     }
-    ctx.fail("an argument is a bool, number, string, null or {\"object\": path}, not " + j.dump());
+    ctx.fail("an argument is a bool, number, string, [x, y, z], null or {\"object\": path}, not " +
+             j.dump());
 }
 
 Json writeArg(const Arg& arg) {
@@ -108,6 +114,10 @@ Json writeArg(const Arg& arg) {
         case 3: return writeFloat(std::get<float>(arg));
         case 4: return std::get<std::string>(arg);
         case 5: return Json{{"object", describeRef(std::get<Ref<Object>>(arg).get())}};
+        case 6: {
+            const Vector3& v = std::get<Vector3>(arg);
+            return Json::array({writeFloat(v.x), writeFloat(v.y), writeFloat(v.z)});
+        }
         default: return nullptr;
     }
 }

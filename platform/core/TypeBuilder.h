@@ -11,7 +11,6 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/FieldCodec.h"
-#include "platform/core/RecordArg.h"
 #include "platform/core/TypeInfo.h"
 #include "platform/core/TypeRegistry.h"
 
@@ -33,13 +32,6 @@ bool convertArg(const Arg& arg, std::decay_t<A>& out) {
         if (!ref) return false;
         out = dynamic_cast<Target*>(ref->get());
         return out != nullptr || ref->get() == nullptr;
-    } else if constexpr (std::is_class_v<V> && !std::is_same_v<V, std::string>) {
-        // A plain record arrives wrapped in a RecordArg of exactly its type.
-        auto* ref = std::get_if<Ref<Object>>(&arg);
-        auto* record = ref ? dynamic_cast<const RecordArg<V>*>(ref->get()) : nullptr;
-        if (!record) return false;
-        out = record->value();
-        return true;
     } else {
         auto value = argAs<V>(arg);
         if (!value) return false;
@@ -55,8 +47,9 @@ constexpr const char* argTypeName() {
     else if constexpr (std::is_same_v<V, int>) return "int";
     else if constexpr (std::is_same_v<V, bool>) return "bool";
     else if constexpr (std::is_same_v<V, std::string>) return "string";
-    else if constexpr (std::is_class_v<V>) return "record";
-    else return "object";
+    else if constexpr (std::is_same_v<V, Vector3>) return "vector";
+    else if constexpr (std::is_pointer_v<V>) return "object";
+    else return "value";
 }
 
 }  // namespace detail

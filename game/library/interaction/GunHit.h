@@ -1,6 +1,6 @@
 #pragma once
 // What a hitscan weapon hands to whatever it shot, as the argument of the "Damage" message
-// (wrapped in a RecordArg for the send): a plain record made per hit.
+// (boxed with boxArg for the send): a plain record made per hit.
 #include "platform/physics/RaycastHit.h"
 
 namespace ragbox {

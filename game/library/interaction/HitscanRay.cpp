@@ -3,7 +3,7 @@
 #include "game/library/interaction/GunHit.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
-#include "platform/core/RecordArg.h"
+#include "platform/core/Arg.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Rotation.h"
 #include "platform/physics/Collider.h"
@@ -23,8 +23,7 @@ bool HitscanRay::fire(Behaviour& weapon, const Vector3& direction, LayerMask lay
                           Physics::kInfinity, layers)) {
         return false;
     }
-    RecordArg<GunHit> carried(GunHit{damage, hit});
-    hit.collider->gameObject().sendMessage("Damage", carried.ref(),
+    hit.collider->gameObject().sendMessage("Damage", boxArg(GunHit{damage, hit}),
                                            MessageOptions::DontRequireReceiver);
     return true;
 }

@@ -82,6 +82,43 @@ TEST_F(CallsTest, WrongArgumentKindIsLoggedAndTheOperationIsNotCalled) {
     EXPECT_EQ(p->lastWord, "");
 }
 
+/// A record of a layer above the core, carried through an event as a boxed value.
+struct Sighting {
+    Vector3 where{0};
+    float range = 0;
+};
+
+class SightingProbe : public Probe {
+public:
+    Sighting last;
+    void Spot(Sighting sighting) { last = sighting; }
+    static void describe(TypeBuilder<SightingProbe>& t) { t.op("Spot", &SightingProbe::Spot); }
+};
+
+TEST_F(CallsTest, EventsCarryVectorsAndBoxedRecordsToOperationsOfThatType) {
+    registerType<SightingProbe, Probe>("TestSightingProbe");
+    auto* receiver = make("R").addComponent<SightingProbe>();
+    Event event;
+    event.addListener(Ref<Object>(receiver), "Place");
+    event.addListener(Ref<Object>(receiver), "Spot");
+    event.invoke(Vector3(3, 4, 5));
+    EXPECT_EQ(receiver->lastPoint, Vector3(3, 4, 5));
+    EXPECT_TRUE(engine.log().containsFragment("Spot takes value, not vector"));
+
+    event.invoke(boxArg(Sighting{Vector3(1, 0, 0), 7}));
+    EXPECT_EQ(receiver->last.where, Vector3(1, 0, 0));
+    EXPECT_EQ(receiver->last.range, 7);
+    EXPECT_TRUE(engine.log().containsFragment("Place takes vector, not value"));
+    EXPECT_EQ(receiver->lastPoint, Vector3(3, 4, 5)) << "a boxed record is no vector";
+
+    // A boxed value of another type is refused too, not reinterpreted.
+    event.removeAllListeners();
+    event.addListener(Ref<Object>(receiver), "Spot");
+    event.invoke(boxArg(42));
+    EXPECT_EQ(receiver->last.range, 7);
+    EXPECT_EQ(engine.log().errorCount(), 3);
+}
+
 TEST_F(CallsTest, CodeWiredEventListenersCanLeave) {
     Event event;
     int calls = 0;

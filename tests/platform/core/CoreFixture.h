@@ -55,8 +55,10 @@ public:
     float received = 0;
     int pings = 0;
     std::string lastWord;
+    Vector3 lastPoint{0};
 
     void Ping() { ++pings; }
+    void Place(Vector3 point) { lastPoint = point; }
     void Receive(float value) { received = value; }
     void Say(std::string word) { lastWord = std::move(word); }
     void FirePing() { onPing.invoke(); }
@@ -84,6 +86,7 @@ public:
             .op("Ping", &Probe::Ping)
             .op("Receive", &Probe::Receive)
             .op("Say", &Probe::Say)
+            .op("Place", &Probe::Place)
             .op("FirePing", &Probe::FirePing)
             .routine("Count", &Probe::Count);
     }

@@ -53,6 +53,7 @@ TEST_F(SceneLoaderTest, SceneWiredEventCallsEachOperationWithItsArgument) {
     probe->FirePing();
     EXPECT_EQ(doorProbe->received, 4.5f);
     EXPECT_EQ(doorProbe->lastWord, "open");
+    EXPECT_EQ(doorProbe->lastPoint, Vector3(1, -2, 0.5f));
     EXPECT_EQ(scene().find("Door/Hinge"), nullptr) << "SetActive(false) deactivated the hinge";
 }
 

@@ -1,0 +1,13 @@
+#include "game/library/movement/MoveToRaycastPositionFunction.h"
+
+#include "platform/core/Transform.h"
+
+namespace ragbox {
+
+void MoveToRaycastPositionFunction::MoveToPosition(RaycastHit hit) { transform().setPosition(hit.point); }
+
+void MoveToRaycastPositionFunction::describe(TypeBuilder<MoveToRaycastPositionFunction>& t) {
+    t.op("MoveToPosition", &MoveToRaycastPositionFunction::MoveToPosition);
+}
+
+}  // namespace ragbox

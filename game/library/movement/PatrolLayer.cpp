@@ -1,0 +1,7 @@
+#include "game/library/movement/PatrolLayer.h"
+
+namespace ragbox {
+
+void PatrolLayer::describe(TypeBuilder<PatrolLayer>& t) { t.field("Waypoints", &PatrolLayer::Waypoints); }
+
+}  // namespace ragbox
