@@ -4,6 +4,7 @@
 #include "game/library/audio/AudioLibraryTypes.h"
 #include "game/library/forces/ForcesLibraryTypes.h"
 #include "game/library/persistence/PersistenceLibraryTypes.h"
+#include "game/library/rendering/RenderingLibraryTypes.h"
 #include "game/library/spawning/SpawningLibraryTypes.h"
 #include "platform/core/CoreTypes.h"
 
@@ -16,6 +17,7 @@ void registerGameTypes() {
     registerAudioLibraryTypes();
     registerForcesLibraryTypes();
     registerPersistenceLibraryTypes();
+    registerRenderingLibraryTypes();
     registerSpawningLibraryTypes();
 }
 
