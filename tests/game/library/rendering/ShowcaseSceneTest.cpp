@@ -48,7 +48,10 @@ TEST_F(LibraryRenderingShowcase, RunsSixHundredFramesAndEveryBehaviourActs) {
 
     EXPECT_NE(on<MeshRenderer>("ConveyorBelt").material()->mainTextureOffset().x, 0);
     const Vector3 card = at("Swayer/Card").transform().position();
-    EXPECT_NEAR(on<MeshRenderer>("Swayer/Card").material()->mainTextureOffset().x, card.x * 0.5f, 1e-4f);
+    // The animator moves the card after the frame ticks, so the offset trails it by a frame
+    // (at most a unit a second).
+    EXPECT_NEAR(on<MeshRenderer>("Swayer/Card").material()->mainTextureOffset().x, card.x * 0.5f,
+                0.5f * kFrame + 1e-4f);
     EXPECT_NE(on<MeshRenderer>("ScreenLeft").sharedMaterial()->mainTextureOffset(), Vector2(0));
     const ParticleSystem& smoke = on<ParticleSystem>("Smoke");
     ASSERT_GT(smoke.particleCount(), 20);

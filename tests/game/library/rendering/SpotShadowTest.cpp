@@ -49,7 +49,7 @@ TEST_P(SpotShadowHeightTest, ShrinksLinearlyWithHeightAndHidesBeyondReach) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, SpotShadowHeightTest,
-                         ::testing::Values(HeightCase{0.001f, true, 2},  // touching: maxSize
+                         ::testing::Values(HeightCase{0.02f, true, 1.996f},  // touching: maxSize
                                            HeightCase{5, true, 1},       // half of maxDistance
                                            HeightCase{7.5f, true, 0.5f},
                                            HeightCase{10.5f, false, 0},  // nothing within reach
@@ -87,7 +87,7 @@ TEST_F(SpotShadowTest, MakesOneCopyLaidFlatAndANewOneIfItIsDestroyed) {
     ASSERT_NE(first, nullptr);
     EXPECT_NEAR(rotation::angle(first->transform().rotation(), rotation::lookRotation(-axis::up)), 0, 0.1f);
     scene().destroy(*first);
-    frames();
+    frames(2);  // the destroy lands at the end of the first frame, the copy in the second
     ASSERT_NE(shadow.spotShadowInstance.get(), nullptr);
     EXPECT_NE(shadow.spotShadowInstance.get(), first);
     EXPECT_EQ(blobTemplate->transform().position(), Vector3(50, 50, 50)) << "the template is left alone";

@@ -17,6 +17,12 @@ struct ScrollCase {
     int frames;
 };
 
+/// How far apart two offsets lie on the unit circle (0.999 and 0.001 are close).
+double circularDistance(float offset, double unwrapped) {
+    const double d = std::abs(offset - (unwrapped - std::floor(unwrapped)));
+    return std::min(d, 1 - d);
+}
+
 class AutoScrollWrapTest : public RenderingFixture, public ::testing::WithParamInterface<ScrollCase> {};
 
 TEST_P(AutoScrollWrapTest, StaysInsideTheUnitSquareAndMatchesTheWrappedSum) {
@@ -32,8 +38,8 @@ TEST_P(AutoScrollWrapTest, StaysInsideTheUnitSquareAndMatchesTheWrappedSum) {
         ASSERT_TRUE(o.x >= 0 && o.x < 1 && o.y >= 0 && o.y < 1) << "frame " << i << ": " << o.x << ", " << o.y;
     }
     const Vector2 o = renderer.material()->mainTextureOffset();
-    EXPECT_NEAR(o.x, sumX - std::floor(sumX), 1e-3);
-    EXPECT_NEAR(o.y, sumY - std::floor(sumY), 1e-3);
+    EXPECT_LT(circularDistance(o.x, sumX), 1e-3);
+    EXPECT_LT(circularDistance(o.y, sumY), 1e-3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, AutoScrollWrapTest,
