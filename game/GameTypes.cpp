@@ -6,6 +6,7 @@
 #include "game/library/interaction/InteractionLibraryTypes.h"
 #include "game/library/movement/MovementLibraryTypes.h"
 #include "game/library/persistence/PersistenceLibraryTypes.h"
+#include "game/library/rendering/RenderingLibraryTypes.h"
 #include "game/library/spawning/SpawningLibraryTypes.h"
 #include "game/library/targeting/TargetingLibraryTypes.h"
 #include "platform/core/CoreTypes.h"
@@ -21,6 +22,7 @@ void registerGameTypes() {
     registerInteractionLibraryTypes();
     registerMovementLibraryTypes();
     registerPersistenceLibraryTypes();
+    registerRenderingLibraryTypes();
     registerSpawningLibraryTypes();
     registerTargetingLibraryTypes();
 }

@@ -3,6 +3,7 @@
 // (with references remapped into a copy). FieldCodec<T> is specialised per value type.
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -227,6 +228,29 @@ struct FieldCodec<std::vector<T>> {
     static void copy(const std::vector<T>& from, std::vector<T>& to, const RefRemap& remap) {
         to.assign(from.size(), T{});
         for (size_t i = 0; i < from.size(); ++i) FieldCodec<T>::copy(from[i], to[i], remap);
+    }
+};
+
+/// A value that may be absent: null (or a field the file leaves out) is no value, anything
+/// else is read as `T`. Behaviours use it where "not set" and an empty value mean different
+/// things (an empty animator trigger name is still sent; an absent one is not).
+template <class T>
+struct FieldCodec<std::optional<T>> {
+    static void load(const Json& j, std::optional<T>& out, LoadContext& ctx) {
+        if (j.is_null()) {
+            out.reset();
+            return;
+        }
+        // Emplaced before reading so that deferred references into the value stay valid.
+        FieldCodec<T>::load(j, out.emplace(), ctx);
+    }
+    static Json save(const std::optional<T>& v) { return v ? FieldCodec<T>::save(*v) : Json(nullptr); }
+    static void copy(const std::optional<T>& from, std::optional<T>& to, const RefRemap& remap) {
+        if (!from) {
+            to.reset();
+            return;
+        }
+        FieldCodec<T>::copy(*from, to.emplace(), remap);
     }
 };
 

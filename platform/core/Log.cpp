@@ -16,14 +16,18 @@ const char* prefix(Log::Level level) {
 
 }  // namespace
 
-void Log::write(Level level, std::string_view text) {
-    if (echo_) std::cerr << prefix(level) << text << '\n';
+void Log::write(Level level, std::string_view text) { write(level, text, {}); }
+
+void Log::write(Level level, std::string_view text, std::string_view context) {
+    std::string shown(text);
+    if (!context.empty()) shown += " (on '" + std::string(context) + "')";
+    if (echo_) std::cerr << prefix(level) << shown << '\n';
     if (copy_.is_open()) {
-        copy_ << prefix(level) << text << '\n';
+        copy_ << prefix(level) << shown << '\n';
         copy_.flush();
     }
     if (lines_.size() >= kMaxCapturedLines) lines_.erase(lines_.begin(), lines_.begin() + 1000);
-    lines_.push_back({level, std::string(text)});
+    lines_.push_back({level, std::string(text), std::string(context)});
 }
 
 bool Log::copyTo(const std::string& path) {

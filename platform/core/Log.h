@@ -15,6 +15,9 @@ public:
     struct Line {
         Level level;
         std::string text;
+        /// The scene object the line is about ("" for none), kept apart from the text so
+        /// that fixed lines stay exactly as written.
+        std::string context;
     };
 
     Log() = default;
@@ -25,6 +28,11 @@ public:
     void warning(std::string_view text) { write(Level::Warning, text); }
     void error(std::string_view text) { write(Level::Error, text); }
     void write(Level level, std::string_view text);
+    /// As above, about the scene object at path `context` (echoed after the text).
+    void write(Level level, std::string_view text, std::string_view context);
+    void error(std::string_view text, std::string_view context) {
+        write(Level::Error, text, context);
+    }
 
     /// Also appends every line to `path`; returns false (and logs why) if it cannot be opened.
     bool copyTo(const std::string& path);
