@@ -5,6 +5,7 @@
 #include "game/library/forces/ForcesLibraryTypes.h"
 #include "game/library/persistence/PersistenceLibraryTypes.h"
 #include "game/library/spawning/SpawningLibraryTypes.h"
+#include "game/weapons/WeaponTypes.h"
 #include "platform/core/CoreTypes.h"
 
 namespace ragbox {
@@ -13,6 +14,7 @@ void registerGameTypes() {
     registerCoreTypes();
     // Each subsystem of game/ adds its register function here as it arrives.
     registerBodyTypes();
+    registerWeaponTypes();
     registerAudioLibraryTypes();
     registerForcesLibraryTypes();
     registerPersistenceLibraryTypes();
