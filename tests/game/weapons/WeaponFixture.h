@@ -46,7 +46,7 @@ protected:
         releaseFire();
         frames(1);
     }
-    GameObject& effect(const std::string& name) { return engine.templates().get("weapons/" + name); }
+    GameObject& effect(const std::string& name) { return engine.templates().get("weapon_" + name); }
 
     /// A firearm under the holder with its display, animator, audio source and effects.
     gun& addGun(int clipLeft = 10, int totalClips = 2) {
