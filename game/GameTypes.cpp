@@ -9,6 +9,7 @@
 #include "game/library/rendering/RenderingLibraryTypes.h"
 #include "game/library/spawning/SpawningLibraryTypes.h"
 #include "game/library/targeting/TargetingLibraryTypes.h"
+#include "game/weapons/WeaponTypes.h"
 #include "platform/core/CoreTypes.h"
 
 namespace ragbox {
@@ -17,6 +18,7 @@ void registerGameTypes() {
     registerCoreTypes();
     // Each subsystem of game/ adds its register function here as it arrives.
     registerBodyTypes();
+    registerWeaponTypes();
     registerAudioLibraryTypes();
     registerForcesLibraryTypes();
     registerInteractionLibraryTypes();

@@ -1,12 +1,115 @@
 #include "game/weapons/eventGun.h"
 
+#include "game/bodies/DamageSystem.h"
+#include "game/weapons/ShotRays.h"
+#include "game/weapons/WeaponEffects.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/render/ParticleSystem.h"
+
 namespace ragbox {
 
+float eventGun::intervalFor(float rate, float draw) {
+    // Division by zero gives infinity on purpose: a gun with rate 0 never fires again.
+    float interval = 1 / rate;
+    if (rate <= kIrregularRate) interval += draw * 0.5f;
+    return interval;
+}
+
+void eventGun::onEnable() {
+    reloading = false;
+}
+
+void eventGun::onFrame() {
+    if (!UseAble) return;
+    // Reloading goes on while the gun holds fire and while the game is paused.
+    if (clipLeft == 0 && !reloading) {
+        reloading = true;
+        startRoutine("Reload", Reload());
+    }
+    if (!readyToFire()) return;
+    scheduleNextShot();
+    startRoutine(Shoot());
+}
+
+bool eventGun::readyToFire() const {
+    if (time().timeScale() == 0 || reloading || !forceFire) return false;
+    return time().time() >= nextTimeToFire && !Shooting;
+}
+
+void eventGun::scheduleNextShot() {
+    float draw = 0;
+    if (fireRate <= kIrregularRate) draw = random().range(0.0f, 5.5f - fireRate);
+    nextTimeToFire = time().time() + intervalFor(fireRate, draw);
+}
+
+Routine eventGun::Reload() {
+    if (totalClips < 1) co_return;  // dry for good: reloading stays set
+    clipLeft = 0;
+    co_await wait::seconds(reloadTime);
+    totalClips -= 1;
+    clipLeft = clipSize;
+    co_await wait::seconds(0.5f);
+    reloading = false;
+}
+
+bool eventGun::spendCartridge() {
+    if (clipLeft != 0) {
+        if (!maxAmmo) clipLeft -= 1;
+        return true;
+    }
+    if (maxAmmo) return true;
+    require(gunAS, "gunAS").playOneShot(noAmmo);
+    return false;
+}
+
+Routine eventGun::Shoot() {
+    if (Shooting || !spendCartridge()) co_return;
+    Shooting = true;
+    WeaponEffects::playPitched(*this, require(gunAS, "gunAS"), shootSound, lowestPitch,
+                               highestPitch);
+    WeaponEffects::muzzleFlash(*this, flash, flashPos);
+    ShotSpec shot{&transform(), shotFragments, spreadAngle, range, mask, impactForce,
+                  bloodEffect, impactEffect, bloodHole, false, nullptr};
+    shot.damage = [amount = damage](GameObject& struck) {
+        if (auto* part = struck.getComponent<DamageSystem>()) part->TakeDamage(amount);
+    };
+    co_await ShotRays::fire(*this, std::move(shot));
+    Shooting = false;
+}
+
 void eventGun::describe(TypeBuilder<eventGun>& t) {
-    t.field("UseAble", &eventGun::UseAble)
+    t.field("mask", &eventGun::mask)
+        .field("UseAble", &eventGun::UseAble)
         .field("forceFire", &eventGun::forceFire)
+        .field("totalClips", &eventGun::totalClips)
+        .field("clipLeft", &eventGun::clipLeft)
+        .field("clipSize", &eventGun::clipSize)
+        .field("reloadTime", &eventGun::reloadTime)
+        .field("maxAmmo", &eventGun::maxAmmo)
+        .field("shotFragments", &eventGun::shotFragments)
+        .field("spreadAngle", &eventGun::spreadAngle)
+        .field("damage", &eventGun::damage)
         .field("range", &eventGun::range)
-        .field("fireRate", &eventGun::fireRate);
+        .field("impactForce", &eventGun::impactForce)
+        .field("fireRate", &eventGun::fireRate)
+        .field("reloading", &eventGun::reloading)
+        .field("lowestPitch", &eventGun::lowestPitch)
+        .field("highestPitch", &eventGun::highestPitch)
+        .field("flash", &eventGun::flash)
+        .field("flashPos", &eventGun::flashPos)
+        .field("impactEffect", &eventGun::impactEffect)
+        .field("bloodEffect", &eventGun::bloodEffect)
+        .field("bloodHole", &eventGun::bloodHole)
+        .field("gunAS", &eventGun::gunAS)
+        .field("shootSound", &eventGun::shootSound)
+        .field("noAmmo", &eventGun::noAmmo)
+        .field("Shooting", &eventGun::Shooting)
+        .field("nextTimeToFire", &eventGun::nextTimeToFire)
+        .routine("Shoot", &eventGun::Shoot)
+        .routine("Reload", &eventGun::Reload);
 }
 
 }  // namespace ragbox

@@ -1,0 +1,29 @@
+#include "game/weapons/WeaponTypes.h"
+
+#include "game/bodies/BodyTypes.h"
+#include "game/weapons/FlashlightFollow.h"
+#include "game/weapons/NPCgun.h"
+#include "game/weapons/WeaponSwitching.h"
+#include "game/weapons/bulletdecal.h"
+#include "game/weapons/eventGun.h"
+#include "game/weapons/freezeGun.h"
+#include "game/weapons/gun.h"
+#include "game/weapons/melee.h"
+#include "platform/core/CoreTypes.h"
+
+namespace ragbox {
+
+void registerWeaponTypes() {
+    registerCoreTypes();
+    registerBodyTypes();  // the fighters' guns and the body parts the rays hurt
+    registerType<gun, Behaviour>("gun");
+    registerType<eventGun, Behaviour>("eventGun");
+    registerType<melee, Behaviour>("melee");
+    registerType<NPCgun, Behaviour>("NPCgun");
+    registerType<freezeGun, Behaviour>("freezeGun");
+    registerType<FlashlightFollow, Behaviour>("FlashlightFollow");
+    registerType<WeaponSwitching, Behaviour>("WeaponSwitching");
+    registerType<bulletdecal, Behaviour>("bulletdecal");
+}
+
+}  // namespace ragbox

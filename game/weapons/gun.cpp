@@ -1,0 +1,212 @@
+#include "game/weapons/gun.h"
+
+#include <string>
+
+#include "game/bodies/DamageSystem.h"
+#include "game/control/FirstPersonController.h"
+#include "game/weapons/ControllerLink.h"
+#include "game/weapons/FlashlightFollow.h"
+#include "game/weapons/ShotRays.h"
+#include "game/weapons/WeaponEffects.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Text.h"
+
+namespace ragbox {
+
+float gun::startSpreadFor(float fireRate, float gunStrength, int shotFragments) {
+    // Single precision throughout; the ray count is converted before the division.
+    float rays = static_cast<float>(shotFragments - 1);
+    return (fireRate - 5) * 0.25f + ((10 - gunStrength * 10) + rays / 1.5f);
+}
+
+float gun::damageFor(float gunStrength, int bulletSize) {
+    return gunStrength * 5 + static_cast<float>(bulletSize * 2);
+}
+
+void gun::onEnable() {
+    reloading = false;
+    require(anim, "anim").setBool("Reloading", false);
+}
+
+void gun::onStart() {
+    startSpreadAngle = spreadAngle = startSpreadFor(fireRate, gunStrength, shotFragments);
+    if (maxAmmo) {
+        clipLeft = 1;
+        destroy(require(ammoText, "ammoText").gameObject());
+        return;
+    }
+    showAmmo();
+}
+
+void gun::onFrame() {
+    kickFieldOfView();
+    reloadKey();
+    aimKey();
+    trigger();
+}
+
+void gun::kickFieldOfView() {
+    Camera& view = require(fpsCam, "fpsCam");
+    if (IncreasingFOV) {
+        if (view.fieldOfView() > kKickTop) IncreasingFOV = false;
+        else view.setFieldOfView(view.fieldOfView() + 0.5f);
+    }
+    if (!IncreasingFOV && view.fieldOfView() >= kKickStart) {
+        view.setFieldOfView(view.fieldOfView() - 0.02f);
+    }
+}
+
+void gun::reloadKey() {
+    if (!input().getKeyDown(KeyCode::R) || reloading) return;
+    reloading = true;
+    startRoutine("Reload", Reload());
+}
+
+void gun::aimKey() {
+    bool pressed = input().getKeyDown(KeyCode::M);
+    if (pressed && !reloading && !Aiming) {
+        startAiming();
+    } else if (pressed && Aiming) {
+        Aiming = false;
+        require(parent, "parent").Aiming = false;
+    } else if (!Aiming) {
+        stopAiming();
+    }
+}
+
+void gun::startAiming() {
+    Aiming = true;
+    require(parent, "parent").Aiming = true;
+    require(anim, "anim").setBool("Aiming", true);
+    ControllerLink::setLookSensitivity(require(character, "character"), kAimSensitivity);
+    spreadAngle = startSpreadAngle / 3;
+}
+
+void gun::stopAiming() {
+    require(anim, "anim").setBool("Aiming", false);
+    ControllerLink::setLookSensitivity(require(character, "character"), kHipSensitivity);
+    spreadAngle = startSpreadAngle;
+}
+
+void gun::DisableAim() {
+    Aiming = false;
+    require(parent, "parent").Aiming = false;
+}
+
+void gun::trigger() {
+    if (time().timeScale() == 0 || reloading) return;
+    bool pulled = auto_ ? input().getButton("Fire1") : input().getButtonDown("Fire1");
+    if (!pulled || time().time() < nextTimeToFire) return;  // an early press is dropped
+    nextTimeToFire = time().time() + 1 / fireRate;
+    startRoutine(Shoot());
+}
+
+void gun::showAmmo() {
+    if (maxAmmo) return;  // the display went at the start step
+    require(ammoText, "ammoText").text = std::to_string(clipLeft) + " / " +
+                                        std::to_string(clipSize) + " (" +
+                                        std::to_string(totalClips) + ")";
+}
+
+Routine gun::Reload() {
+    if (totalClips == 0) {
+        reloading = false;
+        co_return;
+    }
+    DisableAim();
+    require(anim, "anim").setBool("Reloading", true);
+    clipLeft = 0;  // what was left in the old clip is lost
+    showAmmo();
+    co_await wait::seconds(reloadTime);
+    AudioSource& source = require(gunAS, "gunAS");
+    source.clip = reloadSound;
+    source.play();
+    clipLeft = clipSize;
+    totalClips -= 1;
+    showAmmo();
+    co_await wait::seconds(0.5f);
+    reloading = false;
+    require(anim, "anim").setBool("Reloading", false);
+}
+
+bool gun::spendCartridge() {
+    if (clipLeft != 0) {
+        if (!maxAmmo) {
+            clipLeft -= 1;
+            showAmmo();
+        }
+        return true;
+    }
+    if (maxAmmo) return true;
+    require(gunAS, "gunAS").playOneShot(noAmmo);
+    return false;
+}
+
+Routine gun::Shoot() {
+    if (!spendCartridge()) co_return;
+    require(parent, "parent").Shoot();
+    WeaponEffects::playPitched(*this, require(gunAS, "gunAS"), shootSound, lowestPitch,
+                               highestPitch);
+    WeaponEffects::muzzleFlash(*this, flash, flashPos);
+    ControllerLink::kickView(require(character, "character"),
+                             impactForce / 100 * static_cast<float>(shotFragments));
+    Camera& view = require(fpsCam, "fpsCam");
+    view.setFieldOfView(kKickStart);
+    IncreasingFOV = true;
+    ShotSpec shot{&view.transform(), shotFragments, spreadAngle, range, mask, impactForce,
+                  bloodEffect, impactEffect, bloodHole, false, nullptr};
+    float damage = damageFor(gunStrength, bulletSize);
+    shot.damage = [damage](GameObject& struck) {
+        if (auto* part = struck.getComponent<DamageSystem>()) part->TakeDamage(damage);
+    };
+    co_await ShotRays::fire(*this, std::move(shot));
+}
+
+void gun::describe(TypeBuilder<gun>& t) {
+    t.field("mask", &gun::mask)
+        .field("ammoText", &gun::ammoText)
+        .field("totalClips", &gun::totalClips)
+        .field("clipLeft", &gun::clipLeft)
+        .field("clipSize", &gun::clipSize)
+        .field("reloadTime", &gun::reloadTime)
+        .field("maxAmmo", &gun::maxAmmo)
+        .field("character", &gun::character)
+        .field("auto", &gun::auto_)
+        .field("shotFragments", &gun::shotFragments)
+        .field("spreadAngle", &gun::spreadAngle)
+        .field("startSpreadAngle", &gun::startSpreadAngle)
+        .field("gunStrength", &gun::gunStrength)
+        .field("bulletSize", &gun::bulletSize)
+        .field("range", &gun::range)
+        .field("impactForce", &gun::impactForce)
+        .field("fireRate", &gun::fireRate)
+        .field("reloading", &gun::reloading)
+        .field("lowestPitch", &gun::lowestPitch)
+        .field("highestPitch", &gun::highestPitch)
+        .field("flash", &gun::flash)
+        .field("flashPos", &gun::flashPos)
+        .field("impactEffect", &gun::impactEffect)
+        .field("bloodEffect", &gun::bloodEffect)
+        .field("bloodHole", &gun::bloodHole)
+        .field("anim", &gun::anim)
+        .field("fpsCam", &gun::fpsCam)
+        .field("gunAS", &gun::gunAS)
+        .field("shootSound", &gun::shootSound)
+        .field("reloadSound", &gun::reloadSound)
+        .field("noAmmo", &gun::noAmmo)
+        .field("parent", &gun::parent)
+        .field("IncreasingFOV", &gun::IncreasingFOV)
+        .field("Aiming", &gun::Aiming)
+        .field("nextTimeToFire", &gun::nextTimeToFire)
+        .op("DisableAim", &gun::DisableAim)
+        .routine("Reload", &gun::Reload)
+        .routine("Shoot", &gun::Shoot);
+}
+
+}  // namespace ragbox
