@@ -87,7 +87,9 @@ std::shared_ptr<Texture2D> pixelsRecipe(const Json& recipe, LoadContext& ctx) {
 void checkRecipeMembers(const Json& recipe, LoadContext& ctx) {
     static const char* known[] = {"recipe", "name", "width", "height", "size", "cells", "color",
                                   "color2", "scale", "seed", "pixels", "filter", "wrap"};
-    for (auto& [key, value] : recipe.items()) {
+    for (const auto& item : recipe.items()) {
+        // A plain name: clang 14 cannot capture a structured binding in a lambda.
+        const std::string& key = item.key();
         if (std::find_if(std::begin(known), std::end(known), [&](const char* k) { return key == k; }) ==
             std::end(known)) {
             auto scope = ctx.enter(key);
