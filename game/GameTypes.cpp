@@ -5,6 +5,7 @@
 #include "game/library/forces/ForcesLibraryTypes.h"
 #include "game/library/persistence/PersistenceLibraryTypes.h"
 #include "game/library/spawning/SpawningLibraryTypes.h"
+#include "game/meta/MetaTypes.h"
 #include "platform/core/CoreTypes.h"
 
 namespace ragbox {
@@ -17,6 +18,7 @@ void registerGameTypes() {
     registerForcesLibraryTypes();
     registerPersistenceLibraryTypes();
     registerSpawningLibraryTypes();
+    registerMetaTypes();
 }
 
 }  // namespace ragbox
