@@ -1,5 +1,5 @@
 #pragma once
-// Raises its event on every press of a named key.
+// Raises its event on every press of a named key (the input facade reports an unknown name).
 #include <string>
 
 #include "platform/core/Behaviour.h"
@@ -15,8 +15,6 @@ public:
     /// Raised on each press.
     Event OnKeyPress;
 
-    /// Reports a key name the input facade does not know (it could never be pressed).
-    void onStart() override;
     void onFrame() override;
     static void describe(TypeBuilder<PressEvent>& t);
 };
