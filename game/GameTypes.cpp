@@ -9,6 +9,7 @@
 #include "game/library/rendering/RenderingLibraryTypes.h"
 #include "game/library/spawning/SpawningLibraryTypes.h"
 #include "game/library/targeting/TargetingLibraryTypes.h"
+#include "game/meta/MetaTypes.h"
 #include "game/weapons/WeaponTypes.h"
 #include "platform/core/CoreTypes.h"
 
@@ -27,6 +28,7 @@ void registerGameTypes() {
     registerRenderingLibraryTypes();
     registerSpawningLibraryTypes();
     registerTargetingLibraryTypes();
+    registerMetaTypes();
 }
 
 }  // namespace ragbox

@@ -1,0 +1,11 @@
+#include "game/meta/Quit.h"
+
+#include "platform/core/Engine.h"
+
+namespace ragbox {
+
+void Quit::QuitGame() { engine().requestQuit(); }
+
+void Quit::describe(TypeBuilder<Quit>& t) { t.op("QuitGame", &Quit::QuitGame); }
+
+}  // namespace ragbox
