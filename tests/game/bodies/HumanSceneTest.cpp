@@ -10,6 +10,7 @@
 #include "platform/core/StateDump.h"
 #include "platform/core/TemplateLibrary.h"
 #include "platform/physics/CharacterJoint.h"
+#include "platform/physics/Collider.h"
 
 namespace ragbox::test {
 namespace {
@@ -296,6 +297,67 @@ TEST_F(HumanSceneTest, PropsBreakLooseAndFragileOnesShatter) {
     int shards = 0;
     for (GameObject* root : scene().roots()) shards += root->name() == "VaseShards" ? 1 : 0;
     EXPECT_EQ(shards, 2);
+}
+
+TEST_F(HumanSceneTest, TheHumanTemplateIsMadeOfTaggedJointedDamageableParts) {
+    GameObject& human =
+        scene().instantiate(engine.templates().get("human"), Vector3(0), kIdentityRotation);
+    Character& c = *human.getComponent<Character>();
+    std::vector<DamageSystem*> parts = human.getComponentsInChildren<DamageSystem>();
+    EXPECT_EQ(parts.size(), 13u);
+    int heads = 0, throats = 0, organParts = 0;
+    for (DamageSystem* part : parts) {
+        GameObject& o = part->gameObject();
+        EXPECT_TRUE(o.compareTag("NPC")) << o.name();
+        EXPECT_NE(o.getComponent<Collider>(), nullptr) << o.name();
+        EXPECT_NE(o.getComponent<Rigidbody>(), nullptr) << o.name();
+        EXPECT_EQ(part->character.get(), &c) << o.name();
+        EXPECT_FALSE(part->damageDecals.empty()) << o.name();
+        ASSERT_FALSE(part->bloodObjects.empty()) << o.name();
+        for (const Ref<GameObject>& decal : part->bloodObjects) {
+            EXPECT_TRUE(decal->compareTag("Decal")) << o.name();
+        }
+        for (const Ref<GameObject>& gib : part->explodeGib) {
+            EXPECT_NE(gib->getComponent<Gib>(), nullptr) << o.name();
+        }
+        heads += part->Head ? 1 : 0;
+        throats += part->Throat && !part->Head ? 1 : 0;
+        organParts += part->includesOrgans ? 1 : 0;
+        CharacterJoint* joint = o.getComponent<CharacterJoint>();
+        if (o.name() == "Pelvis") {
+            EXPECT_EQ(joint, nullptr);  // the pelvis is the root of the ragdoll
+            continue;
+        }
+        ASSERT_NE(joint, nullptr) << o.name();
+        Rigidbody* parentBody = joint->connectedBody.get();
+        ASSERT_NE(parentBody, nullptr) << o.name();
+        EXPECT_NE(parentBody->gameObject().getComponent<DamageSystem>(), nullptr) << o.name();
+        EXPECT_LE(joint->lowTwistLimit().limit, joint->highTwistLimit().limit) << o.name();
+        EXPECT_LT(joint->highTwistLimit().limit - joint->lowTwistLimit().limit, 180) << o.name();
+        EXPECT_LE(joint->swing1Limit().limit, 90) << o.name();
+    }
+    EXPECT_EQ(heads, 1);
+    EXPECT_EQ(throats, 1);
+    EXPECT_EQ(organParts, 2);
+    EXPECT_EQ(c.head->gameObject().name(), "Head");
+}
+
+TEST_F(HumanSceneTest, TheFighterHidesItsGunsAndTheGroupHasATheme) {
+    GameObject& fighter = scene().instantiate(engine.templates().get("human_fighter"),
+                                              Vector3(0), kIdentityRotation);
+    Character& c = *fighter.getComponent<Character>();
+    EXPECT_TRUE(c.FightBack);
+    ASSERT_EQ(c.Guns.size(), 2u);
+    for (const Ref<eventGun>& gun : c.Guns) {
+        ASSERT_TRUE(gun);
+        EXPECT_FALSE(gun->gameObject().activeSelf()) << gun->gameObject().name();
+    }
+    GameObject& group =
+        scene().instantiate(engine.templates().get("mood"), Vector3(0), kIdentityRotation);
+    Mood& mood = *group.getComponent<Mood>();
+    EXPECT_TRUE(mood.hasTheme);
+    EXPECT_TRUE(mood.Theme);
+    EXPECT_TRUE(mood.AS);
 }
 
 TEST_F(HumanSceneTest, TheStateDumpShowsTheHumansFieldsUnderTheirOwnNames) {
