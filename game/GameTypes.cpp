@@ -1,6 +1,7 @@
 #include "game/GameTypes.h"
 
 #include "game/bodies/BodyTypes.h"
+#include "game/control/ControlTypes.h"
 #include "game/library/audio/AudioLibraryTypes.h"
 #include "game/library/forces/ForcesLibraryTypes.h"
 #include "game/library/interaction/InteractionLibraryTypes.h"
@@ -10,6 +11,7 @@
 #include "game/library/spawning/SpawningLibraryTypes.h"
 #include "game/library/targeting/TargetingLibraryTypes.h"
 #include "game/meta/MetaTypes.h"
+#include "game/sandbox/SandboxTypes.h"
 #include "game/weapons/WeaponTypes.h"
 #include "platform/core/CoreTypes.h"
 
@@ -20,6 +22,8 @@ void registerGameTypes() {
     // Each subsystem of game/ adds its register function here as it arrives.
     registerBodyTypes();
     registerWeaponTypes();
+    registerControlTypes();
+    registerSandboxTypes();
     registerAudioLibraryTypes();
     registerForcesLibraryTypes();
     registerInteractionLibraryTypes();

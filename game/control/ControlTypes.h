@@ -1,0 +1,9 @@
+#pragma once
+
+namespace ragbox {
+
+/// Registers the camera rigs and the cursor switch of player control (and the platform layers
+/// they use) with the type registry. Safe to call more than once.
+void registerControlTypes();
+
+}  // namespace ragbox
