@@ -8,6 +8,13 @@ sit on layer 9 (the player's body), which the controller's capsule on layer 2 pa
 that the capsule is never pushed out of the body it carries; its parts' blood rays skip layer 9
 as they skip the human layer 8; and every hurt part flashes the player's blood overlay. Run it
 again after human.json changes.
+
+The weapons are nested templates (weapons/weapon_holder, weapons/shotgun, ...) whose entries here
+set the fields that tie them to this player: references written in a template resolve against
+that template's root, so the weapons' own files cannot name the player's camera, controller or
+HUD, while the entries of this file can. The holder is built under the camera, where its
+follow offset is zero, and detaches at its start step: its rotation has to lag behind the
+camera's to sway, which it cannot as a child of the camera or of the turning root.
 """
 import json
 import pathlib
@@ -19,6 +26,13 @@ CAPSULE_LAYER = 2  # ignored by ray queries: shots and sight lines reach the cam
 BODY_LAYER = 9
 HUMAN_LAYER = 8
 BODY = "Body"
+# The weapon models, drawn by the weapon camera only.
+WEAPON_LAYER = 10
+# What the player's weapons strike: the world and the humans, never the player's own body and
+# camera on layer 9 (the capsule on layer 2 is skipped by every ray query anyway).
+WEAPON_MASK = [0, HUMAN_LAYER]
+CAMERA = "MainCamera"
+HOLDER = f"{CAMERA}/WeaponHolder"
 # Alpha added to the blood overlay by one hurt body part.
 OVERLAY_FLASH = 0.35
 
@@ -63,7 +77,7 @@ def controller():
 
 def camera():
     return {
-        "name": "MainCamera",
+        "name": CAMERA,
         "tag": "MainCamera",
         "layer": BODY_LAYER,
         "position": [0, 0.7, 0],
@@ -73,7 +87,41 @@ def camera():
             {"type": "SphereCollider", "radius": 0.15},
             {"type": "Player", "bloodIMG": "HUD/BloodOverlay", "color": [0.55, 0, 0, 0]},
         ],
-        "children": [{"name": "WeaponHolder"}],
+        "children": [holder()],
+    }
+
+
+def wired(kind, extra=None):
+    """The fields that tie one weapon component to this player's camera, controller and holder."""
+    component = {"type": kind, "fpsCam": CAMERA, "parent": HOLDER, "mask": WEAPON_MASK}
+    if kind != "freezeGun":
+        component["character"] = "."
+    if kind == "gun":
+        component["ammoText"] = "HUD/AmmoText"
+    component.update(extra or {})
+    return component
+
+
+def weapon(template, kind, extra=None):
+    return {"template": f"weapons/{template}", "components": [wired(kind, extra)]}
+
+
+def holder():
+    return {
+        "template": "weapons/weapon_holder",
+        "name": "WeaponHolder",
+        "components": [{"type": "FlashlightFollow", "goFollow": CAMERA},
+                       {"type": "DetachFromParent"}],
+        "children": [{
+            "name": "Weapons",
+            "components": [{"type": "WeaponSwitching", "selectedWeapon": 0}],
+            "children": [
+                weapon("shotgun", "gun", {"shotFragments": 8, "auto": False}),
+                weapon("rifle", "gun", {"shotFragments": 1, "auto": True}),
+                weapon("knife", "melee"),
+                weapon("freeze_gun", "freezeGun"),
+            ],
+        }],
     }
 
 

@@ -1,13 +1,12 @@
 #include "game/weapons/NPCgun.h"
 
+#include "game/bodies/Player.h"
 #include "game/weapons/ShotRays.h"
 #include "game/weapons/WeaponEffects.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/render/ParticleSystem.h"
-#include "platform/core/TypeInfo.h"
 
 namespace ragbox {
 
@@ -43,13 +42,7 @@ Routine NPCgun::Shoot() {
 }
 
 void NPCgun::hurtPlayer(GameObject& struck) const {
-    // The player's overlay behaviour is reached by its registered name and operation.
-    Component* player = struck.getComponent("Player");
-    if (!player) return;
-    const OperationInfo* takeDamage = player->type().findOperation("TakeDamage");
-    if (!takeDamage) return;
-    std::string error = takeDamage->call(*player, Arg(damage));
-    if (!error.empty()) log().error(error);
+    if (auto* player = struck.getComponent<Player>()) player->TakeDamage(damage);
 }
 
 void NPCgun::describe(TypeBuilder<NPCgun>& t) {

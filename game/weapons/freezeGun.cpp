@@ -25,12 +25,13 @@ void freezeGun::Shoot() {
                                highestPitch);
     Transform& view = require(fpsCam, "fpsCam").transform();
     RaycastHit hit;
-    if (!Physics::raycast(engine(), view.position(), view.forward(), hit, range)) return;
+    if (!Physics::raycast(engine(), view.position(), view.forward(), hit, range, mask)) return;
     if (Rigidbody* body = hit.rigidbody()) body->setIsKinematic(!body->isKinematic());
 }
 
 void freezeGun::describe(TypeBuilder<freezeGun>& t) {
     t.field("range", &freezeGun::range)
+        .field("mask", &freezeGun::mask)
         .field("fireRate", &freezeGun::fireRate)
         .field("lowestPitch", &freezeGun::lowestPitch)
         .field("highestPitch", &freezeGun::highestPitch)

@@ -16,6 +16,8 @@ class FlashlightFollow;
 class freezeGun : public Behaviour {
 public:
     float range = 100;
+    /// Layers the ray can hit; the player's template keeps the player's own body out.
+    LayerMask mask = kDefaultRaycastLayers;
     /// Uses per second at most.
     float fireRate = 15;
     /// Bounds of the random pitch of the use sound.

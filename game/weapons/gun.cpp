@@ -4,7 +4,6 @@
 
 #include "game/bodies/DamageSystem.h"
 #include "game/control/FirstPersonController.h"
-#include "game/weapons/ControllerLink.h"
 #include "game/weapons/FlashlightFollow.h"
 #include "game/weapons/ShotRays.h"
 #include "game/weapons/WeaponEffects.h"
@@ -84,14 +83,20 @@ void gun::startAiming() {
     Aiming = true;
     require(parent, "parent").Aiming = true;
     require(anim, "anim").setBool("Aiming", true);
-    ControllerLink::setLookSensitivity(require(character, "character"), kAimSensitivity);
+    setLookSensitivity(kAimSensitivity);
     spreadAngle = startSpreadAngle / 3;
 }
 
 void gun::stopAiming() {
     require(anim, "anim").setBool("Aiming", false);
-    ControllerLink::setLookSensitivity(require(character, "character"), kHipSensitivity);
+    setLookSensitivity(kHipSensitivity);
     spreadAngle = startSpreadAngle;
+}
+
+void gun::setLookSensitivity(float value) {
+    MouseLook& look = require(character, "character").m_MouseLook;
+    look.XSensitivity = value;
+    look.YSensitivity = value;
 }
 
 void gun::DisableAim() {
@@ -154,8 +159,7 @@ Routine gun::Shoot() {
     WeaponEffects::playPitched(*this, require(gunAS, "gunAS"), shootSound, lowestPitch,
                                highestPitch);
     WeaponEffects::muzzleFlash(*this, flash, flashPos);
-    ControllerLink::kickView(require(character, "character"),
-                             impactForce / 100 * static_cast<float>(shotFragments));
+    require(character, "character").Shot(impactForce / 100 * static_cast<float>(shotFragments));
     Camera& view = require(fpsCam, "fpsCam");
     view.setFieldOfView(kKickStart);
     IncreasingFOV = true;

@@ -111,6 +111,7 @@ private:
     void aimKey();
     void startAiming();
     void stopAiming();
+    void setLookSensitivity(float value);
     void trigger();
     void showAmmo();
     bool spendCartridge();

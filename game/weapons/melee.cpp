@@ -2,7 +2,6 @@
 
 #include "game/bodies/DamageSystem.h"
 #include "game/control/FirstPersonController.h"
-#include "game/weapons/ControllerLink.h"
 #include "game/weapons/FlashlightFollow.h"
 #include "game/weapons/ShotRays.h"
 #include "game/weapons/WeaponEffects.h"
@@ -32,7 +31,7 @@ Routine melee::Shoot() {
     require(parent, "parent").Shoot();
     WeaponEffects::playPitched(*this, require(gunAS, "gunAS"), shootSound, lowestPitch,
                                highestPitch);
-    ControllerLink::kickView(require(character, "character"), impactForce / 100);
+    require(character, "character").Shot(impactForce / 100);
     Transform& view = require(fpsCam, "fpsCam").transform();
     RaycastHit hit;
     if (Physics::raycast(engine(), view.position(), view.forward(), hit, range, mask)) {

@@ -3,6 +3,7 @@
 // hurts, jumps and lands, hears concrete on the pavement, and shows a hurt body on its HUD.
 #include "ControlFixture.h"
 #include "game/bodies/DamageSystem.h"
+#include "game/weapons/FlashlightFollow.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -46,7 +47,7 @@ TEST_F(PlayerSceneTest, ThePlayerTemplateIsWiredToItsOwnBodyCameraAndHud) {
     EXPECT_EQ(body->gameObject().parent(), player);
     EXPECT_FALSE(body->ragdoll) << "the capsule carries its body without pushing it away";
     EXPECT_EQ(fps->m_Camera->gameObject().tag(), "MainCamera");
-    EXPECT_NE(object("FPSController/MainCamera/WeaponHolder").parent(), nullptr);
+    EXPECT_NE(object("WeaponHolder").getComponent<FlashlightFollow>(), nullptr);
     EXPECT_NE(object("FPSController/HUD/AmmoText").getComponent<Text>(), nullptr);
     EXPECT_EQ(engine.input().cursorLockState(), CursorLockMode::Locked);
 }

@@ -212,6 +212,7 @@ TEST_F(GunTest, AWallGetsImpactEffectsAndNoHoleWhileAHumanBleedsAndKeepsTheHoles
     Human h = stillHuman(Vector3(0, 0, 5));
     int shots = 0;
     h.headPart->onShot.addListener([&](const Arg&) { ++shots; });
+    controller->m_MouseLook.m_CameraTargetRot = kIdentityRotation;  // undo the first recoil
     frames(1);
     g.nextTimeToFire = 0;
     tapFire();

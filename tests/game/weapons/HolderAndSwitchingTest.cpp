@@ -95,6 +95,7 @@ TEST_F(HolderAndSwitchingTest, TheHolderKeepsItsWorldOffsetAndItsRotationLagsBeh
     frames(1, 0.02f);
     EXPECT_NEAR(glm::length(follow->v3Offset - Vector3(0.3f, -0.2f, 0.2f)), 0, 1e-5f);
     player->transform().setPositionAndRotation(Vector3(5, 0, 5), rotation::fromEuler(Vector3(0, 90, 0)));
+    controller->m_MouseLook.m_CharacterTargetRot = player->transform().rotation();  // the look keeps it
     frames(1, 0.02f);
     // The offset does not turn with the camera.
     EXPECT_NEAR(glm::length(holder->transform().position() - Vector3(5.3f, 1.4f, 5.2f)), 0, 1e-4f);

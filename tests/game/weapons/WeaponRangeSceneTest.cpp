@@ -1,10 +1,12 @@
 // The weapons range scene run headless, with input played through the scripted source of the
 // real input facade: the rifle held on a standing human, a shotgun blast, a fighter firing at
 // its target, and the freeze gun on a falling crate.
+#include <cmath>
 #include <functional>
 #include <sstream>
 
 #include "../bodies/BodyFixture.h"
+#include "game/control/FirstPersonController.h"
 #include "game/weapons/WeaponSwitching.h"
 #include "game/weapons/eventGun.h"
 #include "game/weapons/gun.h"
@@ -44,10 +46,15 @@ protected:
         ASSERT_TRUE(loaded.source) << loaded.error;
         engine.input().addSource(std::move(loaded.source));
     }
+    /// Turns the controller's look targets (yaw on the body, pitch on the camera) towards
+    /// `point`; the look applies them at the next frame tick, recoil included.
     void aimAt(const Vector3& point) {
-        Transform& view = object("FPSController/MainCamera").transform();
-        Vector3 from = view.position();
-        object("FPSController").transform().setRotation(rotation::lookRotation(point - from));
+        Vector3 d = point - object("FPSController/MainCamera").transform().position();
+        float yaw = std::atan2(d.x, d.z) * 57.29578f;
+        float pitch = std::atan2(-d.y, std::sqrt(d.x * d.x + d.z * d.z)) * 57.29578f;
+        MouseLook& look = object("FPSController").getComponent<FirstPersonController>()->m_MouseLook;
+        look.m_CharacterTargetRot = rotation::fromEuler(Vector3(0, yaw, 0));
+        look.m_CameraTargetRot = rotation::fromEuler(Vector3(pitch, 0, 0));
     }
     WeaponSwitching& switcher() { return *object("WeaponHolder/Weapons").getComponent<WeaponSwitching>(); }
     /// Blood holes stuck on the parts of `owner`'s body.
