@@ -1,6 +1,7 @@
 #include "game/GameTypes.h"
 
 #include "game/bodies/BodyTypes.h"
+#include "game/control/ControlTypes.h"
 #include "game/library/audio/AudioLibraryTypes.h"
 #include "game/library/forces/ForcesLibraryTypes.h"
 #include "game/library/interaction/InteractionLibraryTypes.h"
@@ -19,6 +20,7 @@ void registerGameTypes() {
     // Each subsystem of game/ adds its register function here as it arrives.
     registerBodyTypes();
     registerWeaponTypes();
+    registerControlTypes();
     registerAudioLibraryTypes();
     registerForcesLibraryTypes();
     registerInteractionLibraryTypes();
