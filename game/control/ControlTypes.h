@@ -2,8 +2,8 @@
 
 namespace ragbox {
 
-/// Registers the camera rigs and the cursor switch of player control (and the platform layers
-/// they use) with the type registry. Safe to call more than once.
+/// Registers the camera rigs, the cursor switch and the pointer drag of player control (and the
+/// platform layers they use) with the type registry. Safe to call more than once.
 void registerControlTypes();
 
 }  // namespace ragbox

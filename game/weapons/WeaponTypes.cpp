@@ -1,9 +1,12 @@
 #include "game/weapons/WeaponTypes.h"
 
 #include "game/bodies/BodyTypes.h"
+#include "game/weapons/Bomb.h"
+#include "game/weapons/ExplosionPhysicsForce.h"
 #include "game/weapons/FlashlightFollow.h"
 #include "game/weapons/NPCgun.h"
 #include "game/weapons/WeaponSwitching.h"
+#include "game/weapons/boost.h"
 #include "game/weapons/bulletdecal.h"
 #include "game/weapons/eventGun.h"
 #include "game/weapons/freezeGun.h"
@@ -24,6 +27,9 @@ void registerWeaponTypes() {
     registerType<FlashlightFollow, Behaviour>("FlashlightFollow");
     registerType<WeaponSwitching, Behaviour>("WeaponSwitching");
     registerType<bulletdecal, Behaviour>("bulletdecal");
+    registerType<Bomb, Behaviour>("Bomb");
+    registerType<ExplosionPhysicsForce, Behaviour>("ExplosionPhysicsForce");
+    registerType<boost, Behaviour>("boost");
 }
 
 }  // namespace ragbox

@@ -1,0 +1,82 @@
+// The explosives showcase scene run headless with every module: a bomb dropped onto the floor
+// goes off after its fuse and hurts and throws a human lying nearby by distance.
+#include <map>
+
+#include <glm/geometric.hpp>
+
+#include "ExplosivesFixture.h"
+#include "../SandboxScene.h"
+#include "platform/physics/Collider.h"
+
+namespace ragbox::test {
+namespace {
+
+class BombSceneTest : public ExplosivesFixture {
+protected:
+    void SetUp() override {
+        engine.loadScene(kSandboxScene);
+        frames(1);
+    }
+    GameObject& object(const std::string& path) { return objectAt(engine, path); }
+    std::vector<DamageSystem*> partsOf(const Character& owner) {
+        std::vector<DamageSystem*> out;
+        for (DamageSystem* part : scene().findObjectsOfType<DamageSystem>()) {
+            if (part->character.get() == &owner) out.push_back(part);
+        }
+        return out;
+    }
+    int framesUntil(const std::function<bool()>& done, int limit) {
+        int n = 0;
+        for (; n < limit && !done(); ++n) frames(1);
+        return n;
+    }
+};
+
+TEST_F(BombSceneTest, ADroppedBombGoesOffAfterItsFuseAndHurtsAndThrowsTheHumanByDistance) {
+    Character& human = *object("Human").getComponent<Character>();
+    human.BecomeRagDoll();  // lying on the floor, so the blast can move its limbs
+    Bomb& bomb = *object("Bomb").getComponent<Bomb>();
+    ASSERT_GT(bomb.transform().position().y, 5) << "dropped from high enough to land hard";
+
+    int untilLit = framesUntil([&] { return bomb.isInvoking("Explode"); }, 120);
+    ASSERT_LT(untilLit, 120) << "the landing lights the fuse";
+    int fuse = framesUntil([&] { return booms() > 0; }, 400);
+    EXPECT_NEAR(fuse / 60.0f, 5, 0.05f);
+    ASSERT_EQ(booms(), 1);
+
+    std::map<DamageSystem*, float> health;
+    std::map<DamageSystem*, Vector3> where;
+    for (DamageSystem* part : partsOf(human)) {
+        health[part] = part->health;
+        where[part] = part->transform().position();
+    }
+    std::vector<GameObject*> explosions = named("Explosion");
+    ASSERT_EQ(explosions.size(), 1u);
+    Vector3 centre = explosions[0]->transform().position();
+    EXPECT_NEAR(glm::distance(centre, bomb.transform().position()), 0, 1e-3f);
+
+    frames(2);  // its start step, then the frame it waits for
+    int hurt = 0;
+    for (auto& [part, before] : health) {
+        float d = glm::distance(where[part], centre);
+        int colliders = static_cast<int>(part->gameObject().getComponents<Collider>().size());
+        float expected = d <= 10 ? colliders * bomb.explosionGO->getComponent<ExplosionPhysicsForce>()->Damage / d
+                                 / part->damageResistance
+                                 : 0;
+        EXPECT_NEAR(before - part->health, expected, expected * 0.03f + 1e-3f) << part->name();
+        if (expected > 0) ++hurt;
+        Rigidbody* body = part->gameObject().getComponent<Rigidbody>();
+        Vector3 away = where[part] - (centre - Vector3(0, 1, 0));
+        EXPECT_GT(glm::dot(body->velocity(), glm::normalize(away)), 0.5f) << part->name();
+    }
+    EXPECT_EQ(hurt, 13);
+    EXPECT_TRUE(bomb.triggered);
+    EXPECT_EQ(named("Bomb").size(), 1u);
+
+    frames(240);
+    EXPECT_TRUE(named("Explosion").empty()) << "the explosion removes itself after its effects";
+    EXPECT_EQ(booms(), 1);
+}
+
+}  // namespace
+}  // namespace ragbox::test
