@@ -1,5 +1,6 @@
 #include "platform/physics/PhysicsQueries.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -17,8 +18,8 @@
 namespace ragbox {
 namespace {
 
-// A sweep that starts this deep inside a collider ignores it (it cannot leave it by sweeping);
-// shallower touches still block.
+// A ray or sweep that starts this deep inside a collider ignores it (it cannot leave it by
+// sweeping); shallower touches still block.
 constexpr float kStartOverlap = 1e-3f;
 
 bool acceptsObject(const btBroadphaseProxy* proxy, const QueryFilter& filter) {
@@ -49,10 +50,16 @@ struct RayHitRecord {
     btVector3 normal;
 };
 
-/// Collects ray hits: the closest one, or all of them.
+/// Collects ray hits (the closest one, or all of them), skipping `excluded` colliders.
 class RayCollector : public btCollisionWorld::RayResultCallback {
 public:
-    RayCollector(const QueryFilter& filter, bool all) : filter_(filter), all_(all) {}
+    RayCollector(const QueryFilter& filter, const std::vector<Collider*>& excluded, bool all)
+        : filter_(filter), excluded_(excluded), all_(all) {
+        // Bullet's default ray test against convex shapes stops refining once the ray is
+        // within a centimetre of the shape and then reports no hit, so a ray starting that
+        // close to a box face missed it. The GJK cast measures the true distance instead.
+        m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    }
     std::vector<RayHitRecord> hits;
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
@@ -62,6 +69,7 @@ public:
         Collider* c = colliderOf(r.m_collisionObject, childIndexOf(r.m_localShapeInfo));
         if (!acceptsCollider(c, filter_)) return m_closestHitFraction;
         if (!all_ && r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
+        if (std::find(excluded_.begin(), excluded_.end(), c) != excluded_.end()) return m_closestHitFraction;
         RayHitRecord record{r.m_hitFraction, c, worldNormal(r.m_collisionObject, r.m_hitNormalLocal, normalInWorld)};
         if (!all_) hits.clear();
         hits.push_back(record);
@@ -72,6 +80,7 @@ public:
 
 private:
     const QueryFilter& filter_;
+    const std::vector<Collider*>& excluded_;
     bool all_;
 };
 
@@ -163,12 +172,30 @@ bool validRay(PhysicsWorld& world, const Vector3& origin, const Vector3& directi
 
 }  // namespace
 
+std::vector<Collider*> PhysicsQueries::startedInside(const btConvexShape& shape, const Pose& pose,
+                                                     const QueryFilter& filter) const {
+    std::vector<Collider*> inside;
+    for (const Overlap& o : overlaps(shape, pose, filter)) {
+        if (o.depth > kStartOverlap) inside.push_back(o.collider);
+    }
+    return inside;
+}
+
+std::vector<Collider*> PhysicsQueries::containing(const Vector3& point, const QueryFilter& filter) const {
+    // The GJK ray cast reports a convex shape's surface as hit at once when the ray starts
+    // inside its rounded margin (all of a sphere or capsule is margin), so what the origin is
+    // inside is found first and skipped, as sweeps skip what they start in.
+    btSphereShape probe(0);
+    return startedInside(probe, Pose{point, kIdentityRotation}, filter);
+}
+
 std::optional<RaycastHit> PhysicsQueries::raycast(const Vector3& origin, const Vector3& direction,
                                                   float maxDistance, const QueryFilter& filter) const {
     if (!validRay(world_, origin, direction, maxDistance)) return std::nullopt;
     float length = std::min(maxDistance, kMaxRayLength);
     Vector3 end = origin + glm::normalize(direction) * length;
-    RayCollector collector(filter, false);
+    std::vector<Collider*> inside = containing(origin, filter);
+    RayCollector collector(filter, inside, false);
     world_.bullet().dynamics().rayTest(bt::toBt(origin), bt::toBt(end), collector);
     if (collector.hits.empty()) return std::nullopt;
     const RayHitRecord& best = collector.hits.front();
@@ -182,7 +209,8 @@ std::vector<RaycastHit> PhysicsQueries::raycastAll(const Vector3& origin, const 
     if (!validRay(world_, origin, direction, maxDistance)) return hits;
     float length = std::min(maxDistance, kMaxRayLength);
     Vector3 end = origin + glm::normalize(direction) * length;
-    RayCollector collector(filter, true);
+    std::vector<Collider*> inside = containing(origin, filter);
+    RayCollector collector(filter, inside, true);
     world_.bullet().dynamics().rayTest(bt::toBt(origin), bt::toBt(end), collector);
     std::sort(collector.hits.begin(), collector.hits.end(),
               [](const RayHitRecord& a, const RayHitRecord& b) { return a.fraction < b.fraction; });
@@ -224,10 +252,7 @@ std::vector<Collider*> PhysicsQueries::overlapSphere(const Vector3& center, floa
 
 std::optional<RaycastHit> PhysicsQueries::sweep(const btConvexShape& shape, const Pose& from,
                                                 const Vector3& to, const QueryFilter& filter) const {
-    std::vector<Collider*> excluded;
-    for (const Overlap& o : overlaps(shape, from, filter)) {
-        if (o.depth > kStartOverlap) excluded.push_back(o.collider);
-    }
+    std::vector<Collider*> excluded = startedInside(shape, from, filter);
     btVector3 motion = bt::toBt(to - from.position);
     if (motion.length2() < 1e-16f) return std::nullopt;
     SweepCollector collector(filter, excluded, motion);
