@@ -50,15 +50,24 @@ struct RayHitRecord {
     btVector3 normal;
 };
 
-/// Collects ray hits (the closest one, or all of them), skipping `excluded` colliders.
+// Bullet's default ray test against convex shapes stops refining once the ray is within a
+// centimetre of the shape and then reports no hit, so a ray starting that close to a box face
+// missed it. Colliders this near the origin are tested with the GJK cast, which measures the
+// true distance (the default stays for the rest: the GJK cast gives up on grazing hits).
+constexpr float kNearOrigin = 0.02f;
+
+bool contains(const std::vector<Collider*>& list, const Collider* c) {
+    return std::find(list.begin(), list.end(), c) != list.end();
+}
+
+/// Collects ray hits (the closest one, or all of them) on the colliders `only` names (every
+/// one when null), skipping `excluded` ones.
 class RayCollector : public btCollisionWorld::RayResultCallback {
 public:
-    RayCollector(const QueryFilter& filter, const std::vector<Collider*>& excluded, bool all)
-        : filter_(filter), excluded_(excluded), all_(all) {
-        // Bullet's default ray test against convex shapes stops refining once the ray is
-        // within a centimetre of the shape and then reports no hit, so a ray starting that
-        // close to a box face missed it. The GJK cast measures the true distance instead.
-        m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    RayCollector(const QueryFilter& filter, const std::vector<Collider*>& excluded,
+                 const std::vector<Collider*>* only, bool all)
+        : filter_(filter), excluded_(excluded), only_(only), all_(all) {
+        if (only) m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     }
     std::vector<RayHitRecord> hits;
 
@@ -69,7 +78,7 @@ public:
         Collider* c = colliderOf(r.m_collisionObject, childIndexOf(r.m_localShapeInfo));
         if (!acceptsCollider(c, filter_)) return m_closestHitFraction;
         if (!all_ && r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
-        if (std::find(excluded_.begin(), excluded_.end(), c) != excluded_.end()) return m_closestHitFraction;
+        if (contains(excluded_, c) || (only_ && !contains(*only_, c))) return m_closestHitFraction;
         RayHitRecord record{r.m_hitFraction, c, worldNormal(r.m_collisionObject, r.m_hitNormalLocal, normalInWorld)};
         if (!all_) hits.clear();
         hits.push_back(record);
@@ -81,8 +90,30 @@ public:
 private:
     const QueryFilter& filter_;
     const std::vector<Collider*>& excluded_;
+    const std::vector<Collider*>* only_;
     bool all_;
 };
+
+/// The hits of the ray from `from` to `to`, nearest first (only the nearest unless `all`).
+std::vector<RayHitRecord> collectRayHits(btCollisionWorld& world, const Vector3& from,
+                                         const Vector3& to, const QueryFilter& filter,
+                                         const std::vector<Collider*>& inside,
+                                         const std::vector<Collider*>& near, bool all) {
+    std::vector<Collider*> farExcluded = inside;
+    farExcluded.insert(farExcluded.end(), near.begin(), near.end());
+    RayCollector far(filter, farExcluded, nullptr, all);
+    world.rayTest(bt::toBt(from), bt::toBt(to), far);
+    std::vector<RayHitRecord> hits = std::move(far.hits);
+    if (!near.empty()) {
+        RayCollector close(filter, inside, &near, all);
+        world.rayTest(bt::toBt(from), bt::toBt(to), close);
+        hits.insert(hits.end(), close.hits.begin(), close.hits.end());
+    }
+    std::sort(hits.begin(), hits.end(),
+              [](const RayHitRecord& a, const RayHitRecord& b) { return a.fraction < b.fraction; });
+    if (!all && hits.size() > 1) hits.resize(1);
+    return hits;
+}
 
 /// The closest sweep hit that moves into a surface, skipping `excluded` colliders.
 class SweepCollector : public btCollisionWorld::ConvexResultCallback {
@@ -189,16 +220,27 @@ std::vector<Collider*> PhysicsQueries::containing(const Vector3& point, const Qu
     return startedInside(probe, Pose{point, kIdentityRotation}, filter);
 }
 
+std::vector<Collider*> PhysicsQueries::nearRayOrigin(const Vector3& origin,
+                                                     const std::vector<Collider*>& inside,
+                                                     const QueryFilter& filter) const {
+    std::vector<Collider*> near;
+    btSphereShape probe(kNearOrigin);
+    for (const Overlap& o : overlaps(probe, Pose{origin, kIdentityRotation}, filter)) {
+        if (!contains(inside, o.collider)) near.push_back(o.collider);
+    }
+    return near;
+}
+
 std::optional<RaycastHit> PhysicsQueries::raycast(const Vector3& origin, const Vector3& direction,
                                                   float maxDistance, const QueryFilter& filter) const {
     if (!validRay(world_, origin, direction, maxDistance)) return std::nullopt;
     float length = std::min(maxDistance, kMaxRayLength);
     Vector3 end = origin + glm::normalize(direction) * length;
     std::vector<Collider*> inside = containing(origin, filter);
-    RayCollector collector(filter, inside, false);
-    world_.bullet().dynamics().rayTest(bt::toBt(origin), bt::toBt(end), collector);
-    if (collector.hits.empty()) return std::nullopt;
-    const RayHitRecord& best = collector.hits.front();
+    auto hits = collectRayHits(world_.bullet().dynamics(), origin, end, filter, inside,
+                               nearRayOrigin(origin, inside, filter), false);
+    if (hits.empty()) return std::nullopt;
+    const RayHitRecord& best = hits.front();
     Vector3 point = origin + (end - origin) * best.fraction;
     return makeHit(best.collider, point, best.normal, length * best.fraction);
 }
@@ -210,11 +252,9 @@ std::vector<RaycastHit> PhysicsQueries::raycastAll(const Vector3& origin, const 
     float length = std::min(maxDistance, kMaxRayLength);
     Vector3 end = origin + glm::normalize(direction) * length;
     std::vector<Collider*> inside = containing(origin, filter);
-    RayCollector collector(filter, inside, true);
-    world_.bullet().dynamics().rayTest(bt::toBt(origin), bt::toBt(end), collector);
-    std::sort(collector.hits.begin(), collector.hits.end(),
-              [](const RayHitRecord& a, const RayHitRecord& b) { return a.fraction < b.fraction; });
-    for (const RayHitRecord& r : collector.hits) {
+    auto records = collectRayHits(world_.bullet().dynamics(), origin, end, filter, inside,
+                                  nearRayOrigin(origin, inside, filter), true);
+    for (const RayHitRecord& r : records) {
         hits.push_back(makeHit(r.collider, origin + (end - origin) * r.fraction, r.normal, length * r.fraction));
     }
     return hits;

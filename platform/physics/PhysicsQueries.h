@@ -69,6 +69,9 @@ private:
                                          const QueryFilter& filter) const;
     /// Colliders `point` lies inside of by more than the start tolerance.
     std::vector<Collider*> containing(const Vector3& point, const QueryFilter& filter) const;
+    /// Colliders close enough to a ray's origin that Bullet's default ray test misses them.
+    std::vector<Collider*> nearRayOrigin(const Vector3& origin, const std::vector<Collider*>& inside,
+                                         const QueryFilter& filter) const;
 
     PhysicsWorld& world_;
 };
