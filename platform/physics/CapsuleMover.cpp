@@ -1,5 +1,7 @@
 #include "platform/physics/CapsuleMover.h"
 
+#include <btBulletCollisionCommon.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -18,12 +20,20 @@ constexpr float kTinyMotion = 1e-6f;
 // How far beyond and above a slanted touch the surface under it is looked for.
 constexpr float kLedgeProbe = 0.03f;
 
+/// How far the lowest point of `capsule` lies below its centre.
+float feetDepth(const btConvexShape& capsule) {
+    btVector3 lo, hi;
+    capsule.getAabb(btTransform::getIdentity(), lo, hi);
+    return -lo.y();
+}
+
 }  // namespace
 
 CapsuleMover::CapsuleMover(const PhysicsQueries& queries, const btConvexShape& capsule,
                            QueryFilter filter, CapsuleMoveSettings settings)
     : queries_(queries), capsule_(capsule), filter_(filter), settings_(settings),
-      minWalkableY_(std::cos(glm::radians(std::clamp(settings.slopeLimitDegrees, 0.0f, 90.0f)))) {
+      minWalkableY_(std::cos(glm::radians(std::clamp(settings.slopeLimitDegrees, 0.0f, 90.0f)))),
+      feetDepth_(feetDepth(capsule)) {
     settings_.skin = std::max(settings_.skin, 1e-3f);
     settings_.stepOffset = std::max(settings_.stepOffset, 0.0f);
 }
@@ -47,9 +57,11 @@ CapsuleMover::Result CapsuleMover::attempt(const Vector3& start, const Vector3& 
     float up = std::max(motion.y, 0.0f);
     float down = std::max(-motion.y, 0.0f);
     float lifted = 0;
+    // Ground higher than this is out of the capsule's reach: it can only press against its edge.
+    float ledgeReach = position.y - feetDepth_ + up + settings_.stepOffset + settings_.skin;
     if (up + lift > 0) lifted = std::max(rise(position, up + lift, up > 0, result) - up, 0.0f);
     slide(position, Vector3(motion.x, 0, motion.z), result);
-    if (down + lifted > 0) settle(position, down + lifted, result);
+    if (down + lifted > 0) settle(position, down + lifted, ledgeReach, result);
     result.position = position;
     return result;
 }
@@ -92,14 +104,14 @@ void CapsuleMover::slide(Vector3& position, const Vector3& motion, Result& resul
     }
 }
 
-void CapsuleMover::settle(Vector3& position, float distance, Result& result) const {
+void CapsuleMover::settle(Vector3& position, float distance, float ledgeReach, Result& result) const {
     Vector3 remaining(0, -distance, 0);
     for (int i = 0; i < kSlideIterations && glm::length(remaining) > kTinyMotion; ++i) {
         Vector3 before = position;
         auto hit = advance(position, remaining, &result);
         if (!hit) return;
         result.flags |= hit->normal.y > 1e-3f ? CollisionFlags::Below : CollisionFlags::Sides;
-        if (walkable(hit->normal) || onLedge(*hit, position)) {
+        if (walkable(hit->normal) || onLedge(*hit, position, ledgeReach)) {
             result.landedOnWalkable = true;
             return;
         }
@@ -135,13 +147,13 @@ Vector3 CapsuleMover::slideAlong(const Vector3& remaining, const Vector3& before
 
 bool CapsuleMover::walkable(const Vector3& normal) const { return normal.y >= minWalkableY_; }
 
-bool CapsuleMover::onLedge(const RaycastHit& hit, const Vector3& center) const {
+bool CapsuleMover::onLedge(const RaycastHit& hit, const Vector3& center, float reach) const {
     // A capsule resting on the edge of a step touches it at a slant; what counts is the
     // surface just beyond the touch point.
     Vector3 outward = vec::normalized(Vector3(hit.point.x - center.x, 0, hit.point.z - center.z));
     Vector3 probe = hit.point + outward * kLedgeProbe + Vector3(0, kLedgeProbe, 0);
     auto below = queries_.raycast(probe, -axis::up, 3 * kLedgeProbe, filter_);
-    return below && walkable(below->normal);
+    return below && walkable(below->normal) && below->point.y <= reach;
 }
 
 }  // namespace ragbox

@@ -49,7 +49,7 @@ private:
     Vector3 recover(Vector3 position) const;
     float rise(Vector3& position, float distance, bool report, Result& result) const;
     void slide(Vector3& position, const Vector3& motion, Result& result) const;
-    void settle(Vector3& position, float distance, Result& result) const;
+    void settle(Vector3& position, float distance, float ledgeReach, Result& result) const;
     /// Moves towards `position + motion` up to the first hit, which it returns (and records
     /// as a touch when `result` is given).
     std::optional<RaycastHit> advance(Vector3& position, const Vector3& motion, Result* result) const;
@@ -57,14 +57,16 @@ private:
     static Vector3 slideAlong(const Vector3& remaining, const Vector3& before, const Vector3& after,
                               const Vector3& normal);
     bool walkable(const Vector3& normal) const;
-    /// Whether a slanted touch at the capsule's bottom is the edge of walkable ground.
-    bool onLedge(const RaycastHit& hit, const Vector3& center) const;
+    /// Whether a slanted touch at the capsule's bottom is the edge of walkable ground no
+    /// higher than `reach`.
+    bool onLedge(const RaycastHit& hit, const Vector3& center, float reach) const;
 
     const PhysicsQueries& queries_;
     const btConvexShape& capsule_;
     QueryFilter filter_;
     CapsuleMoveSettings settings_;
     float minWalkableY_;
+    float feetDepth_;
 };
 
 }  // namespace ragbox

@@ -1,5 +1,6 @@
 #include "platform/physics/PhysicsQueries.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -17,8 +18,8 @@
 namespace ragbox {
 namespace {
 
-// A sweep that starts this deep inside a collider ignores it (it cannot leave it by sweeping);
-// shallower touches still block.
+// A ray or sweep that starts this deep inside a collider ignores it (it cannot leave it by
+// sweeping); shallower touches still block.
 constexpr float kStartOverlap = 1e-3f;
 
 bool acceptsObject(const btBroadphaseProxy* proxy, const QueryFilter& filter) {
@@ -49,10 +50,25 @@ struct RayHitRecord {
     btVector3 normal;
 };
 
-/// Collects ray hits: the closest one, or all of them.
+// Bullet's default ray test against convex shapes stops refining once the ray is within a
+// centimetre of the shape and then reports no hit, so a ray starting that close to a box face
+// missed it. Colliders this near the origin are tested with the GJK cast, which measures the
+// true distance (the default stays for the rest: the GJK cast gives up on grazing hits).
+constexpr float kNearOrigin = 0.02f;
+
+bool contains(const std::vector<Collider*>& list, const Collider* c) {
+    return std::find(list.begin(), list.end(), c) != list.end();
+}
+
+/// Collects ray hits (the closest one, or all of them) on the colliders `only` names (every
+/// one when null), skipping `excluded` ones.
 class RayCollector : public btCollisionWorld::RayResultCallback {
 public:
-    RayCollector(const QueryFilter& filter, bool all) : filter_(filter), all_(all) {}
+    RayCollector(const QueryFilter& filter, const std::vector<Collider*>& excluded,
+                 const std::vector<Collider*>* only, bool all)
+        : filter_(filter), excluded_(excluded), only_(only), all_(all) {
+        if (only) m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    }
     std::vector<RayHitRecord> hits;
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
@@ -62,6 +78,7 @@ public:
         Collider* c = colliderOf(r.m_collisionObject, childIndexOf(r.m_localShapeInfo));
         if (!acceptsCollider(c, filter_)) return m_closestHitFraction;
         if (!all_ && r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
+        if (contains(excluded_, c) || (only_ && !contains(*only_, c))) return m_closestHitFraction;
         RayHitRecord record{r.m_hitFraction, c, worldNormal(r.m_collisionObject, r.m_hitNormalLocal, normalInWorld)};
         if (!all_) hits.clear();
         hits.push_back(record);
@@ -72,8 +89,31 @@ public:
 
 private:
     const QueryFilter& filter_;
+    const std::vector<Collider*>& excluded_;
+    const std::vector<Collider*>* only_;
     bool all_;
 };
+
+/// The hits of the ray from `from` to `to`, nearest first (only the nearest unless `all`).
+std::vector<RayHitRecord> collectRayHits(btCollisionWorld& world, const Vector3& from,
+                                         const Vector3& to, const QueryFilter& filter,
+                                         const std::vector<Collider*>& inside,
+                                         const std::vector<Collider*>& near, bool all) {
+    std::vector<Collider*> farExcluded = inside;
+    farExcluded.insert(farExcluded.end(), near.begin(), near.end());
+    RayCollector far(filter, farExcluded, nullptr, all);
+    world.rayTest(bt::toBt(from), bt::toBt(to), far);
+    std::vector<RayHitRecord> hits = std::move(far.hits);
+    if (!near.empty()) {
+        RayCollector close(filter, inside, &near, all);
+        world.rayTest(bt::toBt(from), bt::toBt(to), close);
+        hits.insert(hits.end(), close.hits.begin(), close.hits.end());
+    }
+    std::sort(hits.begin(), hits.end(),
+              [](const RayHitRecord& a, const RayHitRecord& b) { return a.fraction < b.fraction; });
+    if (!all && hits.size() > 1) hits.resize(1);
+    return hits;
+}
 
 /// The closest sweep hit that moves into a surface, skipping `excluded` colliders.
 class SweepCollector : public btCollisionWorld::ConvexResultCallback {
@@ -163,15 +203,44 @@ bool validRay(PhysicsWorld& world, const Vector3& origin, const Vector3& directi
 
 }  // namespace
 
+std::vector<Collider*> PhysicsQueries::startedInside(const btConvexShape& shape, const Pose& pose,
+                                                     const QueryFilter& filter) const {
+    std::vector<Collider*> inside;
+    for (const Overlap& o : overlaps(shape, pose, filter)) {
+        if (o.depth > kStartOverlap) inside.push_back(o.collider);
+    }
+    return inside;
+}
+
+std::vector<Collider*> PhysicsQueries::containing(const Vector3& point, const QueryFilter& filter) const {
+    // The GJK ray cast reports a convex shape's surface as hit at once when the ray starts
+    // inside its rounded margin (all of a sphere or capsule is margin), so what the origin is
+    // inside is found first and skipped, as sweeps skip what they start in.
+    btSphereShape probe(0);
+    return startedInside(probe, Pose{point, kIdentityRotation}, filter);
+}
+
+std::vector<Collider*> PhysicsQueries::nearRayOrigin(const Vector3& origin,
+                                                     const std::vector<Collider*>& inside,
+                                                     const QueryFilter& filter) const {
+    std::vector<Collider*> near;
+    btSphereShape probe(kNearOrigin);
+    for (const Overlap& o : overlaps(probe, Pose{origin, kIdentityRotation}, filter)) {
+        if (!contains(inside, o.collider)) near.push_back(o.collider);
+    }
+    return near;
+}
+
 std::optional<RaycastHit> PhysicsQueries::raycast(const Vector3& origin, const Vector3& direction,
                                                   float maxDistance, const QueryFilter& filter) const {
     if (!validRay(world_, origin, direction, maxDistance)) return std::nullopt;
     float length = std::min(maxDistance, kMaxRayLength);
     Vector3 end = origin + glm::normalize(direction) * length;
-    RayCollector collector(filter, false);
-    world_.bullet().dynamics().rayTest(bt::toBt(origin), bt::toBt(end), collector);
-    if (collector.hits.empty()) return std::nullopt;
-    const RayHitRecord& best = collector.hits.front();
+    std::vector<Collider*> inside = containing(origin, filter);
+    auto hits = collectRayHits(world_.bullet().dynamics(), origin, end, filter, inside,
+                               nearRayOrigin(origin, inside, filter), false);
+    if (hits.empty()) return std::nullopt;
+    const RayHitRecord& best = hits.front();
     Vector3 point = origin + (end - origin) * best.fraction;
     return makeHit(best.collider, point, best.normal, length * best.fraction);
 }
@@ -182,11 +251,10 @@ std::vector<RaycastHit> PhysicsQueries::raycastAll(const Vector3& origin, const 
     if (!validRay(world_, origin, direction, maxDistance)) return hits;
     float length = std::min(maxDistance, kMaxRayLength);
     Vector3 end = origin + glm::normalize(direction) * length;
-    RayCollector collector(filter, true);
-    world_.bullet().dynamics().rayTest(bt::toBt(origin), bt::toBt(end), collector);
-    std::sort(collector.hits.begin(), collector.hits.end(),
-              [](const RayHitRecord& a, const RayHitRecord& b) { return a.fraction < b.fraction; });
-    for (const RayHitRecord& r : collector.hits) {
+    std::vector<Collider*> inside = containing(origin, filter);
+    auto records = collectRayHits(world_.bullet().dynamics(), origin, end, filter, inside,
+                                  nearRayOrigin(origin, inside, filter), true);
+    for (const RayHitRecord& r : records) {
         hits.push_back(makeHit(r.collider, origin + (end - origin) * r.fraction, r.normal, length * r.fraction));
     }
     return hits;
@@ -224,10 +292,7 @@ std::vector<Collider*> PhysicsQueries::overlapSphere(const Vector3& center, floa
 
 std::optional<RaycastHit> PhysicsQueries::sweep(const btConvexShape& shape, const Pose& from,
                                                 const Vector3& to, const QueryFilter& filter) const {
-    std::vector<Collider*> excluded;
-    for (const Overlap& o : overlaps(shape, from, filter)) {
-        if (o.depth > kStartOverlap) excluded.push_back(o.collider);
-    }
+    std::vector<Collider*> excluded = startedInside(shape, from, filter);
     btVector3 motion = bt::toBt(to - from.position);
     if (motion.length2() < 1e-16f) return std::nullopt;
     SweepCollector collector(filter, excluded, motion);

@@ -35,11 +35,11 @@ public:
 
     explicit PhysicsQueries(PhysicsWorld& world) : world_(world) {}
 
-    /// The closest hit along the ray within `maxDistance`; rays starting inside a collider
-    /// do not hit that collider.
+    /// The closest hit along the ray within `maxDistance`, including surfaces it starts just
+    /// above; rays starting inside a collider (deeper than a millimetre) do not hit it.
     std::optional<RaycastHit> raycast(const Vector3& origin, const Vector3& direction,
                                       float maxDistance, const QueryFilter& filter) const;
-    /// Every hit along the ray, nearest first.
+    /// Every hit along the ray, nearest first, skipping colliders it starts inside.
     std::vector<RaycastHit> raycastAll(const Vector3& origin, const Vector3& direction,
                                        float maxDistance, const QueryFilter& filter) const;
     /// The first collider a sphere moving from `origin` along `direction` touches; colliders
@@ -64,6 +64,15 @@ public:
                                   const QueryFilter& filter) const;
 
 private:
+    /// Colliders `shape` at `pose` is inside of by more than the start tolerance.
+    std::vector<Collider*> startedInside(const btConvexShape& shape, const Pose& pose,
+                                         const QueryFilter& filter) const;
+    /// Colliders `point` lies inside of by more than the start tolerance.
+    std::vector<Collider*> containing(const Vector3& point, const QueryFilter& filter) const;
+    /// Colliders close enough to a ray's origin that Bullet's default ray test misses them.
+    std::vector<Collider*> nearRayOrigin(const Vector3& origin, const std::vector<Collider*>& inside,
+                                         const QueryFilter& filter) const;
+
     PhysicsWorld& world_;
 };
 

@@ -1,7 +1,9 @@
 #include <algorithm>
 
 #include "PhysicsFixture.h"
+#include "platform/physics/MeshCollider.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/PlaneCollider.h"
 
 namespace ragbox::test {
 namespace {
@@ -23,6 +25,15 @@ protected:
             return "nothing";
         }
         return hit.collider->gameObject().name();
+    }
+    /// Three 10 m floors with their tops at y = 0, side by side along x: a plane at -20, a box
+    /// at 0 and a two-triangle mesh at 20.
+    void buildFloors() {
+        object("Plane", Vector3(-20, 0, 0)).addComponent<PlaneCollider>()->setSize(Vector2(10, 10));
+        staticBox("Box", Vector3(0, -0.5f, 0), Vector3(10, 1, 10));
+        auto* mesh = object("Mesh", Vector3(20, 0, 0)).addComponent<MeshCollider>();
+        mesh->setVertices({{-5, 0, -5}, {-5, 0, 5}, {5, 0, 5}, {5, 0, -5}});
+        mesh->setTriangles({0, 1, 2, 0, 2, 3});
     }
 };
 
@@ -76,6 +87,60 @@ TEST_F(PhysicsQueryTest, RaysAndSphereCastsIgnoreWhatTheyStartInside) {
     EXPECT_NEAR(hit.distance, 0.5f, 0.01f);
     EXPECT_NEAR(hit.point.y, 0, 0.01f);
     EXPECT_FALSE(Physics::sphereCast(engine, Vector3(0, 1, 0), 0.5f, -axis::up, hit, 0.4f));
+}
+
+TEST_F(PhysicsQueryTest, RaysAndSphereCastsHitFloorsTheyStartJustAbove) {
+    buildFloors();
+    constexpr float kRadius = 0.25f;
+    struct Floor {
+        const char* name;
+        float x;
+    } floors[] = {{"Plane", -20}, {"Box", 0}, {"Mesh", 20}};
+    auto expectFloorHit = [](bool found, const RaycastHit& hit, const Floor& f, float gap,
+                             float tolerance, const std::string& what) {
+        ASSERT_TRUE(found) << what << " found nothing";
+        EXPECT_EQ(hit.collider->gameObject().name(), f.name) << what;
+        EXPECT_NEAR(hit.distance, gap, tolerance) << what;
+        EXPECT_NEAR(hit.point.y, 0, tolerance) << what;
+        EXPECT_NEAR(hit.normal.y, 1, 1e-3f) << what;
+    };
+    for (const Floor& f : floors) {
+        for (float gap : {0.0005f, 0.01f, 0.03f}) {
+            for (float maxDistance : {1.0f, Physics::kInfinity}) {
+                Vector3 above(f.x + 0.3f, gap, 0.2f);
+                std::string what = std::string(f.name) + ", " + std::to_string(gap * 1000) +
+                                   " mm above, reaching " + std::to_string(maxDistance) + ": ";
+                RaycastHit hit;
+                bool found = Physics::raycast(engine, above, -axis::up, hit, maxDistance);
+                expectFloorHit(found, hit, f, gap, 1e-3f, what + "ray");
+                found = Physics::sphereCast(engine, above + Vector3(0, kRadius, 0), kRadius,
+                                            -axis::up, hit, maxDistance);
+                expectFloorHit(found, hit, f, gap, 1e-3f, what + "sphere cast");
+            }
+        }
+    }
+}
+
+TEST_F(PhysicsQueryTest, RaysStartingJustInsideAColliderPassThroughIt) {
+    staticBox("Slab", Vector3(0, -0.5f, 0), Vector3(10, 1, 10));
+    object("Ball", Vector3(8, 0.5f, 0)).addComponent<SphereCollider>()->setRadius(0.5f);
+    staticBox("Below", Vector3(0, -4.5f, 0), Vector3(20, 1, 20));
+    struct Case {
+        const char* what;
+        Vector3 origin;
+    } cases[] = {
+        {"1 cm into the slab", Vector3(0, -0.01f, 0)},
+        {"3 cm into the slab", Vector3(0, -0.03f, 0)},
+        {"2 cm into the ball's top", Vector3(8, 0.98f, 0)},
+    };
+    for (const Case& c : cases) {
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::raycast(engine, c.origin, -axis::up, hit)) << c.what;
+        EXPECT_EQ(hit.collider->gameObject().name(), "Below") << c.what;
+        auto all = Physics::raycastAll(engine, c.origin, -axis::up, 10);
+        ASSERT_EQ(all.size(), 1u) << c.what;
+        EXPECT_EQ(all[0].collider->gameObject().name(), "Below") << c.what;
+    }
 }
 
 TEST_F(PhysicsQueryTest, OverlapFindsEveryColliderOfACompoundBody) {
