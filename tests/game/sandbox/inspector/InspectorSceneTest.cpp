@@ -109,6 +109,9 @@ TEST_F(InspectorSceneTest, TappingACrateSelectsItAndThePanelMovesTurnsAndScalesI
     EXPECT_LT(rotation::angle(t.rotation(), rotation::fromEuler(Vector3(0, 45, 0))), 2.0f);
     EXPECT_EQ(t.localScale(), Vector3(2, 1, 1));
     EXPECT_EQ(editor->selectedBody.get(), &crate) << "tapping Apply picked nothing behind it";
+    tapUi("Panel/Rotation/Caption");
+    tapUi("Bar/SelectedName");
+    EXPECT_EQ(editor->selectedBody.get(), &crate) << "nor did taps between the controls";
 }
 
 TEST_F(InspectorSceneTest, SpawnPlacesTheChosenTemplateOnTheGroundAheadAndNothingTowardsTheSky) {
