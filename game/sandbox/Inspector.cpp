@@ -14,7 +14,7 @@ namespace ragbox {
 
 namespace {
 // The fields in the order they are loaded and read, under their scene names.
-constexpr std::array<const char*, 9> kFieldNames{"Xpos", "Ypos", "Zpos",   "Xrot",  "Yrot",
+constexpr std::array<const char*, 9> kFieldNames{"Xpos", "Ypos",   "Zpos",   "Xrot",  "Yrot",
                                                  "Zrot", "Xscale", "Yscale", "Zscale"};
 }  // namespace
 
@@ -30,14 +30,17 @@ void Inspector::setValues(const Values& v) {
     for (size_t i = 0; i < v.size(); ++i) *values()[i] = v[i];
 }
 
-void Inspector::onEnable() { load(); }
+void Inspector::onEnable() {
+    load();
+}
 
 void Inspector::load() {
     selectedObject = require(editor, "editor").selectedBody;
     GameObject* object = selectedObject.get();
     if (!object) return;
     const Transform& t = object->transform();
-    const Vector3 position = t.localPosition(), euler = t.localEulerAngles(), scale = t.localScale();
+    const Vector3 position = t.localPosition(), euler = t.localEulerAngles(),
+                  scale = t.localScale();
     const Values loaded{position.x, position.y, position.z, euler.x, euler.y,
                         euler.z,    scale.x,    scale.y,    scale.z};
     setValues(loaded);

@@ -13,10 +13,14 @@ void SpawnChoice::Choose() {
     });
 }
 
-void SpawnChoice::onEnable() { showMark(); }
+void SpawnChoice::onEnable() {
+    showMark();
+}
 
 // Late, so that a choice made by another entry in this frame's ticks is already shown.
-void SpawnChoice::onLateFrame() { showMark(); }
+void SpawnChoice::onLateFrame() {
+    showMark();
+}
 
 void SpawnChoice::showMark() {
     GameObject* mark = chosenMark.get();

@@ -14,8 +14,8 @@ class EditorTest : public InspectorFixture {};
 TEST_F(EditorTest, APressSelectsTheObjectOfTheStruckBodyAndShowsItsName) {
     struct Case {
         const char* what;
-        bool body;         // a rigid body on the struck collider's object
-        bool bodyOnParent; // the collider is a child of a rigid body
+        bool body;          // a rigid body on the struck collider's object
+        bool bodyOnParent;  // the collider is a child of a rigid body
     };
     for (Case c : {Case{"a loose box", true, false}, Case{"a static wall", false, false},
                    Case{"a lid whose body is on its parent", false, true}}) {

@@ -33,11 +33,12 @@ protected:
         inspector->cam = camera;
         GameObject& texts = scene().createObject("Fields");
         for (size_t i = 0; i < fields.size(); ++i) {
-            fields[i] = scene().createObject("Field" + std::to_string(i), &texts.transform())
+            fields[i] = scene()
+                            .createObject("Field" + std::to_string(i), &texts.transform())
                             .addComponent<InputField>();
         }
-        Ref<InputField>* slots[] = {&inspector->Xpos, &inspector->Ypos,   &inspector->Zpos,
-                                    &inspector->Xrot, &inspector->Yrot,   &inspector->Zrot,
+        Ref<InputField>* slots[] = {&inspector->Xpos,   &inspector->Ypos,   &inspector->Zpos,
+                                    &inspector->Xrot,   &inspector->Yrot,   &inspector->Zrot,
                                     &inspector->Xscale, &inspector->Yscale, &inspector->Zscale};
         for (size_t i = 0; i < fields.size(); ++i) *slots[i] = fields[i];
         frames(1);

@@ -6,9 +6,8 @@
 
 #include <array>
 #include <cstdio>
-#include <sstream>
-
 #include <glm/geometric.hpp>
+#include <sstream>
 
 #include "../SandboxScene.h"
 #include "InspectorFixture.h"
@@ -41,7 +40,8 @@ protected:
         std::ostringstream script;
         int f = engine.time().frameCount() + 1;
         for (const std::string& line : lines) script << "@" << f++ << " " << line << "\n";
-        auto loaded = ScriptedInputSource::fromString(script.str(), "inspector.input", engine.log());
+        auto loaded =
+            ScriptedInputSource::fromString(script.str(), "inspector.input", engine.log());
         ASSERT_TRUE(loaded.source) << loaded.error;
         engine.input().addSource(std::move(loaded.source));
         frames(static_cast<int>(lines.size()) + 2);
@@ -68,7 +68,9 @@ protected:
     std::string fieldText(const std::string& path) {
         return panelPart(path).getComponent<InputField>()->text();
     }
-    std::string shownName() { return panelPart("Bar/SelectedName/Name").getComponent<Text>()->text; }
+    std::string shownName() {
+        return panelPart("Bar/SelectedName/Name").getComponent<Text>()->text;
+    }
     bool panelShown() { return panelPart("Panel").activeSelf(); }
     int rootsNamed(const std::string& name) {
         int n = 0;
@@ -91,7 +93,8 @@ TEST_F(InspectorSceneTest, TappingACrateSelectsItAndThePanelMovesTurnsAndScalesI
 
     tapUi("Bar/Toggle");
     ASSERT_TRUE(panelShown());
-    EXPECT_EQ(inspector->selectedObject.get(), &crate) << "tapping the button picked nothing behind it";
+    EXPECT_EQ(inspector->selectedObject.get(), &crate)
+        << "tapping the button picked nothing behind it";
     EXPECT_EQ(fieldText("Panel/Position/X"), "1");  // 1.4
     EXPECT_EQ(fieldText("Panel/Position/Z"), "6");  // 5.5
     EXPECT_EQ(fieldText("Panel/Scale/X"), "1");     // 0.8

@@ -42,16 +42,41 @@ TEST_F(InspectorTest, LoadsWholeNumbersAndApplyingUneditedRoundsThePose) {
     };
     const Vector3 one(1);
     const Case cases[] = {
-        {"a position rounds half away from zero", {2.6f, -1.4f, 1.5f}, kIdentityRotation, one,
-         {"3", "-1", "2", "0", "0", "0", "1", "1", "1"}, {3, -1, 2}, one},
-        {"a scale of 0.4 collapses", {0, 0, 0}, kIdentityRotation, {1, 0.4f, 2.5f},
-         {"0", "0", "0", "0", "0", "0", "1", "0", "3"}, {0, 0, 0}, {1, 0, 3}},
-        {"a quarter turn about Y", {0, 0, 0}, zxy(0, 90, 0), one,
-         {"0", "0", "0", "0", "90", "0", "1", "1", "1"}, {0, 0, 0}, one},
-        {"a turn of -90 about Y reads 270", {0, 0, 0}, zxy(0, -90, 0), one,
-         {"0", "0", "0", "0", "270", "0", "1", "1", "1"}, {0, 0, 0}, one},
-        {"a turn about all three axes", {0, 0, 0}, zxy(30, 45, 60), one,
-         {"0", "0", "0", "30", "45", "60", "1", "1", "1"}, {0, 0, 0}, one},
+        {"a position rounds half away from zero",
+         {2.6f, -1.4f, 1.5f},
+         kIdentityRotation,
+         one,
+         {"3", "-1", "2", "0", "0", "0", "1", "1", "1"},
+         {3, -1, 2},
+         one},
+        {"a scale of 0.4 collapses",
+         {0, 0, 0},
+         kIdentityRotation,
+         {1, 0.4f, 2.5f},
+         {"0", "0", "0", "0", "0", "0", "1", "0", "3"},
+         {0, 0, 0},
+         {1, 0, 3}},
+        {"a quarter turn about Y",
+         {0, 0, 0},
+         zxy(0, 90, 0),
+         one,
+         {"0", "0", "0", "0", "90", "0", "1", "1", "1"},
+         {0, 0, 0},
+         one},
+        {"a turn of -90 about Y reads 270",
+         {0, 0, 0},
+         zxy(0, -90, 0),
+         one,
+         {"0", "0", "0", "0", "270", "0", "1", "1", "1"},
+         {0, 0, 0},
+         one},
+        {"a turn about all three axes",
+         {0, 0, 0},
+         zxy(30, 45, 60),
+         one,
+         {"0", "0", "0", "30", "45", "60", "1", "1", "1"},
+         {0, 0, 0},
+         one},
     };
     // Under a moved, turned and scaled parent, so that only local values can pass.
     GameObject& parent = scene().createObject("Parent");
@@ -169,7 +194,8 @@ TEST_F(InspectorTest, WithoutALiveSelectionNothingChanges) {
     frames(1);
     EXPECT_EQ(texts(), typed);
     EXPECT_EQ(updatedLines(), 0);
-    for (const Log::Line& line : engine.log().lines()) EXPECT_NE(line.level, Log::Level::Error) << line.text;
+    for (const Log::Line& line : engine.log().lines())
+        EXPECT_NE(line.level, Log::Level::Error) << line.text;
 }
 
 TEST_F(InspectorTest, SpawnPlacesTheTemplateOnASurfaceWithinTenUnitsFacingOutOfIt) {
@@ -181,9 +207,9 @@ TEST_F(InspectorTest, SpawnPlacesTheTemplateOnASurfaceWithinTenUnitsFacingOutOfI
     };
     inspector->selectedSpawnObject = &engine.templates().get("crate");
     open();
-    for (Case c : {Case{"open sky", 0, 0, false}, Case{"a wall 12 units away", 12, 0, false},
-                   Case{"a wall 9 units away", 9, 0, true},
-                   Case{"a wall turned 30 degrees", 9, 30, true}}) {
+    for (Case c :
+         {Case{"open sky", 0, 0, false}, Case{"a wall 12 units away", 12, 0, false},
+          Case{"a wall 9 units away", 9, 0, true}, Case{"a wall turned 30 degrees", 9, 30, true}}) {
         SCOPED_TRACE(c.what);
         GameObject* wall = nullptr;
         if (c.wallDistance > 0) {

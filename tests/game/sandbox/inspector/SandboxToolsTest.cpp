@@ -1,7 +1,6 @@
 // The small tools around the inspector: the start gate, the random flat size, the spawn
 // choices of the panel and its show/hide button.
 #include <cmath>
-
 #include <glm/geometric.hpp>
 
 #include "InspectorFixture.h"
@@ -37,7 +36,8 @@ TEST_F(SandboxToolsTest, TheStartGateOpensOnceAndRemovesItself) {
     EXPECT_TRUE(second.activeSelf());
     frames(1);
     EXPECT_FALSE(gateRef) << "the gate is gone, and its button with it";
-    EXPECT_FALSE(Physics::raycast(engine, view(), axis::forward)) << "the barrier lets rays through";
+    EXPECT_FALSE(Physics::raycast(engine, view(), axis::forward))
+        << "the barrier lets rays through";
 }
 
 TEST_F(SandboxToolsTest, ARandomSizeKeepsTheObjectFlatAndTurnsItAboutItsThinAxis) {
@@ -61,7 +61,8 @@ TEST_F(SandboxToolsTest, ARandomSizeKeepsTheObjectFlatAndTurnsItAboutItsThinAxis
             EXPECT_LE(scale.x, c.max);
             EXPECT_EQ(scale.z, 0.01f);
             EXPECT_GT(glm::dot(flat.transform().forward(), normal), 0.9999f) << "still lying flat";
-            const float turn = glm::degrees(std::acos(std::clamp(glm::dot(flat.transform().right(), right), -1.0f, 1.0f)));
+            const float turn = glm::degrees(
+                std::acos(std::clamp(glm::dot(flat.transform().right(), right), -1.0f, 1.0f)));
             EXPECT_NEAR(turn, std::round(turn), 0.05f) << "a whole number of degrees";
             scene().destroy(flat);
         }
