@@ -41,47 +41,25 @@ TEST_F(InspectorTest, LoadsWholeNumbersAndApplyingUneditedRoundsThePose) {
         Vector3 appliedScale;
     };
     const Vector3 one(1);
+    // clang-format off
     const Case cases[] = {
-        {"a position rounds half away from zero",
-         {2.6f, -1.4f, 1.5f},
-         kIdentityRotation,
-         one,
-         {"3", "-1", "2", "0", "0", "0", "1", "1", "1"},
-         {3, -1, 2},
-         one},
-        {"a scale of 0.4 collapses",
-         {0, 0, 0},
-         kIdentityRotation,
-         {1, 0.4f, 2.5f},
-         {"0", "0", "0", "0", "0", "0", "1", "0", "3"},
-         {0, 0, 0},
-         {1, 0, 3}},
-        {"a quarter turn about Y",
-         {0, 0, 0},
-         zxy(0, 90, 0),
-         one,
-         {"0", "0", "0", "0", "90", "0", "1", "1", "1"},
-         {0, 0, 0},
-         one},
-        {"a turn of -90 about Y reads 270",
-         {0, 0, 0},
-         zxy(0, -90, 0),
-         one,
-         {"0", "0", "0", "0", "270", "0", "1", "1", "1"},
-         {0, 0, 0},
-         one},
-        {"a turn about all three axes",
-         {0, 0, 0},
-         zxy(30, 45, 60),
-         one,
-         {"0", "0", "0", "30", "45", "60", "1", "1", "1"},
-         {0, 0, 0},
-         one},
+        {"a position rounds half away from zero", {2.6f, -1.4f, 1.5f}, kIdentityRotation, one,
+         {"3", "-1", "2", "0", "0", "0", "1", "1", "1"}, {3, -1, 2}, one},
+        {"a scale of 0.4 collapses", {0, 0, 0}, kIdentityRotation, {1, 0.4f, 2.5f},
+         {"0", "0", "0", "0", "0", "0", "1", "0", "3"}, {0, 0, 0}, {1, 0, 3}},
+        {"a quarter turn about Y", {0, 0, 0}, zxy(0, 90, 0), one,
+         {"0", "0", "0", "0", "90", "0", "1", "1", "1"}, {0, 0, 0}, one},
+        {"a turn of -90 about Y reads 270", {0, 0, 0}, zxy(0, -90, 0), one,
+         {"0", "0", "0", "0", "270", "0", "1", "1", "1"}, {0, 0, 0}, one},
+        {"a turn about all three axes", {0, 0, 0}, zxy(30, 45, 60), one,
+         {"0", "0", "0", "30", "45", "60", "1", "1", "1"}, {0, 0, 0}, one},
     };
+    // clang-format on
     // Under a moved, turned and scaled parent, so that only local values can pass.
     GameObject& parent = scene().createObject("Parent");
     parent.transform().setPosition(view() + Vector3(0, 0, 6));
     parent.transform().setRotation(zxy(0, 20, 0));
+    parent.transform().setLocalScale(Vector3(1.5f));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         GameObject& thing = box("Thing");
