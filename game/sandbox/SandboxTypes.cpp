@@ -1,19 +1,35 @@
 #include "game/sandbox/SandboxTypes.h"
 
+#include "game/sandbox/ActivateOnStart.h"
+#include "game/sandbox/Editor.h"
+#include "game/sandbox/Inspector.h"
+#include "game/sandbox/InspectorToggle.h"
 #include "game/sandbox/SlowMotion.h"
+#include "game/sandbox/SpawnChoice.h"
 #include "game/sandbox/TimeSlow.h"
+#include "game/sandbox/randomScale.h"
 #include "game/sandbox/timeMaster.h"
 #include "platform/core/CoreTypes.h"
+#include "platform/physics/PhysicsTypes.h"
+#include "platform/render/RenderTypes.h"
 #include "platform/ui/UiTypes.h"
 
 namespace ragbox {
 
 void registerSandboxTypes() {
     registerCoreTypes();
+    registerPhysicsTypes();
+    registerRenderTypes();
     registerUiTypes();
     registerType<TimeSlow, Behaviour>("TimeSlow");
     registerType<SlowMotion, Behaviour>("SlowMotion");
     registerType<timeMaster, Behaviour>("timeMaster");
+    registerType<Editor, Behaviour>("Editor");
+    registerType<Inspector, Behaviour>("Inspector");
+    registerType<ActivateOnStart, Behaviour>("ActivateOnStart");
+    registerType<randomScale, Behaviour>("randomScale");
+    registerType<SpawnChoice, Behaviour>("SpawnChoice");
+    registerType<InspectorToggle, Behaviour>("InspectorToggle");
 }
 
 }  // namespace ragbox

@@ -1,0 +1,41 @@
+#include "game/sandbox/Editor.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Ray.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiModule.h"
+
+namespace ragbox {
+
+namespace {
+constexpr int kPrimaryButton = 0;
+}
+
+void Editor::onFrame() {
+    if (!input().getMouseButtonDown(kPrimaryButton) || pressTakenByUi()) return;
+    Ray ray = require(cam, "cam").screenPointToRay(input().mousePosition());
+    RaycastHit hit;
+    if (!Physics::raycast(engine(), ray.origin, ray.direction, hit)) return;
+    GameObject* struck = hit.gameObject();
+    if (!struck) return;
+    selectedBody = struck;
+    require(selectedNameText, "selectedNameText").text = struck->name();
+}
+
+// The UI routes the press before frame ticks, so the control it went to is known here.
+bool Editor::pressTakenByUi() const {
+    const UiModule* ui = engine().module<UiModule>();
+    return ui && ui->pressedControl();
+}
+
+void Editor::describe(TypeBuilder<Editor>& t) {
+    t.field("cam", &Editor::cam)
+        .field("selectedBody", &Editor::selectedBody)
+        .field("selectedNameText", &Editor::selectedNameText);
+}
+
+}  // namespace ragbox

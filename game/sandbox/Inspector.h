@@ -1,0 +1,64 @@
+#pragma once
+// The sandbox's edit panel. Each time it is enabled it takes the editor's selection and loads
+// the object's local position, rotation (Euler degrees, Z-X-Y, each in [0, 360)) and scale
+// into nine input fields as whole numbers. UpdatePos reads the nine texts back and applies
+// them; spawn places the chosen template where the camera looks, facing out of the surface;
+// delete removes the object. The operations act on the object taken when the panel was
+// enabled, whatever has been picked since.
+#include <array>
+#include <optional>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/TypeBuilder.h"
+
+namespace ragbox {
+
+class Camera;
+class Editor;
+class InputField;
+
+class Inspector : public Behaviour {
+public:
+    /// How far spawn looks for a surface in front of the camera, scene units.
+    static constexpr float kSpawnReach = 10;
+
+    /// Source of the selection. Scene-set.
+    Ref<Editor> editor;
+    /// The object being edited, taken from the editor each time the panel is enabled.
+    Ref<GameObject> selectedObject;
+    /// The template spawn places. Scene-set.
+    Ref<GameObject> selectedSpawnObject;
+    /// Camera whose position and forward direction choose the spawn point. Scene-set.
+    Ref<Camera> cam;
+    /// Working copy of the local position, rotation (degrees) and scale.
+    float posX = 0, posY = 0, posZ = 0;
+    float rotX = 0, rotY = 0, rotZ = 0;
+    float scaleX = 0, scaleY = 0, scaleZ = 0;
+    /// The texts of the nine components. Scene-set.
+    Ref<InputField> Xpos, Ypos, Zpos;
+    Ref<InputField> Xrot, Yrot, Zrot;
+    Ref<InputField> Xscale, Yscale, Zscale;
+
+    /// Applies the nine texts to the selected object; one that is not a number applies none.
+    void UpdatePos();
+    /// Places a copy of selectedSpawnObject on the surface up to 10 units ahead of `cam`.
+    void spawn();
+    /// Destroys the selected object (at the end of the frame).
+    void delete_();
+
+    /// Loads the editor's selection into the fields.
+    void onEnable() override;
+    static void describe(TypeBuilder<Inspector>& t);
+
+private:
+    using Values = std::array<float, 9>;
+    std::array<Ref<InputField>*, 9> fields();
+    std::array<float*, 9> values();
+    void setValues(const Values& v);
+    void load();
+    std::optional<Values> parseFields();
+    void apply(const Values& parsed);
+    void placeSpawn();
+};
+
+}  // namespace ragbox

@@ -1,0 +1,70 @@
+// Picking with the pointer through the real input facade: what a press selects, what a miss
+// and a press on a UI control leave alone.
+#include "InspectorFixture.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UiRect.h"
+
+namespace ragbox::test {
+namespace {
+
+class EditorTest : public InspectorFixture {};
+
+TEST_F(EditorTest, APressSelectsTheObjectOfTheStruckBodyAndShowsItsName) {
+    struct Case {
+        const char* what;
+        bool body;          // a rigid body on the struck collider's object
+        bool bodyOnParent;  // the collider is a child of a rigid body
+    };
+    for (Case c : {Case{"a loose box", true, false}, Case{"a static wall", false, false},
+                   Case{"a lid whose body is on its parent", false, true}}) {
+        SCOPED_TRACE(c.what);
+        GameObject& thing = box("Thing", 6, c.body);
+        GameObject* expected = &thing;
+        if (c.bodyOnParent) {
+            GameObject& parent = scene().createObject("Carrier");
+            parent.transform().setPosition(view() + Vector3(0, -3, 6));
+            parent.addComponent<Rigidbody>()->setUseGravity(false);
+            thing.transform().setParent(&parent.transform());
+            expected = &parent;
+        }
+        frames(1);
+        tap(thing);
+        EXPECT_EQ(editor->selectedBody.get(), expected);
+        EXPECT_EQ(nameText->text, expected->name());
+        scene().destroy(*expected);
+        frames(1);
+    }
+}
+
+TEST_F(EditorTest, AMissOrAPressTakenByAUiControlKeepsTheSelection) {
+    GameObject& first = box("First", 6);
+    frames(1);
+    tap(first);
+    ASSERT_EQ(editor->selectedBody.get(), &first);
+
+    tapAt({640, 700});  // the sky above the box
+    EXPECT_EQ(editor->selectedBody.get(), &first);
+    EXPECT_EQ(nameText->text, "First");
+
+    // A button laid over a second box takes the press; the box behind it is not picked.
+    GameObject& second = box("Second", 6);
+    first.transform().setPosition(view() + Vector3(0, 3, 6));
+    GameObject& canvas = scene().createObject("Canvas");
+    canvas.addComponent<Canvas>();
+    GameObject& apply = scene().createObject("Apply", &canvas.transform());
+    apply.addComponent<UiRect>()->sizeDelta = Vector2(200, 100);
+    apply.addComponent<Image>();
+    int clicks = 0;
+    auto* button = apply.addComponent<Button>();
+    frames(1);
+    button->onClick.addListener([&clicks](const Arg&) { ++clicks; });
+    tap(second);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(editor->selectedBody.get(), &first);
+    EXPECT_EQ(nameText->text, "First");
+}
+
+}  // namespace
+}  // namespace ragbox::test
