@@ -4,6 +4,8 @@
 #include <iterator>
 #include <utility>
 
+#include "platform/render/Screen.h"
+
 namespace ragbox {
 namespace {
 
@@ -52,6 +54,7 @@ void Input::clear() {
     for (auto& [name, b] : buttons_) b.reset();
     for (auto& [name, a] : axes_) a.reset();
     touches_.reset();
+    fingerPointer_.reset();
     pointerDelta_ = {0, 0};
     scroll_ = {0, 0};
     text_.clear();
@@ -69,6 +72,7 @@ void Input::startFrame() {
     keys_.beginFrame();
     for (auto& [name, b] : buttons_) b.beginFrame();
     touches_.beginFrame();
+    fingerPointer_.beginFrame();
     pointerDelta_ = {0, 0};
     scroll_ = {0, 0};
     text_.clear();
@@ -124,7 +128,17 @@ bool Input::applyKey(const InputEvent& event) {
         return true;
     }
     const bool pressed = event.type == Type::KeyDown;
+    if (event.byFinger && event.key == KeyCode::Mouse0) {
+        return fingerPointer_.report(pressed) != SwitchState::Outcome::Deferred;
+    }
     return keys_.report(event.key, pressed) != SwitchState::Outcome::Deferred;
+}
+
+Vector3 Input::mousePosition() const {
+    if (cursor_.lockState() == CursorLockMode::Locked && !pointerByFinger()) {
+        return {float(Screen::width()) / 2, float(Screen::height()) / 2, 0};
+    }
+    return {pointerPosition_, 0};
 }
 
 bool Input::applyButton(const InputEvent& event) {
@@ -219,17 +233,17 @@ float Input::getAxisRaw(std::string_view name) const {
 
 bool Input::getMouseButton(int button) const {
     const auto key = mouseKey(button);
-    return key && keys_.held(*key);
+    return key && (keys_.held(*key) || (button == 0 && fingerPointer_.held()));
 }
 
 bool Input::getMouseButtonDown(int button) const {
     const auto key = mouseKey(button);
-    return key && keys_.wentDown(*key);
+    return key && (keys_.wentDown(*key) || (button == 0 && fingerPointer_.wentDown()));
 }
 
 bool Input::getMouseButtonUp(int button) const {
     const auto key = mouseKey(button);
-    return key && keys_.wentUp(*key);
+    return key && (keys_.wentUp(*key) || (button == 0 && fingerPointer_.wentUp()));
 }
 
 Touch Input::getTouch(int index) const {

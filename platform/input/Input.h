@@ -1,6 +1,7 @@
 #pragma once
 // The one input facade behaviours call: keys, virtual buttons and axes, pointer, touches,
 // cursor and typed text, fed by any number of sources.
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -18,6 +19,7 @@
 #include "platform/input/InputSource.h"
 #include "platform/input/KeyCode.h"
 #include "platform/input/KeyStates.h"
+#include "platform/input/SwitchState.h"
 #include "platform/input/Touch.h"
 #include "platform/input/TouchSet.h"
 #include "platform/input/VirtualAxis.h"
@@ -85,8 +87,11 @@ public:
     bool getMouseButtonDown(int button) const;
     /// Whether the pointer button was released this frame.
     bool getMouseButtonUp(int button) const;
-    /// The pointer in pixels, origin at the bottom left, z always 0.
-    Vector3 mousePosition() const { return {pointerPosition_, 0}; }
+    /// The pointer in pixels, origin at the bottom left, z always 0. A locked cursor sits at
+    /// the centre of the screen, under the crosshair; a finger is always where it touches.
+    Vector3 mousePosition() const;
+    /// Whether a finger works pointer button 0 this frame (held, or lifted this frame).
+    bool pointerByFinger() const { return fingerPointer_.held() || fingerPointer_.wentUp(); }
     /// The pointer's motion this frame in pixels.
     Vector2 mouseDelta() const { return pointerDelta_; }
     /// The scroll wheel's motion this frame.
@@ -107,6 +112,12 @@ public:
     void setCursorVisible(bool visible) { cursor_.setVisible(visible); }
     /// The cursor state, for the window layer to observe.
     Cursor& cursor() { return cursor_; }
+
+    /// Installed by the UI: whether an interactive control lies at a pixel, so that the
+    /// on-screen look area leaves fingers on buttons to the UI. Empty to remove.
+    void setUiHitTest(std::function<bool(Vector2)> test) { uiHitTest_ = std::move(test); }
+    /// Whether an interactive control of the UI lies at `pixel` (false without a UI).
+    bool uiControlAt(Vector2 pixel) const { return uiHitTest_ && uiHitTest_(pixel); }
 
     /// Whether any key, pointer button or directly pressed virtual button is held.
     bool anyKey() const;
@@ -149,6 +160,10 @@ private:
     TouchSet touches_;
     Cursor cursor_;
     Vector2 pointerPosition_{0, 0};
+    // Pointer button 0 as a finger works it: kept apart from the mouse key so that a tap
+    // clicks the UI, picks and drags without also pressing the buttons bound to the mouse.
+    SwitchState fingerPointer_;
+    std::function<bool(Vector2)> uiHitTest_;
     Vector2 pointerDelta_{0, 0};
     Vector2 scroll_{0, 0};
     std::string text_;

@@ -25,9 +25,31 @@ bool catchesPointer(const GameObject& object) {
            object.getComponent<Selectable>();
 }
 
+// The topmost node at `point` that catches the pointer, or null.
+const UiNode* nodeAt(const std::vector<UiNode>& nodes, Vector2 point) {
+    for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
+        if (node->rect.contains(point) && catchesPointer(*node->object)) return &*node;
+    }
+    return nullptr;
+}
+
+Selectable* interactiveControl(const UiNode* node) {
+    Selectable* control = node ? node->object->getComponentInParent<Selectable>() : nullptr;
+    return control && control->isInteractable() ? control : nullptr;
+}
+
 }  // namespace
 
-UiModule::UiModule(Engine& engine) : engine_(engine) {}
+UiModule::UiModule(Engine& engine) : engine_(engine) {
+    engine_.input().setUiHitTest([this](Vector2 pixel) {
+        return interactiveControl(nodeAt(UiTree::collect(canvases(), screenSize_), pixel)) !=
+               nullptr;
+    });
+}
+
+UiModule::~UiModule() {
+    engine_.input().setUiHitTest(nullptr);
+}
 
 Vector2 UiModule::screenSizeOf(const Engine& engine) {
     const UiModule* ui = engine.module<UiModule>();
@@ -81,8 +103,10 @@ void UiModule::beginFrame() {
 void UiModule::routePointer(const std::vector<UiNode>& nodes) {
     const Input& input = engine_.input();
     const Vector2 point{input.mousePosition()};
-    // A locked cursor aims the view; its position means nothing to the UI.
-    const bool free = input.cursorLockState() != CursorLockMode::Locked;
+    // A locked mouse aims the view; its position means nothing to the UI. A finger always
+    // touches somewhere.
+    const bool free =
+        input.cursorLockState() != CursorLockMode::Locked || input.pointerByFinger();
     pointerOverUi_ = false;
     hovered_ = free ? controlAt(nodes, point) : nullptr;
     if (free && input.getMouseButtonDown(0)) press(hovered_.get(), point);
@@ -93,13 +117,9 @@ void UiModule::routePointer(const std::vector<UiNode>& nodes) {
 }
 
 Selectable* UiModule::controlAt(const std::vector<UiNode>& nodes, Vector2 point) {
-    for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
-        if (!node->rect.contains(point) || !catchesPointer(*node->object)) continue;
-        pointerOverUi_ = true;
-        Selectable* control = node->object->getComponentInParent<Selectable>();
-        return control && control->isInteractable() ? control : nullptr;
-    }
-    return nullptr;
+    const UiNode* node = nodeAt(nodes, point);
+    pointerOverUi_ = node != nullptr;
+    return interactiveControl(node);
 }
 
 void UiModule::press(Selectable* target, Vector2 point) {

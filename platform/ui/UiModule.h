@@ -33,6 +33,7 @@ public:
 
     /// A UI module for `engine`, which must outlive it.
     explicit UiModule(Engine& engine);
+    ~UiModule() override;
 
     /// The screen size of `engine`'s UI module, or the default when it has none.
     static Vector2 screenSizeOf(const Engine& engine);

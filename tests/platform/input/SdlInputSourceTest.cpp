@@ -152,7 +152,8 @@ TEST_F(SdlInputMouse, LockedCursorReportsMotionOnly) {
     sdl.handleEvent(motion(400, 300, 3, 0));
     frame();
     EXPECT_EQ(input.mouseDelta(), Vector2(10, -4)) << "SDL's y grows downwards";
-    EXPECT_EQ(input.mousePosition(), Vector3(400, 299, 0));
+    EXPECT_EQ(input.mousePosition(), Vector3(Screen::width() / 2.0f, Screen::height() / 2.0f, 0))
+        << "a locked cursor sits under the crosshair";
     EXPECT_FLOAT_EQ(input.getAxis("Mouse Y"), -0.4f);
     input.setCursorLockState(CursorLockMode::None);
     sdl.applyCursorState(input, nullptr);

@@ -141,6 +141,41 @@ TEST_F(TouchControlsPassing, FingersAwayFromTheControlsReachTheGame) {
     EXPECT_FALSE(input.getButton("Fire1"));
 }
 
+TEST_F(TouchControlsPassing, TheFirstFreeFingerWorksPointerButtonZeroWhereItTouches) {
+    input.setCursorLockState(CursorLockMode::Locked);  // as a first-person view keeps it
+    queue.touchBegan(3, {300, 650});
+    frame();
+    EXPECT_TRUE(input.getMouseButtonDown(0));
+    EXPECT_TRUE(input.pointerByFinger());
+    EXPECT_EQ(Vector2(input.mousePosition()), Vector2(300, 650)) << "a finger is where it touches";
+    EXPECT_FALSE(input.getButton("Fire1")) << "a tap is not the mouse the fire button is bound to";
+    queue.touchBegan(4, {500, 600});  // a second free finger leaves the pointer to the first
+    queue.touchMoved(3, {340, 630});
+    frame();
+    EXPECT_TRUE(input.getMouseButton(0));
+    EXPECT_FALSE(input.getMouseButtonDown(0));
+    EXPECT_EQ(Vector2(input.mousePosition()), Vector2(340, 630));
+    EXPECT_EQ(input.getAxis("Mouse X"), 0.0f) << "the pointer is placed, so the view stays";
+    queue.touchEnded(3, {340, 630});
+    frame();
+    EXPECT_TRUE(input.getMouseButtonUp(0));
+    frame();
+    EXPECT_FALSE(input.pointerByFinger());
+    EXPECT_EQ(Vector2(input.mousePosition()), Vector2(640, 360)) << "the locked mouse is back";
+    EXPECT_EQ(log.errorCount(), 0);
+}
+
+TEST_F(TouchControlsPassing, TheLookAreaLeavesFingersOnTheGamesOwnButtonsToThem) {
+    input.setUiHitTest([](Vector2 pixel) { return pixel.x > 1180 && pixel.y > 640; });
+    queue.touchBegan(0, {1230, 690});  // a pause button in the top right, over the look area
+    queue.touchBegan(1, {900, 600});   // the look area itself
+    frame();
+    ASSERT_EQ(input.touchCount(), 1) << "the look area took only the finger away from the UI";
+    EXPECT_EQ(input.getTouch(0).fingerId, 0);
+    EXPECT_TRUE(input.getMouseButtonDown(0));
+    EXPECT_EQ(Vector2(input.mousePosition()), Vector2(1230, 690));
+}
+
 TEST_F(TouchControlsPassing, AutoModeShowsTheControlsOnceTheScreenIsTouched) {
     controls.setMode(TouchControlsMode::Auto);
     queue.pointerMovedTo(button("FIRE"));
@@ -179,6 +214,7 @@ TEST_F(TouchControlsPassing, DrawsOnlyInsideAnImGuiFrame) {
     EXPECT_FALSE(controls.draw()) << "no ImGui context";
     ImGuiContext* context = ImGui::CreateContext();
     ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;  // a test leaves no settings file behind
     io.DisplaySize = ImVec2(1280, 720);
     unsigned char* pixels = nullptr;
     int width = 0, height = 0;

@@ -3,6 +3,7 @@
 #include "UiFixture.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/TypeBuilder.h"
+#include "platform/input/TouchControls.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -105,6 +106,23 @@ TEST_F(UiButton, NoClicksWithoutAnEnabledCanvasOrWithALockedCursor) {
     canvas.getComponent<Canvas>()->setEnabled(true);
     clickAt({100, 100});
     EXPECT_EQ(clicks.count(), 1u);
+}
+
+TEST_F(UiButton, AFingerTapsButtonsWhileTheCursorIsLockedAndTheLookAreaLetsItThrough) {
+    engine.input().addSource(std::make_unique<TouchControls>(engine.input()));
+    engine.input().setCursorLockState(CursorLockMode::Locked);
+    EventLog taps;
+    for (Vector2 at : {Vector2(400, 560), Vector2(760, 560)}) {  // clear of, and over, the look area
+        taps.listen(control<Button>("Tapped", at, {60, 60}).onClick);
+        queue.touchBegan(0, at);
+        frame();
+        queue.touchEnded(0, at);
+        frame();
+    }
+    EXPECT_EQ(taps.count(), 2u);
+    EXPECT_EQ(engine.input().getAxis("Mouse X"), 0.0f);
+    clickAt({100, 100});
+    EXPECT_EQ(clicks.count(), 0u) << "the locked mouse still does not click";
 }
 
 TEST_F(UiButton, ToggleFlipsOnEachClickAndReportsTheState) {
