@@ -4,10 +4,11 @@
 The player starts on a concrete slab at the south end of a walled grass yard, looking north
 (-Z). Straight ahead, 7 m away and in the first weapon's line of fire, stands the calm human
 "TargetHuman"; demos and tests shoot it without aiming, so nothing may ever be placed between
-the two. To the player's right (-X) a ramp climbs to a platform whose north edge drops onto a
-bed of "Sharp" blades; further north on that side a pit is deep enough for the humans' ground
-check to ragdoll whoever walks over it. To the left (+X) lie a table of bottles, the bombs and
-boosters, and, far north, a group of armed fighters who answer fire with fire. Crates and
+the two. Ahead on the player's right (-X) a ramp climbs to a platform whose south edge drops
+onto a bed of "Sharp" blades; nearer on that side a pit is deep enough for the humans' ground
+check to ragdoll whoever walks over it, and a table holds the bombs and boosters. On the left
+(+X) stand a table of bottles and, far north, a group of armed fighters who answer fire with
+fire. Crates and
 barrels are held in place (kinematic) until something strikes them hard enough to break them
 loose, so a quiet yard costs the physics nothing.
 
@@ -25,7 +26,7 @@ YARD_HALF = 30          # the yard spans -30..30 on X and Z
 WALL_HEIGHT = 3
 PLAYER_START = [0, 0.98, 14]
 TARGET_AHEAD = 7        # metres from the player's start to TargetHuman
-PIT = {"x": (-18, -12), "z": (-6, 0), "depth": 15}  # deeper than the ground check reaches
+PIT = {"x": (-21, -15), "z": (-3, 3), "depth": 15}  # deeper than the ground check reaches
 PLATFORM_TOP = 2
 HUMAN_GUN_PATH = "Pelvis/Spine/UpperArmR/LowerArmR"
 
@@ -180,17 +181,17 @@ def concrete_zone():
 
 
 def ramps():
-    """A ramp up to a platform at the player's right; the platform's north edge overlooks the
-    spikes. A short steep kicker in the middle of the yard throws loose bodies."""
+    """A ramp up to a platform ahead on the player's right; the platform's south edge overlooks
+    the spikes. A short steep kicker in the middle of the yard throws loose bodies."""
     length, rise = 8.0, PLATFORM_TOP
     angle = math.degrees(math.atan2(rise, length))
     slope = math.hypot(length, rise)
-    # The platform spans x -16..-10; the ramp climbs westward from x = -2 to its east edge.
-    ramp_cx = -10 - length / 2
+    # The platform spans x -16..-10, z -17..-11; the ramp climbs westward to its east edge.
+    ramp_cx = -10 + length / 2
     return group("Ramps", [
-        block("RampUp", [ramp_cx, rise / 2 - 0.15, 14], [slope, 0.3, 3.5], "ramp",
+        block("RampUp", [ramp_cx, rise / 2 - 0.15, -14], [slope, 0.3, 3.5], "ramp",
               rotation=[0, 0, -angle], walkable=True),
-        block("Platform", [-13, PLATFORM_TOP / 2, 14], [6, PLATFORM_TOP, 6], "platform", walkable=True),
+        block("Platform", [-13, PLATFORM_TOP / 2, -14], [6, PLATFORM_TOP, 6], "platform", walkable=True),
         block("Kicker", [6, 0.45, -8], [3, 0.2, 3], "ramp", rotation=[-18, 0, 0], walkable=True),
     ])
 
@@ -201,7 +202,7 @@ def spikes():
         z = -1.0 + 0.2 * i
         blades.append(block(f"Blade{i}", [0, 0.3, round(z, 3)], [2.6, 0.6, 0.03], "steel", tag="Sharp"))
     base = block("Base", [0, 0.03, 0], [3, 0.06, 2.4], "pit_wall", collider=False)
-    return group("SpikeBed", [base] + blades, position=[-13, 0, 9.2])
+    return group("SpikeBed", [base] + blades, position=[-13, 0, -9.6])
 
 
 # --- props ------------------------------------------------------------------------------------
@@ -209,13 +210,14 @@ def spikes():
 def held_prop(name, position, shape, mat, mass, rotation=None, kinematic=True):
     """A crate or barrel held in place until a hard hit breaks it loose (ObjectDamage)."""
     if shape == "crate":
-        collider, mesh, scale = {"type": "BoxCollider"}, "cube", [0.9, 0.9, 0.9]
+        collider, mesh, scale = {"type": "BoxCollider", "size": [0.9, 0.9, 0.9]}, "cube", [0.9, 0.9, 0.9]
     else:
-        collider, mesh, scale = {"type": "CapsuleCollider", "radius": 0.5, "height": 1.2}, "cylinder", [0.7, 1.0, 0.7]
-    obj = {"name": name, "position": position, "scale": scale,
+        # The cylinder mesh is 1 wide and 2 tall.
+        collider, mesh, scale = {"type": "CapsuleCollider", "radius": 0.35, "height": 1.2}, "cylinder", [0.7, 0.6, 0.7]
+    obj = {"name": name, "position": position,
            "components": [collider, {"type": "Rigidbody", "mass": mass, "isKinematic": kinematic},
-                          {"type": "ObjectDamage", "health": 4, "minMagnitude": 3},
-                          renderer(mesh, mat)]}
+                          {"type": "ObjectDamage", "health": 4, "minMagnitude": 3}],
+           "children": [{"name": "Model", "scale": scale, "components": [renderer(mesh, mat)]}]}
     if rotation:
         obj["rotation"] = rotation
     return obj
@@ -227,15 +229,15 @@ def crates_and_barrels():
         held_prop("Crate2", [-7, 0.45, 1.2], "crate", "crate", 10, rotation=[0, 12, 0]),
         held_prop("Crate3", [-6.5, 1.35, 1.1], "crate", "crate", 10, rotation=[0, -8, 0], kinematic=False),
         held_prop("Crate4", [7.5, 0.45, 4], "crate", "crate", 10, rotation=[0, 30, 0]),
-        held_prop("Crate5", [-3, 0.45, -12], "crate", "crate", 10, rotation=[0, 45, 0]),
+        held_prop("Crate5", [-2, 0.45, -7], "crate", "crate", 10, rotation=[0, 45, 0]),
         held_prop("Crate6", [20, 0.45, -4], "crate", "crate", 10),
         held_prop("Crate7", [20.9, 0.45, -3.6], "crate", "crate", 10, rotation=[0, 20, 0]),
     ]
     barrels = [
-        held_prop("Barrel1", [-8.2, 0.5, 0.2], "barrel", "barrel_red", 20),
-        held_prop("Barrel2", [-4.5, 0.5, -11], "barrel", "barrel_blue", 20),
-        held_prop("Barrel3", [19, 0.5, -5.5], "barrel", "barrel_red", 20),
-        held_prop("Barrel4", [-20, 0.5, 20], "barrel", "barrel_blue", 20),
+        held_prop("Barrel1", [-8.2, 0.6, 0.2], "barrel", "barrel_red", 20),
+        held_prop("Barrel2", [-3.4, 0.6, -6.4], "barrel", "barrel_blue", 20),
+        held_prop("Barrel3", [19, 0.6, -5.5], "barrel", "barrel_red", 20),
+        held_prop("Barrel4", [-20, 0.6, 20], "barrel", "barrel_blue", 20),
     ]
     return group("Props", crates + barrels)
 
@@ -264,17 +266,19 @@ def table(name, position, size=(2.4, 0.9, 0.9)):
 def bottles():
     top = 0.9
     bottle_y = top + 0.15 + 0.005
-    row = [bottle(f"Bottle{i}", [5.2 + 0.35 * i, bottle_y, 9]) for i in range(6)]
-    return [table("BottleTable", [6.1, 0, 9]), group("Bottles", row)]
+    row = [bottle(f"Bottle{i}", [3.6 + 0.35 * i, bottle_y, 5]) for i in range(6)]
+    return [table("BottleTable", [4.5, 0, 5]), group("Bottles", row)]
 
 
 def explosives():
     top = 0.9
-    bombs = [{"template": "bomb", "name": f"Bomb{i}", "position": [7.4 + 0.5 * i, top + 0.16, 14]}
-             for i in range(3)]
-    boosters = [{"template": "booster", "name": f"Booster{i}", "position": [7.5 + 0.9 * i, 0.31, 16]}
+    # The fuse's click is heard near the table only, not across the whole yard.
+    near = {"type": "AudioSource", "spatialBlend": 1, "minDistance": 1, "maxDistance": 8}
+    bombs = [{"template": "bomb", "name": f"Bomb{i}", "position": [-5.5 + 0.5 * i, top + 0.16, 8],
+              "components": [near]} for i in range(3)]
+    boosters = [{"template": "booster", "name": f"Booster{i}", "position": [-6.5 + 0.9 * i, 0.31, 9.5]}
                 for i in range(2)]
-    return [table("BombTable", [8, 0, 14], (2.2, 0.9, 0.9)), group("Explosives", bombs + boosters)]
+    return [table("BombTable", [-5, 0, 8], (2.2, 0.9, 0.9)), group("Explosives", bombs + boosters)]
 
 
 def trees():
@@ -308,8 +312,8 @@ def humans():
         # Facing the player (+Z) in the line of fire of the first weapon.
         human("TargetHuman", [PLAYER_START[0], 0, target_z]),
         human("MoneyHuman", [5, 0, -1], yaw=-20),
-        human("PitHuman", [-10.8, 0, -3], yaw=-90),
-        human("PlatformHuman", [-14.5, PLATFORM_TOP, 12.5], yaw=180),
+        human("PitHuman", [-13.8, 0, 0], yaw=-60),
+        human("PlatformHuman", [-13.5, PLATFORM_TOP, -11.6]),
         human("Bystander", [-5, 0, -2], yaw=30),
         {"name": "MoneyPlinth", "position": [5, 0.01, -1],
          "components": [renderer("cylinder", "plinth")], "scale": [1.2, 0.01, 1.2]},
