@@ -2,6 +2,7 @@
 
 #include "game/sandbox/ActivateOnStart.h"
 #include "game/sandbox/Editor.h"
+#include "game/sandbox/HelpOverlay.h"
 #include "game/sandbox/Inspector.h"
 #include "game/sandbox/InspectorToggle.h"
 #include "game/sandbox/SlowMotion.h"
@@ -30,6 +31,7 @@ void registerSandboxTypes() {
     registerType<randomScale, Behaviour>("randomScale");
     registerType<SpawnChoice, Behaviour>("SpawnChoice");
     registerType<InspectorToggle, Behaviour>("InspectorToggle");
+    registerType<HelpOverlay, Behaviour>("HelpOverlay");
 }
 
 }  // namespace ragbox

@@ -55,6 +55,7 @@ void Input::clear() {
     for (auto& [name, a] : axes_) a.reset();
     touches_.reset();
     fingerPointer_.reset();
+    pointerFinger_.reset();
     pointerDelta_ = {0, 0};
     scroll_ = {0, 0};
     text_.clear();
@@ -128,9 +129,6 @@ bool Input::applyKey(const InputEvent& event) {
         return true;
     }
     const bool pressed = event.type == Type::KeyDown;
-    if (event.byFinger && event.key == KeyCode::Mouse0) {
-        return fingerPointer_.report(pressed) != SwitchState::Outcome::Deferred;
-    }
     return keys_.report(event.key, pressed) != SwitchState::Outcome::Deferred;
 }
 
@@ -170,7 +168,26 @@ bool Input::applyTouch(const InputEvent& event) {
     if (outcome == TouchSet::Outcome::Duplicate) {
         reportOnce(sourcePlace(event), finger + " is already down");
     }
+    if (outcome == TouchSet::Outcome::Applied) pointWithFinger(event);
     return outcome != TouchSet::Outcome::Deferred;
+}
+
+// The first finger down works pointer button 0 where it touches, as touch screens do, so that
+// taps click the UI, pick and drag. Its position is placed, not moved: a tap must not turn a
+// view that follows the pointer's motion. A cancelled touch lets go off the screen, so the
+// system taking the finger clicks nothing.
+void Input::pointWithFinger(const InputEvent& event) {
+    if (event.type == Type::TouchBegin) {
+        // A finger landing in the frame the pointing one lifted cannot press again: it does not point.
+        if (pointerFinger_ || fingerPointer_.report(true) != SwitchState::Outcome::Applied) return;
+        pointerFinger_ = event.fingerId;
+    } else if (pointerFinger_ != event.fingerId) {
+        return;
+    }
+    pointerPosition_ = event.type == Type::TouchCancel ? Vector2(-1, -1) : event.vector;
+    if (event.type == Type::TouchMove || event.type == Type::TouchBegin) return;
+    fingerPointer_.report(false);
+    pointerFinger_.reset();
 }
 
 TouchSet::Outcome Input::reportTouch(const InputEvent& event) {

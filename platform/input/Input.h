@@ -144,6 +144,7 @@ private:
     void applyAxis(const InputEvent& event);
     bool applyTouch(const InputEvent& event);
     TouchSet::Outcome reportTouch(const InputEvent& event);
+    void pointWithFinger(const InputEvent& event);
     void updateVirtualInputs(float unscaledDeltaTime);
     std::optional<KeyCode> namedKey(std::string_view name) const;
     const VirtualButton* button(std::string_view name) const;
@@ -163,6 +164,7 @@ private:
     // Pointer button 0 as a finger works it: kept apart from the mouse key so that a tap
     // clicks the UI, picks and drags without also pressing the buttons bound to the mouse.
     SwitchState fingerPointer_;
+    std::optional<int> pointerFinger_;  // the finger working pointer button 0, if any
     std::function<bool(Vector2)> uiHitTest_;
     Vector2 pointerDelta_{0, 0};
     Vector2 scroll_{0, 0};

@@ -34,8 +34,6 @@ struct InputEvent {
     Vector2 vector{0, 0};          ///< A position, a motion or a scroll, in pixels.
     float value = 0;               ///< The value an axis takes.
     int fingerId = 0;              ///< The finger of a touch event.
-    /// A pointer event made from a finger (phones work the pointer with the first free finger).
-    bool byFinger = false;
     /// Where the event was written ("demo.input:12"), so faults can name it; "" for devices.
     std::string origin{};
 };

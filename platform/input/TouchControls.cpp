@@ -21,9 +21,7 @@ void TouchControls::poll(InputFrame& frame) {
     presses_.resize(layout_.buttons.size(), 0);
     lookDelta_ = {0, 0};
     for (InputEvent& event : frame.takeEvents()) {
-        if (take(event, frame)) continue;
-        pointerFromFinger(event, frame);
-        frame.add(std::move(event));
+        if (!take(event, frame)) frame.add(std::move(event));
     }
     finishLook(frame);
 }
@@ -39,7 +37,6 @@ bool TouchControls::take(const InputEvent& event, InputFrame& frame) {
         case Type::FocusLost:
             // Input releases everything itself; the controls only forget their contacts.
             contacts_.clear();
-            pointerFinger_.reset();
             std::fill(presses_.begin(), presses_.end(), 0);
             stick_ = lookSent_ = {0, 0};
             return false;
@@ -74,26 +71,6 @@ bool TouchControls::takeMouse(const InputEvent& event, InputFrame& frame) {
     if (event.type != Type::KeyUp || !contacts_.contains(kMouseContact)) return false;
     end(kMouseContact, frame);
     return true;
-}
-
-// The first finger no control takes works pointer button 0, as touch screens do, so that UI
-// buttons, picking and dragging answer to a tap. It places the pointer instead of moving it:
-// a tap must not turn a view that follows the pointer's motion.
-void TouchControls::pointerFromFinger(const InputEvent& event, InputFrame& frame) {
-    if (event.type == Type::TouchBegin) {
-        if (pointerFinger_) return;
-        pointerFinger_ = event.fingerId;
-        frame.add({.type = Type::PointerPlaced, .vector = event.vector, .byFinger = true});
-        frame.add({.type = Type::KeyDown, .key = KeyCode::Mouse0, .byFinger = true});
-        return;
-    }
-    const bool touch = event.type == Type::TouchMove || event.type == Type::TouchEnd ||
-                       event.type == Type::TouchCancel;
-    if (!touch || pointerFinger_ != event.fingerId) return;
-    frame.add({.type = Type::PointerPlaced, .vector = event.vector, .byFinger = true});
-    if (event.type == Type::TouchMove) return;
-    frame.add({.type = Type::KeyUp, .key = KeyCode::Mouse0, .byFinger = true});
-    pointerFinger_.reset();
 }
 
 bool TouchControls::begin(int contactId, Vector2 at, InputFrame& frame) {

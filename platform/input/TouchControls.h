@@ -2,7 +2,6 @@
 // The on-screen controls: a movement stick, a look area and buttons, worked with fingers or
 // with the mouse, drawn over the game with Dear ImGui.
 #include <map>
-#include <optional>
 #include <vector>
 
 #include "platform/input/Bindings.h"
@@ -17,8 +16,8 @@ class Input;
 /// reported this frame (SDL, a script) and turns those that land on a control into the
 /// control's axes, keys and buttons in the same frame. A finger or click that lands on a
 /// control belongs to it: it is taken out of the frame, so the game never also sees it as a
-/// touch or a mouse button. Everything else passes through, and the first free finger also
-/// works pointer button 0 where it touches.
+/// touch or a mouse button. Everything else passes through untouched; the look area also
+/// leaves fingers and clicks on the game's own UI buttons to them.
 class TouchControls : public InputSource {
 public:
     /// `input` is read for the cursor lock: a locked mouse does not work the controls.
@@ -47,7 +46,6 @@ private:
     bool take(const InputEvent& event, InputFrame& frame);
     bool takeTouch(const InputEvent& event, InputFrame& frame);
     bool takeMouse(const InputEvent& event, InputFrame& frame);
-    void pointerFromFinger(const InputEvent& event, InputFrame& frame);
     bool begin(int contactId, Vector2 at, InputFrame& frame);
     void move(Contact& contact, Vector2 at, InputFrame& frame);
     void end(int contactId, InputFrame& frame);
@@ -63,7 +61,6 @@ private:
     TouchControlsMode mode_ = TouchControlsMode::Auto;
     bool touched_ = false;
     std::map<int, Contact> contacts_;
-    std::optional<int> pointerFinger_;  // the finger working the pointer, if any
     std::vector<int> presses_;  // fingers holding each button
     Vector2 mouse_{0, 0};
     Vector2 stick_{0, 0};

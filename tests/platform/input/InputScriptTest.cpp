@@ -189,9 +189,9 @@ TEST(InputScriptRun, EventsArriveAtTheirFramesAndTimes) {
         "5: h=1.000000 mx=1.000000 p0-down",
         "6: r-down h=1.000000 p0-up",
         "7: r-up h=1.000000 text=hi",
-        "8: h=1.000000 scroll touch0",
+        "8: h=1.000000 scroll p0-down touch0",  // the finger works pointer button 0 too
         "9: h=1.000000 touch1",
-        "10: fire-up h=1.000000 touch3",
+        "10: fire-up h=1.000000 p0-up touch3",
         "11:",
     };
     std::vector<std::string> states = run(script, 12, 0.05, log);

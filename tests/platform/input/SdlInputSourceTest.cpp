@@ -183,13 +183,13 @@ TEST_F(SdlInputMouse, FirstPositionAndTheFreedCursorsReturnAreNotMotion) {
     EXPECT_EQ(input.mouseDelta(), Vector2(10, 0));
 }
 
-TEST_F(SdlInputMouse, MouseEventsMadeFromTouchesAreIgnored) {
+TEST_F(SdlInputMouse, MouseEventsMadeFromTouchesAreIgnoredAndTheFingerPointsInstead) {
     sdl.handleEvent(motion(10, 10, 0, 0, SDL_TOUCH_MOUSEID));
     sdl.handleEvent(click(true, SDL_BUTTON_LEFT, 10, 10, SDL_TOUCH_MOUSEID));
     sdl.handleEvent(finger(SDL_FINGERDOWN, 9001, 0.25f, 0.25f));
     frame();
-    EXPECT_FALSE(input.getMouseButton(0));
-    EXPECT_EQ(input.mousePosition(), Vector3(0, 0, 0));
+    EXPECT_TRUE(input.pointerByFinger()) << "the finger works the pointer, SDL's copy does not";
+    EXPECT_EQ(input.mousePosition(), Vector3(200, 450, 0));
     ASSERT_EQ(input.touchCount(), 1);
     EXPECT_EQ(input.getTouch(0).fingerId, 0) << "SDL's finger ids become small ones";
     EXPECT_EQ(input.getTouch(0).position, Vector2(200, 450));

@@ -1,5 +1,6 @@
 // The on-screen controls turn fingers and mouse clicks on them into the game's buttons,
 // keys and axes, and keep those fingers and clicks from the game.
+#include <glm/geometric.hpp>
 #include <imgui.h>
 
 #include "InputFixture.h"
@@ -165,17 +166,6 @@ TEST_F(TouchControlsPassing, TheFirstFreeFingerWorksPointerButtonZeroWhereItTouc
     EXPECT_EQ(log.errorCount(), 0);
 }
 
-TEST_F(TouchControlsPassing, TheLookAreaLeavesFingersOnTheGamesOwnButtonsToThem) {
-    input.setUiHitTest([](Vector2 pixel) { return pixel.x > 1180 && pixel.y > 640; });
-    queue.touchBegan(0, {1230, 690});  // a pause button in the top right, over the look area
-    queue.touchBegan(1, {900, 600});   // the look area itself
-    frame();
-    ASSERT_EQ(input.touchCount(), 1) << "the look area took only the finger away from the UI";
-    EXPECT_EQ(input.getTouch(0).fingerId, 0);
-    EXPECT_TRUE(input.getMouseButtonDown(0));
-    EXPECT_EQ(Vector2(input.mousePosition()), Vector2(1230, 690));
-}
-
 TEST_F(TouchControlsPassing, AutoModeShowsTheControlsOnceTheScreenIsTouched) {
     controls.setMode(TouchControlsMode::Auto);
     queue.pointerMovedTo(button("FIRE"));
@@ -208,6 +198,29 @@ TEST_F(TouchControlsPassing, MouseWorksTheControlsUnlessTheCursorIsLocked) {
     frame();
     EXPECT_EQ(keyTrace(KeyCode::Space), "-");
     EXPECT_TRUE(input.getButton("Fire1")) << "a locked mouse clicks into the game";
+}
+
+TEST_F(TouchControlsPassing, PressesWhereSomethingElseClaimsThemPassOnEvenInTheLookArea) {
+    const Vector2 claimedSpot{1200, 680};  // top right, inside the look area
+    input.setUiHitTest([&](Vector2 at) { return glm::distance(at, claimedSpot) < 30; });
+    queue.touchBegan(0, claimedSpot);
+    queue.pointerMovedTo(claimedSpot);
+    queue.mouseButtonDown(0);
+    frame();
+    ASSERT_EQ(input.touchCount(), 1) << "the finger reaches whoever claimed the spot";
+    EXPECT_TRUE(input.getMouseButton(0)) << "and so does the click";
+    queue.touchMoved(0, claimedSpot + Vector2(-200, 0));
+    frame();
+    EXPECT_EQ(input.getAxisRaw("Mouse X"), 0.0f) << "it never became a look drag";
+    queue.touchEnded(0, claimedSpot);
+    queue.mouseButtonUp(0);
+    frame();
+
+    queue.touchBegan(1, button("FIRE"));
+    queue.touchBegan(2, {900, 500});
+    frame();
+    EXPECT_TRUE(input.getButton("Fire1")) << "unclaimed spots still work the controls";
+    EXPECT_EQ(input.touchCount(), 0);
 }
 
 TEST_F(TouchControlsPassing, DrawsOnlyInsideAnImGuiFrame) {
