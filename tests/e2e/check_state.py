@@ -4,13 +4,14 @@
 Each check is a flag; every failed check is printed and the exit code is 1, so one run reports
 everything that went wrong at once. Used by the demo test and the real-window test.
 
-  check_state.py DUMP [--log LOG] [--human NAME] [--dead] [--decals-within M]
+  check_state.py DUMP [--log LOG] [--human NAME] [--dead | --ragdolled] [--decals-within M]
                  [--boom] [--scene FILE --moved PATH:METRES] [--slowed SECONDS --dt DT]
-                 [--ammo-changed-from TEXT] [--slowmo-shown]
+                 [--ammo-spent] [--slowmo-shown]
 """
 import argparse
 import json
 import math
+import re
 import sys
 
 
@@ -47,12 +48,12 @@ def horizontal_distance(a, b):
     return math.hypot(a[0] - b[0], a[2] - b[2])
 
 
-def check_dead_ragdoll(dump, human, failures):
+def check_ragdoll(dump, human, flags, failures):
     character = dump.fields(dump.object(human), "Character")
     if character is None:
         failures.append(f"{human} has no Character")
         return
-    for flag in ("dead", "ragdoll"):
+    for flag in flags:
         if not character.get(flag):
             failures.append(f"{human} is not {flag} (health {character.get('health')}, "
                             f"blood {character.get('bloodInLiters')} l, pain {character.get('pain')})")
@@ -117,13 +118,19 @@ def check_slowed(dump, seconds, dt, failures):
                         f"{frame_time:.2f} s of frames; time was not slowed for {seconds} s")
 
 
-def check_ammo_changed(dump, before, failures):
+def check_ammo_spent(dump, failures):
+    """The ammunition text reads "LEFT / CLIP (CLIPS)"; after shots LEFT is below CLIP."""
     texts = [dump.fields(o, "Text")["text"] for o in dump.with_component("Text")
              if o["path"].endswith("/AmmoText")]
     if not texts:
         failures.append("no AmmoText in the dump")
-    elif all(t == before for t in texts):
-        failures.append(f"the ammunition text is still '{before}'")
+        return
+    for text in texts:
+        match = re.fullmatch(r"(\d+) / (\d+) \((\d+)\)", text)
+        if not match:
+            failures.append(f"the ammunition text '{text}' is not 'LEFT / CLIP (CLIPS)'")
+        elif int(match.group(1)) >= int(match.group(2)):
+            failures.append(f"the ammunition text '{text}' shows a full clip: no shot was counted")
 
 
 def check_slowmo_shown(dump, failures):
@@ -138,6 +145,7 @@ def main():
     parser.add_argument("--log")
     parser.add_argument("--human", default="TargetHuman")
     parser.add_argument("--dead", action="store_true", help="the human is dead and ragdolled")
+    parser.add_argument("--ragdolled", action="store_true", help="the human is ragdolled")
     parser.add_argument("--decals-within", type=float, help="a blood decal this near the human")
     parser.add_argument("--boom", action="store_true", help="a bomb went off (BOOM in the log)")
     parser.add_argument("--moved", action="append", default=[],
@@ -145,15 +153,15 @@ def main():
     parser.add_argument("--scene", help="the scene file the run started from")
     parser.add_argument("--slowed", type=float, help="game time behind frame time by this much")
     parser.add_argument("--dt", type=float, default=1 / 60, help="the run's fixed frame time")
-    parser.add_argument("--ammo-changed-from")
+    parser.add_argument("--ammo-spent", action="store_true", help="the ammunition text counts shots")
     parser.add_argument("--slowmo-shown", action="store_true")
     args = parser.parse_args()
 
     failures = []
     try:
         dump = Dump(args.dump)
-        if args.dead:
-            check_dead_ragdoll(dump, args.human, failures)
+        if args.dead or args.ragdolled:
+            check_ragdoll(dump, args.human, ("dead", "ragdoll") if args.dead else ("ragdoll",), failures)
         if args.decals_within is not None:
             check_decals(dump, args.human, args.decals_within, failures)
         if args.boom:
@@ -162,8 +170,8 @@ def main():
             check_moved(dump, args.scene, spec, failures)
         if args.slowed is not None:
             check_slowed(dump, args.slowed, args.dt, failures)
-        if args.ammo_changed_from is not None:
-            check_ammo_changed(dump, args.ammo_changed_from, failures)
+        if args.ammo_spent:
+            check_ammo_spent(dump, failures)
         if args.slowmo_shown:
             check_slowmo_shown(dump, failures)
     except (OSError, ValueError, KeyError, LookupError) as e:
