@@ -4,9 +4,10 @@
 The demo is a list of moves in the player's terms (turn by degrees, walk for seconds, shoot,
 grab and fling); this turns them into timed input lines (docs/input-script.md). Every line is
 timed in seconds, not frames, so the demo keeps its pace in a window at any frame rate. The
-angles and places follow assets/scenes/sandbox.json: the player starts at (0, 0, 14) looking
-down -z, TargetHuman walks up from 7 m ahead, the bombs lie on the table at x = 7.4 to 8.4.
-After a change to the level, rerun this and `tests/e2e/demo_test.sh` (ctest -R e2e_demo).
+places come from assets/scenes/sandbox.json: the player's start, TargetHuman standing 7 m
+ahead in the line of fire, the first bomb on its table and the bottles on theirs; the moves
+between them (how far a turn or a walk goes) were measured in the game. After a change to the
+level, rerun this and the demo test (ctest -R e2e_demo).
 
   assets/demo/make-demo-input.py > assets/demo/demo.input
 """

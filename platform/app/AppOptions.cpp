@@ -12,7 +12,7 @@ With no options ragbox opens a window on the first scene. Without a display use 
 --headless --screenshot still renders the last frame offscreen.
 
 Examples:
-  ragbox --demo                          watch a minute of play, then take over
+  ragbox --demo                          watch half a minute of play, then take over
   ragbox --scene sandbox                 play the sandbox level
   ragbox --headless --scene example --frames 120 --dump-state out.json
 
@@ -46,8 +46,8 @@ std::optional<int> AppOptions::parse(int argc, char** argv, AppOptions& out) {
     cli.add_option("--dump-state", out.dumpState, "write every object's state as JSON at exit");
     cli.add_option("--log", out.log, "copy of the debug log");
     cli.add_flag("--demo", out.demo,
-                 "attract demo: the sandbox played by a script for about a minute; in a window the "
-                 "player then takes over")
+                 "attract demo: the sandbox played by a script for about half a minute; in a "
+                 "window the player then takes over")
         ->excludes(sceneOption)
         ->excludes(inputOption);
     try {

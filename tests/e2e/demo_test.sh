@@ -9,6 +9,13 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+# The script aims from the level's layout; one made for an older layout misses its marks.
+if ! python3 "$source_dir/assets/demo/make-demo-input.py" | cmp -s - "$source_dir/assets/demo/demo.input"; then
+  echo "FAIL: assets/demo/demo.input is not what assets/demo/make-demo-input.py makes from the" \
+    "current assets/scenes/sandbox.json; run: assets/demo/make-demo-input.py > assets/demo/demo.input" >&2
+  exit 1
+fi
+
 status=0
 SDL_AUDIODRIVER=dummy "$ragbox" --demo --headless --dump-state "$work/state.json" --log "$work/run.log" \
   --settings :memory: >"$work/output.txt" 2>&1 || status=$?
