@@ -40,6 +40,10 @@ int App::setUp() {
     EngineOptions engineOptions;
     engineOptions.seed = options_.seed;
     engine_ = std::make_unique<Engine>(engineOptions);
+    if (options_.demo) {
+        options_.scene = AppOptions::kDemoScene;
+        options_.input = engine_->assetRoot() + "/" + AppOptions::kDemoScript;
+    }
     Log& log = engine_->log();
     if (!options_.log.empty() && !log.copyTo(options_.log)) return kExitBadInput;
     std::string settingsPath = options_.settings.empty() ? SettingsStore::defaultPath() : options_.settings;
@@ -52,6 +56,7 @@ int App::setUp() {
     if (!options_.input.empty()) {
         auto script = ScriptedInputSource::load(options_.input, log);
         if (!script.source) return kExitBadInput;
+        if (options_.demo) demoScript_ = script.source.get();
         engine_->input().addSource(std::move(script.source));
     }
     if (!installEngineModules(*engine_, options_)) return kExitBadInput;
@@ -64,10 +69,18 @@ int App::setUp() {
     return kExitOk;
 }
 
-bool App::limitReached(int frames, double seconds) const {
+bool App::limitReached(int frames, double seconds) {
     if (engine_->quitRequested()) return true;
+    if (demoPlayedOut() && options_.headless && !options_.frames && !options_.seconds) return true;
     if (options_.frames && frames >= *options_.frames) return true;
     return options_.seconds && seconds >= *options_.seconds - 1e-9;
+}
+
+bool App::demoPlayedOut() {
+    if (!demoScript_ || !demoScript_->finished()) return false;
+    if (!demoEndLogged_) engine_->log().info("the demo is over: the game is yours");
+    demoEndLogged_ = true;
+    return true;
 }
 
 bool App::nextFrameIsLast(int frames, double seconds, float dt) const {

@@ -8,6 +8,7 @@
 namespace ragbox {
 
 class Engine;
+class ScriptedInputSource;
 class WindowModule;
 
 class App {
@@ -30,7 +31,11 @@ private:
     void runFrames();
     /// Frames with the fixed frame time; a headless screenshot run draws only the last one.
     void runHeadlessFrames();
-    bool limitReached(int frames, double seconds) const;
+    /// Also true once a headless demo without frame limits has played its whole script.
+    bool limitReached(int frames, double seconds);
+    /// Whether the demo script has delivered its last event; says so in the log once. In a
+    /// window the player simply goes on: the real devices drive the game all along.
+    bool demoPlayedOut();
     /// Whether the frame about to run is the last one the limits allow.
     bool nextFrameIsLast(int frames, double seconds, float dt) const;
     /// Writes --screenshot from the last frame drawn (drawing one now if none was); returns
@@ -40,6 +45,8 @@ private:
 
     AppOptions options_;
     std::unique_ptr<Engine> engine_;
+    const ScriptedInputSource* demoScript_ = nullptr;  // owned by the engine's Input
+    bool demoEndLogged_ = false;
 };
 
 }  // namespace ragbox

@@ -5,13 +5,34 @@
 #include <iostream>
 
 namespace ragbox {
+namespace {
+
+constexpr const char* kHelpFooter = R"(
+With no options ragbox opens a window on the first scene. Without a display use --headless;
+--headless --screenshot still renders the last frame offscreen.
+
+Examples:
+  ragbox --demo                          watch half a minute of play, then take over
+  ragbox --scene sandbox                 play the sandbox level
+  ragbox --headless --scene example --frames 120 --dump-state out.json
+
+In a window: W A S D walk, the mouse looks, left click shoots (and drags a body under the
+pointer), space jumps, left shift runs, R reloads, M aims, the up and down arrows switch
+weapons, Z slows time, Escape frees the cursor (a left click locks it again), F11 toggles
+fullscreen, F12 saves a screenshot.
+
+Exit codes: 0 success, 2 bad input (arguments, a scene or template, an input script, a
+settings database; the message names the file and the place), 1 an internal failure.)";
+
+}  // namespace
 
 std::optional<int> AppOptions::parse(int argc, char** argv, AppOptions& out) {
     CLI::App cli{"Ragbox: a first-person ragdoll physics sandbox", "ragbox"};
+    cli.footer(kHelpFooter);
     int frames = 0;
     double seconds = 0;
     float dt = 0;
-    cli.add_option("--scene", out.scene, "start scene, by name (assets/scenes/NAME.json) or by path");
+    auto* sceneOption = cli.add_option("--scene", out.scene, "start scene, by name (assets/scenes/NAME.json) or by path");
     cli.add_flag("--headless", out.headless, "no window and no audio device");
     auto* framesOption = cli.add_option("--frames", frames, "stop after N frames")->check(CLI::NonNegativeNumber);
     auto* secondsOption = cli.add_option("--seconds", seconds, "stop after S seconds of frame time")
@@ -19,11 +40,16 @@ std::optional<int> AppOptions::parse(int argc, char** argv, AppOptions& out) {
     auto* dtOption = cli.add_option("--dt", dt, "fixed frame time in seconds (default 1/60 headless)")
                          ->check(CLI::Range(1e-5, 1.0));
     cli.add_option("--seed", out.seed, "random seed");
-    cli.add_option("--input", out.input, "scripted input file (docs/input-script.md)");
+    auto* inputOption = cli.add_option("--input", out.input, "scripted input file (docs/input-script.md)");
     cli.add_option("--settings", out.settings, "settings database path (:memory: allowed)");
     cli.add_option("--screenshot", out.screenshot, "render the last frame to a PNG");
     cli.add_option("--dump-state", out.dumpState, "write every object's state as JSON at exit");
     cli.add_option("--log", out.log, "copy of the debug log");
+    cli.add_flag("--demo", out.demo,
+                 "attract demo: the sandbox played by a script for about half a minute; in a "
+                 "window the player then takes over")
+        ->excludes(sceneOption)
+        ->excludes(inputOption);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

@@ -18,6 +18,12 @@ struct AppOptions {
     std::string screenshot;
     std::string dumpState;
     std::string log;
+    /// --demo: the attract demo, which is the demo scene played with the demo script.
+    bool demo = false;
+
+    /// The scene and the input script (under the asset root) that --demo plays.
+    static constexpr const char* kDemoScene = "sandbox";
+    static constexpr const char* kDemoScript = "demo/demo.input";
 
     /// Parses argv. Returns an exit code when the program should stop now (--help: 0, bad
     /// arguments: 2, with the message printed), or nothing to go on.

@@ -110,7 +110,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadRun{"missing", "", "--scene no-such-scene", "no-such-scene.json: cannot open the file"},
         BadRun{"script", "@1 key down space\n@2 jump\n", "--scene example --input {file}", ".txt:2:"},
         BadRun{"option", "", "--scene example --frames many", "--frames"},
-        BadRun{"unknown", "", "--fly", "--fly"}),
+        BadRun{"unknown", "", "--fly", "--fly"},
+        // The demo is its own scene and script; another one given with it would be ignored.
+        BadRun{"demoScene", "", "--demo --scene example", "--scene excludes --demo"},
+        BadRun{"demoInput", "@1 key down w\n", "--demo --input {file}", "--input excludes --demo"}),
     [](const ::testing::TestParamInfo<BadRun>& info) { return std::string(info.param.name); });
 
 TEST_F(CommandLineTest, ACorruptSettingsDatabaseIsReportedAndKeptAside) {
@@ -125,7 +128,7 @@ TEST_F(CommandLineTest, HelpListsTheOptions) {
     RunResult run = ragbox("--help");
     EXPECT_EQ(run.exitCode, 0);
     for (const char* option : {"--scene", "--headless", "--frames", "--seconds", "--dt", "--seed",
-                               "--input", "--settings", "--screenshot", "--dump-state", "--log"}) {
+                               "--input", "--settings", "--screenshot", "--dump-state", "--log", "--demo"}) {
         EXPECT_NE(run.output.find(option), std::string::npos) << option;
     }
 }
