@@ -86,6 +86,8 @@ def camera():
             {"type": "AudioListener"},
             {"type": "SphereCollider", "radius": 0.15},
             {"type": "Player", "bloodIMG": "HUD/BloodOverlay", "color": [0.55, 0, 0, 0]},
+            # Holding the left button on a loose body drags it along with the view.
+            {"type": "MouseForce"},
         ],
         "children": [holder()],
     }

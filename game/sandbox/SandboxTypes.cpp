@@ -1,5 +1,6 @@
 #include "game/sandbox/SandboxTypes.h"
 
+#include "game/sandbox/HelpOverlay.h"
 #include "game/sandbox/SlowMotion.h"
 #include "game/sandbox/TimeSlow.h"
 #include "game/sandbox/timeMaster.h"
@@ -14,6 +15,7 @@ void registerSandboxTypes() {
     registerType<TimeSlow, Behaviour>("TimeSlow");
     registerType<SlowMotion, Behaviour>("SlowMotion");
     registerType<timeMaster, Behaviour>("timeMaster");
+    registerType<HelpOverlay, Behaviour>("HelpOverlay");
 }
 
 }  // namespace ragbox

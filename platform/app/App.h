@@ -16,7 +16,7 @@ public:
     /// script, settings database).
     static constexpr int kExitOk = 0, kExitFailure = 1, kExitBadInput = 2;
     /// The scene opened when none is given.
-    static constexpr const char* kFirstScene = "player-yard";
+    static constexpr const char* kFirstScene = "agreement";
 
     static int main(int argc, char** argv);
 

@@ -1,0 +1,104 @@
+#pragma once
+// One headless run of the game as the `ragbox` command makes it: every engine module, the
+// game's types, a settings database (":memory:" unless a file is given) and frames of 1/60 s,
+// with scripted input through the real input facade and helpers to find objects and read the log.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "game/GameTypes.h"
+#include "platform/app/AppOptions.h"
+#include "platform/app/EngineModules.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/input/ScriptedInputSource.h"
+#include "platform/settings/SettingsStore.h"
+#include "platform/ui/UiModule.h"
+#include "platform/ui/UiRect.h"
+
+namespace ragbox::test {
+
+class LevelRun {
+public:
+    static constexpr float kFrame = 1.0f / 60;
+
+    explicit LevelRun(const std::string& settingsPath = ":memory:") : engine(options()) {
+        registerGameTypes();
+        AppOptions app;
+        app.headless = true;
+        installEngineModules(engine, app);
+        auto opened = SettingsStore::open(settingsPath, engine.log());
+        EXPECT_EQ(opened.problem, "") << settingsPath;
+        engine.setSettings(std::move(opened.store));
+    }
+
+    static EngineOptions options() {
+        EngineOptions o;
+        o.seed = 7;
+        o.echoLog = false;
+        return o;
+    }
+
+    Scene& scene() { return engine.scene(); }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) engine.frame(kFrame);
+    }
+
+    /// The object at `path`, active or not; throws when there is none.
+    GameObject& at(const std::string& path) {
+        GameObject* object = scene().findByPath(path);
+        if (!object) throw std::runtime_error("no object '" + path + "' in the scene");
+        return *object;
+    }
+    template <class T>
+    T& component(const std::string& path) {
+        T* found = at(path).getComponent<T>();
+        if (!found) throw std::runtime_error("no such component on '" + path + "'");
+        return *found;
+    }
+
+    /// Plays script `lines` (without their "@frame" column) in the next frame.
+    void input(const std::string& lines) {
+        std::string text;
+        const std::string frame = "@" + std::to_string(engine.time().frameCount() + 1) + " ";
+        std::istringstream in(lines);
+        for (std::string line; std::getline(in, line);) text += frame + line + "\n";
+        auto loaded = ScriptedInputSource::fromString(text, "level.input", engine.log());
+        ASSERT_TRUE(loaded.source) << loaded.error;
+        engine.input().addSource(std::move(loaded.source));
+    }
+
+    /// A left click on the centre of the UI object at `path`: the pointer moves there, presses
+    /// and lets go, over three frames.
+    void click(const std::string& path) {
+        const Vector2 screen = engine.module<UiModule>()->screenSize();
+        const UiScreenRect rect = layoutRectOf(at(path), screen);
+        std::ostringstream move;
+        move << "pointer move " << rect.x + rect.width / 2 << " " << rect.y + rect.height / 2;
+        input(move.str());
+        frames(1);
+        input("pointer tap 0");
+        frames(2);
+    }
+
+    /// Error lines of the log, in order.
+    std::vector<std::string> errors() {
+        std::vector<std::string> out;
+        for (const Log::Line& line : engine.log().lines()) {
+            if (line.level == Log::Level::Error) out.push_back(line.text);
+        }
+        return out;
+    }
+
+    Engine engine;
+};
+
+}  // namespace ragbox::test
