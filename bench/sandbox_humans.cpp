@@ -34,6 +34,8 @@
 #include "platform/core/Transform.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RaycastHit.h"
+#include "platform/render/QualitySettings.h"
+#include "platform/render/gl/GlRenderer.h"
 
 namespace ragbox {
 namespace {
@@ -150,9 +152,11 @@ int runWindowed(const std::string& scene, int count) {
     auto start = std::chrono::steady_clock::now();
     framesUpTo(kWindowedFrames);
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("%3d humans windowed at 1280x720 (%s): %.1f frames per second over %d frames\n", count,
-                std::getenv("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "display",
-                kWindowedFrames / seconds, kWindowedFrames);
+    std::printf("%3d humans windowed at 1280x720 (%s, quality %s): %.1f frames per second over %d "
+                "frames, %d draw calls in the last\n",
+                count, std::getenv("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "display",
+                QualitySettings::current().name.c_str(), kWindowedFrames / seconds, kWindowedFrames,
+                window->renderer().stats().drawCalls);
     return 0;
 }
 
