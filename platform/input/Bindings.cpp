@@ -20,7 +20,7 @@ void defaultKeyboard(Bindings& b) {
 }
 
 // Sticks move and look; the buttons press the keys the game reads (jump is "space", reload
-// R, aim M, weapons the arrows, slow motion Z, run left shift).
+// R, aim M, weapons the arrows, slow motion Z, run left shift, the help panel H).
 void defaultController(Bindings& b) {
     b.controllerAxes = {{"leftx", {"Horizontal", 1}},
                         {"lefty", {"Vertical", -1}},
@@ -35,7 +35,8 @@ void defaultController(Bindings& b) {
                            {"leftstick", InputTarget::ofKey(K::LeftShift)},
                            {"dpup", InputTarget::ofKey(K::UpArrow)},
                            {"dpdown", InputTarget::ofKey(K::DownArrow)},
-                           {"start", InputTarget::ofKey(K::Escape)}};
+                           {"start", InputTarget::ofKey(K::Escape)},
+                           {"back", InputTarget::ofKey(K::H)}};
 }
 
 }  // namespace

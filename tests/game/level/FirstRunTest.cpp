@@ -1,6 +1,7 @@
 // The path from `ragbox` with no arguments to the sandbox, headless, with scripted input: the
 // first run shows the agreement screen, a typed name and a confirm lead to the menu, and Play
-// loads the sandbox with the player in it; the next run on the same settings skips the screen.
+// loads the sandbox with the player in it; the next run on the same settings skips the screen,
+// and the menu's music, carried along through the shop, does not play twice in the sandbox.
 #include "LevelRun.h"
 #include "game/control/FirstPersonController.h"
 #include "platform/app/App.h"
@@ -42,7 +43,17 @@ TEST(FirstRun, AgreementThenMenuThenPlayReachesTheSandboxAndTheNextRunSkipsTheSc
     LevelRun second(settings);
     second.engine.loadScene(App::kFirstScene);
     second.frames(3);
+    // The menu and the shop hand their music object to each other across loads.
+    second.click("Canvas/Shop");
+    second.frames(5);
+    second.click("Canvas/Back");
+    second.frames(5);
     playFromTheMenu(second);
+    int music = 0;
+    for (GameObject* object : second.scene().objectsInHierarchyOrder()) {
+        music += object->name() == "Music" && object->activeInHierarchy();
+    }
+    EXPECT_EQ(music, 1) << "one music in the sandbox, not the menu's and its own";
     EXPECT_EQ(second.errors(), std::vector<std::string>{});
 }
 

@@ -93,10 +93,11 @@ TEST_F(FlowScenes, AnObjectCarriedIntoASceneWithoutItsNameKeepsPlaying) {
 TEST_F(FlowScenes, AMissingSceneIsALoggedErrorAndTheSceneStays) {
     run.engine.loadScene("menu");
     run.frames(1);
+    run.component<ButtonToNextScene>("Canvas/Play").sceneName = "no-such-scene";
     run.component<Button>("Canvas/Play").click();
     run.frames(2);
     ASSERT_FALSE(run.lines().empty());
-    EXPECT_NE(run.lines().back().find("sandbox"), std::string::npos) << run.lines().back();
+    EXPECT_NE(run.lines().back().find("no-such-scene"), std::string::npos) << run.lines().back();
     EXPECT_NE(run.scene().findByPath("Canvas/Play"), nullptr);
 }
 

@@ -1,0 +1,109 @@
+// The sandbox played with fingers alone, headless: the on-screen controls (the same source the
+// window installs, fed by a queue as the window's event pump feeds it) appear at the first
+// touch and drive the player's movement, look, fire, weapon switch, jump and slow motion.
+#include <glm/geometric.hpp>
+
+#include <memory>
+#include <stdexcept>
+
+#include "LevelRun.h"
+#include "game/weapons/WeaponSwitching.h"
+#include "game/weapons/gun.h"
+#include "platform/core/Transform.h"
+#include "platform/input/QueuedInputSource.h"
+#include "platform/input/TouchControls.h"
+#include "platform/math/Rotation.h"
+#include "platform/render/Screen.h"
+
+namespace ragbox::test {
+namespace {
+
+constexpr int kWidth = 1280, kHeight = 720;
+
+class TouchPlayTest : public ::testing::Test {
+protected:
+    TouchPlayTest() { Screen::setSize(kWidth, kHeight); }
+    ~TouchPlayTest() override { Screen::reset(); }
+
+    void SetUp() override {
+        run.engine.loadScene("sandbox");
+        run.frames(2);
+    }
+
+    Vector2 pixels(Vector2 share) const { return {share.x * kWidth, share.y * kHeight}; }
+    Vector2 button(const std::string& label) {
+        for (const TouchButton& b : controls.layout().buttons) {
+            if (b.label == label) return pixels(b.center);
+        }
+        throw std::runtime_error("no on-screen button " + label);
+    }
+    void tap(const std::string& label) {
+        queue.touchBegan(1, button(label));
+        run.frames(1);
+        queue.touchEnded(1, button(label));
+        run.frames(2);
+    }
+    Transform& root() { return run.at("FPSController").transform(); }
+    float yaw() { return rotation::toEuler(root().rotation()).y; }
+
+    LevelRun run;
+    InputFrame& queue = run.engine.input().addSource(std::make_unique<QueuedInputSource>()).pending();
+    TouchControls& controls = run.engine.input().addSource(std::make_unique<TouchControls>(run.engine.input()));
+};
+
+TEST_F(TouchPlayTest, FingersAloneMoveLookFireSwitchJumpAndSlowTime) {
+    EXPECT_FALSE(controls.visible()) << "no controls before the screen is touched";
+
+    gun& shotgun = run.component<gun>("WeaponHolder/Weapons/Shotgun");
+    const int loaded = shotgun.clipLeft;
+    tap("FIRE");
+    EXPECT_TRUE(controls.visible());
+    EXPECT_EQ(shotgun.clipLeft, loaded - 1);
+
+    tap("UP");
+    EXPECT_EQ(run.component<WeaponSwitching>("WeaponHolder/Weapons").selectedWeapon, 1);
+    EXPECT_TRUE(run.at("WeaponHolder/Weapons/Rifle").activeSelf());
+    EXPECT_FALSE(run.at("WeaponHolder/Weapons/Shotgun").activeSelf());
+
+    const float ground = root().position().y;
+    float highest = ground;
+    queue.touchBegan(1, button("JUMP"));
+    for (int i = 0; i < 20; ++i) {
+        if (i == 2) queue.touchEnded(1, button("JUMP"));
+        run.frames(1);
+        highest = std::max(highest, root().position().y);
+    }
+    EXPECT_GT(highest - ground, 0.3f) << "the jump lifts the player";
+    run.frames(60);
+
+    const Vector3 start = root().position();
+    const Vector3 forward = root().forward();
+    const TouchLayout& layout = controls.layout();
+    const Vector2 stick = pixels(layout.stickCenter);
+    queue.touchBegan(2, stick);
+    run.frames(1);
+    queue.touchMoved(2, stick + Vector2(0, layout.stickRadius * kHeight));  // full forward
+    run.frames(60);
+    queue.touchEnded(2, stick);
+    run.frames(2);
+    EXPECT_GT(glm::dot(root().position() - start, forward), 1.0f) << "the stick walks forward";
+
+    const float yawBefore = yaw();
+    const Vector2 look = pixels({0.6f, 0.6f});
+    queue.touchBegan(3, look);
+    for (int i = 1; i <= 10; ++i) {
+        queue.touchMoved(3, look + Vector2(20.0f * i, 0));
+        run.frames(1);
+    }
+    queue.touchEnded(3, look + Vector2(200, 0));
+    run.frames(5);
+    EXPECT_GT(std::abs(std::remainder(yaw() - yawBefore, 360.0f)), 5.0f) << "a drag turns the view";
+
+    tap("SLOW");
+    EXPECT_TRUE(run.at("SlowMoSprite").activeSelf());
+    EXPECT_LT(run.engine.time().timeScale(), 1.0f);
+    EXPECT_EQ(run.errors(), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace ragbox::test
