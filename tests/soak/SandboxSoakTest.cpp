@@ -162,18 +162,22 @@ protected:
                hit.gameObject() == &part;
     }
 
-    /// The monkey's aim hint: the turn from the view camera onto a body part in sight that
-    /// the test picked at random (of a human standing or lying, alive or dead).
+    /// The monkey's aim hint: the turn from the view camera onto a body part that the test
+    /// picked at random (of a human standing or lying, alive or dead), one in sight if any
+    /// is; turning to one out of sight faces the player towards the humans, and the walks
+    /// that follow close in.
     std::optional<Vector2> aimError(bool pickNew) {
         GameObject* view = engine.scene().findWithTag("MainCamera");
         if (!view) return std::nullopt;
         if (pickNew) {
-            std::vector<GameObject*> seen;
+            std::vector<GameObject*> all, seen;
             for (DamageSystem* part : bodyParts()) {
+                all.push_back(&part->gameObject());
                 if (inSight(*view, part->gameObject())) seen.push_back(&part->gameObject());
             }
-            if (seen.empty()) return std::nullopt;
-            target = seen[std::uniform_int_distribution<size_t>(0, seen.size() - 1)(picker)];
+            std::vector<GameObject*>& pool = seen.empty() ? all : seen;
+            if (pool.empty()) return std::nullopt;
+            target = pool[std::uniform_int_distribution<size_t>(0, pool.size() - 1)(picker)];
         }
         if (!target) return std::nullopt;
         Vector3 d = target->transform().position() - view->transform().position();
