@@ -9,8 +9,10 @@
 #include "platform/core/Engine.h"
 #include "platform/effects/EffectTypes.h"
 #include "platform/input/InputDevices.h"
+#include "platform/input/TouchControls.h"
 #include "platform/navigation/Navigation.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/ui/UiModule.h"
 #include "platform/ui/UiTypes.h"
 
 namespace ragbox {
@@ -35,8 +37,16 @@ bool installEngineModules(Engine& engine, const AppOptions& options) {
     registerAnimationTypes();
     registerEffectTypes();
     engine.addModule(std::make_unique<AnimationModule>(engine));
-    InputDevices::install(engine, !options.headless);
+    InputDevices& devices = InputDevices::install(engine, !options.headless);
+    leaveUiPressesToUi(engine, devices.touchControls());
     return true;
+}
+
+void leaveUiPressesToUi(Engine& engine, TouchControls& controls) {
+    controls.leaveTo([&engine](Vector2 at) {
+        const UiModule* ui = engine.module<UiModule>();
+        return ui && ui->controlUnder(at) != nullptr;
+    });
 }
 
 }  // namespace ragbox

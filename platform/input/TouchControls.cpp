@@ -75,7 +75,7 @@ bool TouchControls::takeMouse(const InputEvent& event, InputFrame& frame) {
 
 bool TouchControls::begin(int contactId, Vector2 at, InputFrame& frame) {
     Contact contact;
-    if (contacts_.contains(contactId) || !hit(at, contact)) return false;
+    if (contacts_.contains(contactId) || (claimed_ && claimed_(at)) || !hit(at, contact)) return false;
     contact.last = at;
     contacts_[contactId] = contact;
     if (contact.control == Control::Stick) setStick(at, frame);

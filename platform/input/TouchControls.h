@@ -1,6 +1,7 @@
 #pragma once
 // The on-screen controls: a movement stick, a look area and buttons, worked with fingers or
 // with the mouse, drawn over the game with Dear ImGui.
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -27,6 +28,11 @@ public:
     /// Whether the controls show and respond: always, never, or once a finger touched.
     bool visible() const;
     TouchLayout& layout() { return layout_; }
+    /// Whether something drawn over the controls (a UI button) takes a press at a point.
+    using Claimed = std::function<bool(Vector2 at)>;
+    /// Fingers and clicks that begin where `claimed` says pass on untouched, even inside the
+    /// look area, so that the UI's own buttons keep working with the controls shown.
+    void leaveTo(Claimed claimed) { claimed_ = std::move(claimed); }
 
     void poll(InputFrame& frame) override;
     /// Draws the controls into the current Dear ImGui frame; does nothing without one (or
@@ -65,6 +71,7 @@ private:
     Vector2 stick_{0, 0};
     Vector2 lookDelta_{0, 0};
     Vector2 lookSent_{0, 0};
+    Claimed claimed_;
 };
 
 }  // namespace ragbox

@@ -25,6 +25,20 @@ bool catchesPointer(const GameObject& object) {
            object.getComponent<Selectable>();
 }
 
+/// The topmost object at `point` that catches the pointer, or null.
+const UiNode* topmostAt(const std::vector<UiNode>& nodes, Vector2 point) {
+    for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
+        if (node->rect.contains(point) && catchesPointer(*node->object)) return &*node;
+    }
+    return nullptr;
+}
+
+Selectable* interactableOf(const UiNode* node) {
+    if (!node) return nullptr;
+    Selectable* control = node->object->getComponentInParent<Selectable>();
+    return control && control->isInteractable() ? control : nullptr;
+}
+
 }  // namespace
 
 UiModule::UiModule(Engine& engine) : engine_(engine) {}
@@ -73,8 +87,14 @@ Selectable* UiModule::pressedControl() const {
     return pressed_.get();
 }
 
+Selectable* UiModule::controlUnder(Vector2 point) const {
+    return interactableOf(topmostAt(UiTree::collect(canvases(), screenSize_), point));
+}
+
 void UiModule::beginFrame() {
-    routePointer(UiTree::collect(canvases(), screenSize_));
+    const std::vector<UiNode> nodes = UiTree::collect(canvases(), screenSize_);
+    routePointer(nodes);
+    routeTouches(nodes);
     routeTyping();
 }
 
@@ -85,6 +105,7 @@ void UiModule::routePointer(const std::vector<UiNode>& nodes) {
     const bool free = input.cursorLockState() != CursorLockMode::Locked;
     pointerOverUi_ = false;
     hovered_ = free ? controlAt(nodes, point) : nullptr;
+    if (pressingFinger_ >= 0) return;  // a finger holds the press until it lifts
     if (free && input.getMouseButtonDown(0)) press(hovered_.get(), point);
     if (Selectable* held = pressed_.get(); held && input.getMouseButton(0)) {
         held->pointerDrag(point, rectOf(*held));
@@ -92,14 +113,31 @@ void UiModule::routePointer(const std::vector<UiNode>& nodes) {
     if (input.getMouseButtonUp(0)) release(point);
 }
 
-Selectable* UiModule::controlAt(const std::vector<UiNode>& nodes, Vector2 point) {
-    for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
-        if (!node->rect.contains(point) || !catchesPointer(*node->object)) continue;
-        pointerOverUi_ = true;
-        Selectable* control = node->object->getComponentInParent<Selectable>();
-        return control && control->isInteractable() ? control : nullptr;
+void UiModule::routeTouches(const std::vector<UiNode>& nodes) {
+    const Input& input = engine_.input();
+    for (int i = 0; i < input.touchCount(); ++i) {
+        const Touch touch = input.getTouch(i);
+        if (touch.phase == TouchPhase::Began && !pressed_) {
+            if (Selectable* target = interactableOf(topmostAt(nodes, touch.position))) {
+                press(target, touch.position);
+                pressingFinger_ = touch.fingerId;
+            }
+        } else if (touch.fingerId != pressingFinger_) {
+            continue;
+        } else if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
+            pressingFinger_ = -1;
+            // A cancelled touch (the system took the finger) never clicks.
+            release(touch.phase == TouchPhase::Ended ? touch.position : Vector2(-1, -1));
+        } else if (Selectable* held = pressed_.get()) {
+            held->pointerDrag(touch.position, rectOf(*held));
+        }
     }
-    return nullptr;
+}
+
+Selectable* UiModule::controlAt(const std::vector<UiNode>& nodes, Vector2 point) {
+    const UiNode* node = topmostAt(nodes, point);
+    pointerOverUi_ = node != nullptr;
+    return interactableOf(node);
 }
 
 void UiModule::press(Selectable* target, Vector2 point) {
@@ -173,6 +211,7 @@ void UiModule::sceneUnloading() {
     focused_ = nullptr;
     hovered_ = nullptr;
     pressed_ = nullptr;
+    pressingFinger_ = -1;
 }
 
 }  // namespace ragbox

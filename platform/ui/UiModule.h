@@ -61,6 +61,9 @@ public:
     /// Whether the pointer lies over some object of an enabled canvas this frame, so that
     /// game code can leave such presses to the UI.
     bool pointerOverUi() const { return pointerOverUi_; }
+    /// The interactable control that a press at `point` would reach now, or null; the
+    /// on-screen touch controls leave such fingers and clicks to the UI.
+    Selectable* controlUnder(Vector2 point) const;
 
     /// What this frame draws, in order (rebuilt at the start of every GUI pass).
     const std::vector<UiDrawCommand>& drawList() const { return drawList_; }
@@ -82,6 +85,9 @@ public:
 
 private:
     void routePointer(const std::vector<UiNode>& nodes);
+    /// A finger works the controls as the left button does, also while the cursor is
+    /// locked: a locked cursor aims the view, while fingers touch where they mean to press.
+    void routeTouches(const std::vector<UiNode>& nodes);
     /// The interactable control under `point` (null when the topmost UI there has none);
     /// also notes whether the pointer is over the UI at all.
     Selectable* controlAt(const std::vector<UiNode>& nodes, Vector2 point);
@@ -97,6 +103,7 @@ private:
     Ref<InputField> focused_;
     Ref<Selectable> hovered_;
     Ref<Selectable> pressed_;
+    int pressingFinger_ = -1;  // the finger holding pressed_, or -1 for the mouse or none
     bool pointerOverUi_ = false;
     std::vector<UiDrawCommand> drawList_;
     std::vector<GuiLabel> labels_;

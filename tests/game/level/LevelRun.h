@@ -1,7 +1,8 @@
 #pragma once
 // One headless run of the game as the `ragbox` command makes it: every engine module, the
 // game's types, a settings database (":memory:" unless a file is given) and frames of 1/60 s,
-// with scripted input through the real input facade and helpers to find objects and read the log.
+// with scripted input and fingers through the real input facade (the installed on-screen
+// controls included) and helpers to find objects and read the log.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -19,6 +20,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/input/QueuedInputSource.h"
 #include "platform/input/ScriptedInputSource.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/ui/UiModule.h"
@@ -31,6 +33,8 @@ public:
     static constexpr float kFrame = 1.0f / 60;
 
     explicit LevelRun(const std::string& settingsPath = ":memory:") : engine(options()) {
+        // Ahead of the installed on-screen controls, as the window's event pump is.
+        fingers = &engine.input().addSource(std::make_unique<QueuedInputSource>()).pending();
         registerGameTypes();
         AppOptions app;
         app.headless = true;
@@ -99,6 +103,8 @@ public:
     }
 
     Engine engine;
+    /// Where tests put fingers on the screen (pixels, origin bottom left).
+    InputFrame* fingers = nullptr;
 };
 
 }  // namespace ragbox::test

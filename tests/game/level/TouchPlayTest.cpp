@@ -1,6 +1,7 @@
-// The sandbox played with fingers alone, headless: the on-screen controls (the same source the
-// window installs, fed by a queue as the window's event pump feeds it) appear at the first
-// touch and drive the player's movement, look, fire, weapon switch, jump and slow motion.
+// The sandbox played with fingers alone, headless: the installed on-screen controls (fed by a
+// queue ahead of them, as the window's event pump feeds them) appear at the first touch and
+// drive the player's movement, look, fire, weapon switch, jump and slow motion, and the
+// level's own buttons (help, pause) take taps while the controls are shown.
 #include <glm/geometric.hpp>
 
 #include <memory>
@@ -10,7 +11,7 @@
 #include "game/weapons/WeaponSwitching.h"
 #include "game/weapons/gun.h"
 #include "platform/core/Transform.h"
-#include "platform/input/QueuedInputSource.h"
+#include "platform/input/InputDevices.h"
 #include "platform/input/TouchControls.h"
 #include "platform/math/Rotation.h"
 #include "platform/render/Screen.h"
@@ -46,9 +47,19 @@ protected:
     Transform& root() { return run.at("FPSController").transform(); }
     float yaw() { return rotation::toEuler(root().rotation()).y; }
 
+    /// Taps the centre of the UI object at `path` with a finger.
+    void tapUi(const std::string& path) {
+        const UiScreenRect rect = layoutRectOf(run.at(path), {kWidth, kHeight});
+        const Vector2 centre{rect.x + rect.width / 2, rect.y + rect.height / 2};
+        queue.touchBegan(4, centre);
+        run.frames(1);
+        queue.touchEnded(4, centre);
+        run.frames(2);
+    }
+
     LevelRun run;
-    InputFrame& queue = run.engine.input().addSource(std::make_unique<QueuedInputSource>()).pending();
-    TouchControls& controls = run.engine.input().addSource(std::make_unique<TouchControls>(run.engine.input()));
+    InputFrame& queue = *run.fingers;
+    TouchControls& controls = run.engine.module<InputDevices>()->touchControls();
 };
 
 TEST_F(TouchPlayTest, FingersAloneMoveLookFireSwitchJumpAndSlowTime) {
@@ -102,6 +113,23 @@ TEST_F(TouchPlayTest, FingersAloneMoveLookFireSwitchJumpAndSlowTime) {
     tap("SLOW");
     EXPECT_TRUE(run.at("SlowMoSprite").activeSelf());
     EXPECT_LT(run.engine.time().timeScale(), 1.0f);
+    EXPECT_EQ(run.errors(), std::vector<std::string>{});
+}
+
+TEST_F(TouchPlayTest, FingersTapTheHelpAndPauseButtonsWhileTheControlsAreShown) {
+    tap("FIRE");  // shows the controls; the cursor is locked, as it is in play
+    ASSERT_TRUE(controls.visible());
+    tapUi("Help/HelpButton");
+    EXPECT_TRUE(run.at("Help/Panel").activeInHierarchy());
+    tapUi("Help/HelpButton");
+    EXPECT_FALSE(run.at("Help/Panel").activeInHierarchy());
+
+    tapUi("PauseMenu/PauseButton");
+    EXPECT_TRUE(run.at("PauseMenu/Panel").activeInHierarchy());
+    EXPECT_EQ(run.engine.time().timeScale(), 0.0f);
+    tapUi("PauseMenu/Panel/Resume");
+    EXPECT_FALSE(run.at("PauseMenu/Panel").activeInHierarchy());
+    EXPECT_EQ(run.engine.time().timeScale(), 1.0f);
     EXPECT_EQ(run.errors(), std::vector<std::string>{});
 }
 

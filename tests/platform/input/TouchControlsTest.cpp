@@ -1,5 +1,6 @@
 // The on-screen controls turn fingers and mouse clicks on them into the game's buttons,
 // keys and axes, and keep those fingers and clicks from the game.
+#include <glm/geometric.hpp>
 #include <imgui.h>
 
 #include "InputFixture.h"
@@ -173,6 +174,29 @@ TEST_F(TouchControlsPassing, MouseWorksTheControlsUnlessTheCursorIsLocked) {
     frame();
     EXPECT_EQ(keyTrace(KeyCode::Space), "-");
     EXPECT_TRUE(input.getButton("Fire1")) << "a locked mouse clicks into the game";
+}
+
+TEST_F(TouchControlsPassing, PressesWhereSomethingElseClaimsThemPassOnEvenInTheLookArea) {
+    const Vector2 claimedSpot{1200, 680};  // top right, inside the look area
+    controls.leaveTo([&](Vector2 at) { return glm::distance(at, claimedSpot) < 30; });
+    queue.touchBegan(0, claimedSpot);
+    queue.pointerMovedTo(claimedSpot);
+    queue.mouseButtonDown(0);
+    frame();
+    ASSERT_EQ(input.touchCount(), 1) << "the finger reaches whoever claimed the spot";
+    EXPECT_TRUE(input.getMouseButton(0)) << "and so does the click";
+    queue.touchMoved(0, claimedSpot + Vector2(-200, 0));
+    frame();
+    EXPECT_EQ(input.getAxisRaw("Mouse X"), 0.0f) << "it never became a look drag";
+    queue.touchEnded(0, claimedSpot);
+    queue.mouseButtonUp(0);
+    frame();
+
+    queue.touchBegan(1, button("FIRE"));
+    queue.touchBegan(2, {900, 500});
+    frame();
+    EXPECT_TRUE(input.getButton("Fire1")) << "unclaimed spots still work the controls";
+    EXPECT_EQ(input.touchCount(), 0);
 }
 
 TEST_F(TouchControlsPassing, DrawsOnlyInsideAnImGuiFrame) {

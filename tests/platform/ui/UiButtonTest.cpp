@@ -49,6 +49,41 @@ TEST_F(UiButton, PressAndReleaseOverTheButtonClicksOnce) {
     }
 }
 
+TEST_F(UiButton, AFingerClicksLikeTheLeftButtonEvenWhileTheCursorIsLocked) {
+    engine.input().setCursorLockState(CursorLockMode::Locked);
+    const struct {
+        const char* what;
+        Vector2 down, up;
+        bool canceled;
+        std::size_t clicks;
+    } cases[] = {
+        {"tapped", {100, 100}, {100, 100}, false, 1},
+        {"slid within", {60, 90}, {140, 110}, false, 1},
+        {"slid off", {100, 100}, {300, 100}, false, 0},
+        {"landed elsewhere", {300, 100}, {100, 100}, false, 0},
+        {"taken by the system", {100, 100}, {100, 100}, true, 0},
+    };
+    for (const auto& c : cases) {
+        clicks.values.clear();
+        queue.touchBegan(3, c.down);
+        frame();
+        queue.touchMoved(3, c.up);
+        frame();
+        EXPECT_EQ(clicks.count(), 0u) << c.what << ": clicks wait for the finger to lift";
+        if (c.canceled) {
+            queue.touchCanceled(3, c.up);
+        } else {
+            queue.touchEnded(3, c.up);
+        }
+        frame();
+        frame();
+        EXPECT_EQ(clicks.count(), c.clicks) << c.what;
+    }
+    clicks.values.clear();
+    clickAt({100, 100});
+    EXPECT_EQ(clicks.count(), 0u) << "the locked mouse still aims, it does not click";
+}
+
 TEST_F(UiButton, NonInteractableOrDisabledButtonsDoNotClick) {
     button.interactable = false;
     clickAt({100, 100});
