@@ -49,8 +49,9 @@ constexpr int kMinutes = 10;
 // Below this height the player has left the level (jumped off an edge); it is put back at
 // its start so that the run goes on playing in the level.
 constexpr float kFallLimit = -30;
-// Live objects may rise a little after the first half (a few more holes or decals while
-// they are still fading) but never by more than this.
+// Live objects may rise a little after the first half (a few more holes, and decals from
+// bodies that are still bleeding) but never by more than this; and never past the cap, which
+// is several times what the level holds (about 760 objects).
 constexpr float kLateGrowth = 1.15f;
 constexpr size_t kObjectCap = 6000;
 constexpr int kSpareClips = 5;
