@@ -277,8 +277,18 @@ def explosives():
     bombs = [{"template": "bomb", "name": f"Bomb{i}", "position": [-5.5 + 0.5 * i, top + 0.16, 8],
               "components": [near]} for i in range(3)]
     boosters = [{"template": "booster", "name": f"Booster{i}", "position": [-6.5 + 0.9 * i, 0.31, 9.5]}
-                for i in range(2)]
-    return [table("BombTable", [-5, 0, 8], (2.2, 0.9, 0.9)), group("Explosives", bombs + boosters)]
+                for i in range(BOOSTERS)]
+    return [table("BombTable", [-5, 0, 8], (2.2, 0.9, 0.9)), group("Explosives", bombs + boosters),
+            {"name": "BoosterKey",
+             "components": [{"type": "PressEvent", "KeyName": "b", "OnKeyPress": launch_boosters()}]}]
+
+
+BOOSTERS = 2
+
+
+def launch_boosters():
+    """A booster thrusts once triggered; the B key and the on-screen button trigger them all."""
+    return [{"target": f"Explosives/Booster{i}", "operation": "trigger"} for i in range(BOOSTERS)]
 
 
 def trees():
@@ -391,12 +401,13 @@ HELP_LINES = [
     "Left click / Ctrl   fire            R             reload",
     "M                   aim             Z             slow motion",
     "Up / Down arrow     switch weapon   H or ?        this help",
+    "B or BOOST          launch the boosters",
     "Hold left click on a loose body to drag it",
     "Escape frees the cursor to click buttons; a click locks it again",
     "||  (top right)     pause menu",
     "",
     "Controller: left stick walk, right stick look, RT fire, LT aim,",
-    "A jump, X reload, Y slow motion, pad up/down switch weapon,",
+    "A jump, X reload, Y slow motion, RB boosters, pad up/down weapon,",
     "press left stick to run, Back this help, Start frees the cursor",
     "",
     "Touch: left stick walk, drag on the right to look,",
@@ -413,6 +424,10 @@ def help_overlay():
                  "components": [ui_rect((1, 1), (-130, -45), (60, 60)), {"type": "Image", "color": "#2f5f9fcc"},
                                 {"type": "Button", "onClick": [{"target": "Help:HelpOverlay", "operation": "Toggle"}]}],
                  "children": [label("Label", "?", (60, 60), 28)]},
+                {"name": "BoostButton",
+                 "components": [ui_rect((1, 1), (-220, -45), (100, 60)), {"type": "Image", "color": "#9f3f2fcc"},
+                                {"type": "Button", "onClick": launch_boosters()}],
+                 "children": [label("Label", "BOOST", (100, 60), 20)]},
                 {"name": "Panel", "active": False,
                  "components": [ui_rect((0.5, 0.5), (0, 0), (720, 440)), {"type": "Image", "color": "#101820d8"}],
                  "children": [label("Text", "\n".join(HELP_LINES), (680, 400), 18, alignment="UpperLeft")]},

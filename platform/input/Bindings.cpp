@@ -20,7 +20,8 @@ void defaultKeyboard(Bindings& b) {
 }
 
 // Sticks move and look; the buttons press the keys the game reads (jump is "space", reload
-// R, aim M, weapons the arrows, slow motion Z, run left shift, the help panel H).
+// R, aim M, weapons the arrows, slow motion Z, run left shift, the help panel H, the
+// sandbox's boosters B).
 void defaultController(Bindings& b) {
     b.controllerAxes = {{"leftx", {"Horizontal", 1}},
                         {"lefty", {"Vertical", -1}},
@@ -36,7 +37,8 @@ void defaultController(Bindings& b) {
                            {"dpup", InputTarget::ofKey(K::UpArrow)},
                            {"dpdown", InputTarget::ofKey(K::DownArrow)},
                            {"start", InputTarget::ofKey(K::Escape)},
-                           {"back", InputTarget::ofKey(K::H)}};
+                           {"back", InputTarget::ofKey(K::H)},
+                           {"rightshoulder", InputTarget::ofKey(K::B)}};
 }
 
 }  // namespace

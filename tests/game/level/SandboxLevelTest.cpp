@@ -213,6 +213,23 @@ TEST_F(SandboxLevelTest, FiringAheadKillsTargetHumanIntoABleedingRagdoll) {
     EXPECT_EQ(run.errors(), std::vector<std::string>{});
 }
 
+TEST_F(SandboxLevelTest, BLaunchesTheBoostersLyingReady) {
+    std::vector<std::pair<boost*, float>> boosters;
+    for (GameObject* piece : childrenOf("Explosives")) {
+        if (auto* thruster = piece->getComponent<boost>()) boosters.emplace_back(thruster, piece->transform().position().y);
+    }
+    ASSERT_FALSE(boosters.empty());
+    run.frames(30);
+    for (auto& [thruster, height] : boosters) EXPECT_FALSE(thruster->Triggered) << "they lie ready";
+    run.input("key tap b");
+    run.frames(60);
+    for (auto& [thruster, height] : boosters) {
+        SCOPED_TRACE(thruster->gameObject().path());
+        EXPECT_TRUE(thruster->Triggered);
+        EXPECT_GT(thruster->transform().position().y, height + 1.0f) << "it flies";
+    }
+}
+
 TEST_F(SandboxLevelTest, HelpShowsOnHAndOnTheQuestionMarkAndNamesEveryOnScreenControl) {
     GameObject& panel = run.at("Help/Panel");
     ASSERT_FALSE(panel.activeSelf());
