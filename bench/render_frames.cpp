@@ -7,7 +7,8 @@
 // divided by the extra frames, so start-up (opening the window, compiling shaders, loading
 // the scene) does not count.
 //
-//   bench_render_frames [SCENE] [FRAMES]      default: human_fighters, 300
+//   bench_render_frames [SCENE] [FRAMES] [QUALITY]   default: human_fighters, 300, the
+//                                                    default quality level (by name, "Low")
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -17,6 +18,7 @@
 #include "game/GameTypes.h"
 #include "platform/app/App.h"
 #include "platform/app/AppOptions.h"
+#include "platform/render/QualitySettings.h"
 
 namespace {
 
@@ -42,6 +44,10 @@ double secondsToRun(const std::string& scene, int frames) {
 int main(int argc, char** argv) {
     const std::string scene = argc > 1 ? argv[1] : "human_fighters";
     const int frames = argc > 2 ? std::max(1, std::atoi(argv[2])) : 300;
+    if (argc > 3 && !ragbox::QualitySettings::setLevel(ragbox::QualitySettings::indexOf(argv[3]))) {
+        std::fprintf(stderr, "bench_render_frames: no quality level named \"%s\"\n", argv[3]);
+        return 2;
+    }
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -51,8 +57,8 @@ int main(int argc, char** argv) {
     const double shortRun = secondsToRun(scene, kWarmUpFrames);
     const double longRun = secondsToRun(scene, kWarmUpFrames + frames);
     const double msPerFrame = 1000.0 * (longRun - shortRun) / frames;
-    std::printf("%s at 1280x720 (%s): %.2f ms per frame, %.1f frames per second over %d frames\n",
+    std::printf("%s at 1280x720 (%s, quality %s): %.2f ms per frame, %.1f frames per second over %d frames\n",
                 scene.c_str(), std::getenv("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "display",
-                msPerFrame, 1000.0 / msPerFrame, frames);
+                ragbox::QualitySettings::current().name.c_str(), msPerFrame, 1000.0 / msPerFrame, frames);
     return 0;
 }
