@@ -405,7 +405,7 @@ HELP_LINES = [
     "Hold left click on a loose body to drag it",
     "Escape frees the cursor to click buttons; a click locks it again",
     "||  (top right)     pause menu",
-    "",
+    "Click or tap a body or prop to select it; Inspect (top right) edits, spawns, deletes",
     "Controller: left stick walk, right stick look, RT fire, LT aim,",
     "A jump, X reload, Y slow motion, RB boosters, pad up/down weapon,",
     "press left stick to run, Back this help, Start frees the cursor",
@@ -434,8 +434,20 @@ def help_overlay():
             ]}
 
 
+def inspector():
+    """The tap-to-select editor on the player's view and the inspector panel it fills."""
+    view = "FPSController/MainCamera"
+    return [
+        {"name": "Editor",
+         "components": [{"type": "Editor", "cam": view,
+                         "selectedNameText": "InspectorPanel/Bar/SelectedName/Name"}]},
+        {"template": "inspector_panel", "name": "InspectorPanel",
+         "components": [{"type": "Inspector", "editor": "Editor", "cam": view}]},
+    ]
+
+
 def screen():
-    return [money_counter(), help_overlay(), {"template": "meta/pause_menu"}]
+    return [money_counter(), help_overlay(), {"template": "meta/pause_menu"}] + inspector()
 
 
 def scene():

@@ -1,6 +1,7 @@
 // The sandbox level as a player meets it, headless: it loads clean with every part wired,
 // keeps its layout through ten quiet seconds with the player on the concrete, lets the first
-// weapon kill the human standing ahead without aiming, and shows its help on H and on "?".
+// weapon kill the human standing ahead without aiming, selects what a click points at for the
+// inspector, and shows its help on H and on "?".
 #include <glm/geometric.hpp>
 
 #include <algorithm>
@@ -19,6 +20,9 @@
 #include "game/meta/MoneySystem.h"
 #include "game/meta/Pause.h"
 #include "game/meta/music.h"
+#include "game/sandbox/Editor.h"
+#include "game/sandbox/Inspector.h"
+#include "game/sandbox/InspectorNumber.h"
 #include "game/sandbox/SlowMotion.h"
 #include "game/sandbox/timeMaster.h"
 #include "game/weapons/Bomb.h"
@@ -32,6 +36,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 
 namespace ragbox::test {
@@ -228,6 +233,24 @@ TEST_F(SandboxLevelTest, BLaunchesTheBoostersLyingReady) {
         EXPECT_TRUE(thruster->Triggered);
         EXPECT_GT(thruster->transform().position().y, height + 1.0f) << "it flies";
     }
+}
+
+TEST_F(SandboxLevelTest, AClickSelectsWhatTheCrosshairIsOnAndTheInspectorOpensOnIt) {
+    run.input("pointer tap 0");  // the locked cursor clicks through the crosshair
+    run.frames(3);
+    GameObject* picked = run.component<Editor>("Editor").selectedBody.get();
+    ASSERT_NE(picked, nullptr);
+    EXPECT_TRUE(picked->transform().isChildOf(run.at("TargetHuman").transform())) << picked->path();
+    EXPECT_EQ(run.component<Text>("InspectorPanel/Bar/SelectedName/Name").text, picked->name());
+
+    run.input("key tap escape");
+    run.frames(2);
+    run.click("InspectorPanel/Bar/Toggle");
+    ASSERT_TRUE(run.at("InspectorPanel/Panel").activeInHierarchy());
+    Inspector& inspector = run.component<Inspector>("InspectorPanel");
+    EXPECT_EQ(inspector.selectedObject.get(), picked) << "the button press picked nothing else";
+    EXPECT_EQ(inspector.Xpos->text(), InspectorNumber().format(picked->transform().localPosition().x));
+    EXPECT_EQ(run.errors(), std::vector<std::string>{});
 }
 
 TEST_F(SandboxLevelTest, HelpShowsOnHAndOnTheQuestionMarkAndNamesEveryOnScreenControl) {
