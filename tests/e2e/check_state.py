@@ -100,8 +100,8 @@ def scene_position(scene_path, path):
     return position
 
 
-def check_moved(dump, scene_path, spec, failures):
-    name, metres = spec.rsplit(":", 1)
+def check_moved(dump, scene_path, wanted, failures):
+    name, metres = wanted.rsplit(":", 1)
     start = scene_position(scene_path, name)
     position = dump.object(name)["position"]
     moved = math.dist(position, start)
@@ -166,8 +166,8 @@ def main():
             check_decals(dump, args.human, args.decals_within, failures)
         if args.boom:
             check_boom(args.log, failures)
-        for spec in args.moved:
-            check_moved(dump, args.scene, spec, failures)
+        for wanted in args.moved:
+            check_moved(dump, args.scene, wanted, failures)
         if args.slowed is not None:
             check_slowed(dump, args.slowed, args.dt, failures)
         if args.ammo_spent:
