@@ -12,8 +12,8 @@ public:
 
     static std::shared_ptr<Mesh> cube();
     /// `segments` around the Y axis, `rings` from pole to pole.
-    static std::shared_ptr<Mesh> sphere(int segments = 24, int rings = 16);
-    static std::shared_ptr<Mesh> capsule(int segments = 24, int capRings = 8);
+    static std::shared_ptr<Mesh> sphere(int segments = 16, int rings = 12);
+    static std::shared_ptr<Mesh> capsule(int segments = 16, int capRings = 5);
     static std::shared_ptr<Mesh> cylinder(int segments = 24);
     static std::shared_ptr<Mesh> plane(int cells = 10);
     static std::shared_ptr<Mesh> quad();

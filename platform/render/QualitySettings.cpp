@@ -5,8 +5,8 @@
 namespace ragbox {
 
 const std::vector<QualityLevel>& QualitySettings::levels() {
-    // Tuned so that the middle level holds 30+ frames per second on a software renderer
-    // at 1280 x 720, and the top ones are for real graphics hardware.
+    // The lower levels are for software renderers (the sandbox draws about 18 frames per
+    // second at "Medium" on Mesa's llvmpipe at 1280 x 720), the top ones for real hardware.
     static const std::vector<QualityLevel> list = {
         {"Very Low", 0, 0, 0, false, 80, 0.5f, 100, true},
         {"Low", 512, 25, 0, false, 150, 0.75f, 250, true},

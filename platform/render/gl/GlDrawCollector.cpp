@@ -61,6 +61,7 @@ void GlDrawCollector::addMesh(const Entry& e, const GlView& view, GlViewDraws& o
     if (!renderer->mesh) return;
     std::shared_ptr<Material> material = renderer->sharedMaterial();
     const Material& m = material ? *material : *defaultMaterial_;
+    if (cutsOutEverything(m)) return;
     GlMeshDraw draw{renderer->mesh, m.mainTexture(), m.renderMode, m.doubleSided, false,
                     glm::length(e.bounds.center - view.position),
                     makeMeshInstance(e.world, m, renderer->receiveShadows)};
@@ -103,6 +104,7 @@ void GlDrawCollector::collectShadowCasters(const GlView& view, std::vector<GlMes
         std::shared_ptr<Material> material = renderer->sharedMaterial();
         RenderMode mode = material ? material->renderMode : RenderMode::Opaque;
         if (!renderer->mesh || (mode != RenderMode::Opaque && mode != RenderMode::Cutout)) continue;
+        if (material && cutsOutEverything(*material)) continue;
         GlMeshDraw draw;
         draw.mesh = renderer->mesh;
         for (int c = 0; c < 4; ++c) draw.instance.model[c] = e.world[c];

@@ -22,4 +22,8 @@ GlMeshInstance makeMeshInstance(const Matrix4& world, const Material& material, 
     return out;
 }
 
+bool cutsOutEverything(const Material& material) {
+    return material.hasProperty(Material::kCutoff) && material.alphaCutoff() >= 1.0f;
+}
+
 }  // namespace ragbox

@@ -39,4 +39,8 @@ struct GlMeshDraw {
 /// The instance data of a renderer with world matrix `world` drawn with `material`.
 GlMeshInstance makeMeshInstance(const Matrix4& world, const Material& material, bool receiveShadows);
 
+/// Whether `material` cuts out its whole surface (a "_Cutoff" of 1 or more, as wound overlays
+/// have at full health): nothing of it shows, so it is neither drawn nor casts a shadow.
+bool cutsOutEverything(const Material& material);
+
 }  // namespace ragbox

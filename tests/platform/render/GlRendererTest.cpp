@@ -71,6 +71,26 @@ TEST_F(RenderGl, CutoffHidesTexelsWhoseAlphaIsBelowIt) {
     EXPECT_LT(behind.r, 0.05f) << "and the black background shows through when it does not";
 }
 
+TEST_F(RenderGl, ASurfaceCutOutEntirelyNeitherShowsNorCastsAShadow) {
+    engine.loadScene("render-test");
+    Camera* camera = Camera::main(engine);
+    camera->transform().setPosition({0, 12, 0});
+    camera->transform().setRotation(rotation::fromEuler({90, 0, 0}));
+    GameObject& cube = *engine.scene().find("Red Cube");
+    cube.getComponent<MeshRenderer>()->material()->setFloat("_Cutoff", 1.0f);  // a hidden wound
+    std::vector<uint8_t> cutOut = draw();
+    cube.setActive(false);
+    std::vector<uint8_t> bare = draw();
+    Vector3 along = engine.scene().find("Sun")->transform().forward();
+    for (Vector3 ground : {Vector3(0, 0.9f, 0) + along * (0.9f / -along.y), Vector3(0, 0, 0)}) {
+        Vector3 screen = camera->worldToScreenPoint(ground);
+        int x = int(screen.x), y = Screen::height() - int(screen.y);
+        Rgb seen = mean(cutOut, x - 3, y - 3, x + 3, y + 3);
+        Rgb without = mean(bare, x - 3, y - 3, x + 3, y + 3);
+        EXPECT_NEAR(seen.r, without.r, 0.02f) << "shadow side, then the cube's own place";
+    }
+}
+
 TEST_F(RenderGl, DecalsLieOnTheSurfaceAndParticlesBlendOverIt) {
     Camera& camera = makeCamera({0, 5, 0}, {90, 0, 0});
     camera.clearFlags = CameraClearFlags::SolidColor;
