@@ -441,7 +441,7 @@ def inspector():
         {"name": "Editor",
          "components": [{"type": "Editor", "cam": view,
                          "selectedNameText": "InspectorPanel/Bar/SelectedName/Name"}]},
-        {"template": "inspector_panel", "name": "InspectorPanel",
+        {"template": "edit_panel", "name": "InspectorPanel",
          "components": [{"type": "Inspector", "editor": "Editor", "cam": view}]},
     ]
 

@@ -21,7 +21,7 @@ namespace {
 class InspectorSceneTest : public BodyFixture {
 protected:
     void SetUp() override {
-        engine.loadScene("sandbox-inspector");
+        engine.loadScene("sandbox-editing");
         frames(30);  // the crates settle
         view = object("FPSController/MainCamera").getComponent<Camera>();
         editor = object("Editor").getComponent<Editor>();
@@ -178,7 +178,7 @@ TEST_F(InspectorSceneTest, TheStartButtonDropsThePrizesThroughTheBarrierOnce) {
 
 TEST(InspectorShowcase, RunsHeadlessFromTheCommandLineWithoutErrors) {
     std::string command = std::string(RAGBOX_BINARY_DIR) +
-                          "/bin/ragbox --headless --scene sandbox-inspector --frames 120 "
+                          "/bin/ragbox --headless --scene sandbox-editing --frames 120 "
                           "--settings :memory: 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);

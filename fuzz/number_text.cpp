@@ -22,7 +22,7 @@ namespace {
 using namespace ragbox;
 using fuzz::FuzzCheck;
 
-constexpr const char* kTarget = "inspector_number";
+constexpr const char* kTarget = "number_text";
 constexpr const char* kCultures[] = {"C", "de-DE", "fr-FR"};
 
 const InspectorNumber& numberIn(uint8_t choice) {
