@@ -14,6 +14,8 @@ struct QualityLevel {
     int shadowResolution = 1024;
     /// How far from the camera shadows are drawn, in world units.
     float shadowDistance = 40;
+    /// Filtered lookups of the shadow map per pixel: 1 (a two-texel edge) or 4 (softer).
+    int shadowLookups = 4;
     /// Multisampled anti-aliasing samples (0 = off).
     int msaaSamples = 0;
     /// Fast approximate anti-aliasing as a post pass.

@@ -22,11 +22,15 @@ std::shared_ptr<Mesh> makeDecalQuad() {
     return quad;
 }
 
+// Batches, solid surfaces before cut-out ones; near to far within a batch, so the depth test
+// spares the shading of what is hidden.
 bool batchOrder(const GlMeshDraw& a, const GlMeshDraw& b) {
     if (a.mode != b.mode) return a.mode < b.mode;
+    if (a.cutsOut() != b.cutsOut()) return b.cutsOut();
     if (a.mesh != b.mesh) return a.mesh < b.mesh;
     if (a.texture != b.texture) return a.texture < b.texture;
-    return a.doubleSided < b.doubleSided;
+    if (a.doubleSided != b.doubleSided) return b.doubleSided;
+    return a.distance < b.distance;
 }
 
 }  // namespace
@@ -73,9 +77,10 @@ void GlDrawCollector::addDecal(const Entry& e, const GlView& view, GlViewDraws& 
     std::shared_ptr<Material> material = e.renderer->sharedMaterial();
     const Material& m = material ? *material : *defaultDecalMaterial_;
     RenderMode mode = m.renderMode == RenderMode::Additive ? RenderMode::Additive : RenderMode::Transparent;
+    GlMeshInstance instance = makeMeshInstance(e.world, m, e.renderer->receiveShadows);
+    instance.normal[2].w = 1.0f;  // decals are seen from either side
     out.decals.push_back({decalQuad_, m.mainTexture(), mode, true, true,
-                          glm::length(e.bounds.center - view.position),
-                          makeMeshInstance(e.world, m, e.renderer->receiveShadows)});
+                          glm::length(e.bounds.center - view.position), instance});
 }
 
 void GlDrawCollector::collect(const GlView& view, GlViewDraws& out) const {

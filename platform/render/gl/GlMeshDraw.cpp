@@ -9,7 +9,7 @@ GlMeshInstance makeMeshInstance(const Matrix4& world, const Material& material, 
     float gloss = glm::clamp(material.getFloat(Material::kGlossiness), 0.0f, 1.0f);
     out.normal[0] = Vector4(normalMatrix[0], receiveShadows ? 1.0f : 0.0f);
     out.normal[1] = Vector4(normalMatrix[1], gloss);
-    out.normal[2] = Vector4(normalMatrix[2], 0.0f);
+    out.normal[2] = Vector4(normalMatrix[2], material.doubleSided ? 1.0f : 0.0f);
     Color c = material.color();
     out.color = Vector4(c.r, c.g, c.b, c.a);
     out.uv = Vector4(material.mainTextureOffset(), material.mainTextureScale());

@@ -10,7 +10,7 @@ namespace ragbox {
 
 struct GlMeshInstance {
     Vector4 model[4];
-    /// Columns of the normal matrix; w holds receives-shadows, glossiness and 0.
+    /// Columns of the normal matrix; w holds receives-shadows, glossiness and double-sided.
     Vector4 normal[3];
     Vector4 color;
     /// xy texture offset, zw texture scale.
@@ -29,10 +29,12 @@ struct GlMeshDraw {
     float distance = 0;
     GlMeshInstance instance;
 
+    /// Whether the surface has a cut-out threshold, so needs the program that discards.
+    bool cutsOut() const { return instance.emission.w > 0.0f; }
     /// Whether `other` can share this draw's instanced call.
     bool sameBatch(const GlMeshDraw& other) const {
         return mesh == other.mesh && texture == other.texture && mode == other.mode &&
-               doubleSided == other.doubleSided && decal == other.decal;
+               doubleSided == other.doubleSided && decal == other.decal && cutsOut() == other.cutsOut();
     }
 };
 

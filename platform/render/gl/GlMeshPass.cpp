@@ -20,9 +20,7 @@ size_t runLength(const std::vector<GlMeshDraw>& draws, size_t first) {
 
 }  // namespace
 
-GlMeshPass::GlMeshPass()
-    : lit_("lit", shaders::litVertex().c_str(), shaders::litFragment().c_str()),
-      depth_("shadow", shaders::shadowVertex().c_str(), shaders::shadowFragment().c_str()) {
+GlMeshPass::GlMeshPass() : depth_("shadow", shaders::shadowVertex().c_str(), shaders::shadowFragment().c_str()) {
     glGenBuffers(1, &instanceBuffer_);
 }
 
@@ -78,12 +76,17 @@ void GlMeshPass::resetState() {
 int GlMeshPass::drawLit(const std::vector<GlMeshDraw>& draws, GlMeshCache& meshes, GlTextureCache& textures) {
     if (draws.empty()) return 0;
     upload(draws);
-    lit_.use();
-    lit_.set("uTexture", 0);
     int calls = 0;
+    const GlProgram* inUse = nullptr;
     for (size_t first = 0; first < draws.size();) {
         size_t count = runLength(draws, first);
         const GlMeshDraw& draw = draws[first];
+        GlProgram& program = lit_.get(draw.cutsOut());
+        if (&program != inUse) {
+            program.use();
+            program.set("uTexture", 0);
+            inUse = &program;
+        }
         const GlMesh& mesh = meshes.get(draw.mesh);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, textures.get(draw.texture));

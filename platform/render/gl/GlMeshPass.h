@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "platform/render/gl/GlLitPrograms.h"
 #include "platform/render/gl/GlMeshDraw.h"
 #include "platform/render/gl/GlProgram.h"
 
@@ -20,8 +21,9 @@ public:
     GlMeshPass(const GlMeshPass&) = delete;
     GlMeshPass& operator=(const GlMeshPass&) = delete;
 
-    /// The lit program, for the caller to set camera, light and shadow uniforms on.
-    GlProgram& litProgram() { return lit_; }
+    /// The lit programs, for the caller to choose the frame's features and set camera, light
+    /// and shadow uniforms on.
+    GlLitPrograms& litPrograms() { return lit_; }
     GlProgram& depthProgram() { return depth_; }
 
     /// Draws `draws` in order with the lit program (which the caller has set up), choosing
@@ -37,7 +39,7 @@ private:
     static void applyState(const GlMeshDraw& draw);
     static void resetState();
 
-    GlProgram lit_;
+    GlLitPrograms lit_;
     GlProgram depth_;
     GLuint instanceBuffer_ = 0;
     std::vector<GlMeshInstance> staging_;

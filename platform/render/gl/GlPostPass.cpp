@@ -5,17 +5,19 @@
 
 namespace ragbox {
 
-GlPostPass::GlPostPass() : program_("post", shaders::postVertex().c_str(), shaders::postFragment().c_str()) {
+GlPostPass::GlPostPass()
+    : copy_("copy", shaders::postVertex().c_str(), shaders::copyFragment().c_str()),
+      fxaa_("fxaa", shaders::postVertex().c_str(), shaders::fxaaFragment().c_str()) {
     glGenVertexArrays(1, &vertexArray_);
 }
 
 GlPostPass::~GlPostPass() { glDeleteVertexArrays(1, &vertexArray_); }
 
 void GlPostPass::draw(GLuint image, int imageWidth, int imageHeight, bool fxaa) {
-    program_.use();
-    program_.set("uImage", 0);
-    program_.set("uTexel", Vector2(1.0f / float(imageWidth), 1.0f / float(imageHeight)));
-    program_.set("uFxaa", fxaa ? 1 : 0);
+    GlProgram& program = fxaa ? fxaa_ : copy_;
+    program.use();
+    program.set("uImage", 0);
+    program.set("uTexel", Vector2(1.0f / float(imageWidth), 1.0f / float(imageHeight)));
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, image);
     glDisable(GL_DEPTH_TEST);

@@ -18,7 +18,8 @@ public:
     void draw(GLuint image, int imageWidth, int imageHeight, bool fxaa);
 
 private:
-    GlProgram program_;
+    GlProgram copy_;
+    GlProgram fxaa_;
     GLuint vertexArray_ = 0;
 };
 

@@ -121,16 +121,18 @@ void GlRenderer::clearFor(const Camera& camera) {
     }
 }
 
-void GlRenderer::setUpLitProgram(const Camera& camera) {
-    GlProgram& lit = meshPass_.litProgram();
-    lit.use();
-    lit.set("uViewProjection", camera.viewProjectionMatrix());
-    lit.set("uShadowMatrix", shadow_.textureMatrix);
-    lit.set("uShadows", shadowsOn_ ? 1 : 0);
-    lit.set("uShadowTexel", 1.0f / float(targets_.shadowSize()));
-    lit.set("uShadowNormalOffset", 3.0f * shadow_.radius / float(targets_.shadowSize()));
-    lit.set("uShadowMap", 1);
-    lighting_.apply(lit, camera.transform().position());
+void GlRenderer::setUpLitPrograms(const Camera& camera) {
+    GlLitPrograms& programs = meshPass_.litPrograms();
+    programs.select(shadowsOn_ ? QualitySettings::current().shadowLookups : 0, lighting_.pointCount > 0);
+    for (GlProgram* lit : programs.selected()) {
+        lit->use();
+        lit->set("uViewProjection", camera.viewProjectionMatrix());
+        lit->set("uShadowMatrix", shadow_.textureMatrix);
+        lit->set("uShadowTexel", 1.0f / float(targets_.shadowSize()));
+        lit->set("uShadowNormalOffset", 3.0f * shadow_.radius / float(targets_.shadowSize()));
+        lit->set("uShadowMap", 1);
+        lighting_.apply(*lit, camera.transform().position());
+    }
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, targets_.shadowTexture());
     glActiveTexture(GL_TEXTURE0);
@@ -142,7 +144,7 @@ void GlRenderer::drawCamera(Camera& camera) {
     Vector3 eyePosition = camera.transform().position();
     GlView view{camera.frustum(), camera.cullingMask, eyePosition, QualitySettings::current().drawDistance};
     collector_.collect(view, viewDraws_);
-    setUpLitProgram(camera);
+    setUpLitPrograms(camera);
     Matrix4 viewProjection = camera.viewProjectionMatrix();
     stats_.drawCalls += meshPass_.drawLit(viewDraws_.opaque, meshes_, textures_);
     if (camera.clearFlags == CameraClearFlags::Sky) {

@@ -70,7 +70,7 @@ private:
     void drawShadows(const Camera& camera);
     void drawCamera(Camera& camera);
     void clearFor(const Camera& camera);
-    void setUpLitProgram(const Camera& camera);
+    void setUpLitPrograms(const Camera& camera);
 
     RenderModule& scene_;
     GlMeshCache meshes_;

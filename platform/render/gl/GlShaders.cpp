@@ -23,10 +23,19 @@ void main() {
 }
 )";
 
+// The preprocessor switches of a lit program: see LitFeatures.
+std::string litDefines(const LitFeatures& features) {
+    std::string defines;
+    if (features.shadowLookups > 0) defines += "#define SHADOWS " + std::to_string(features.shadowLookups) + "\n";
+    if (features.pointLights) defines += "#define POINT_LIGHTS\n";
+    if (features.cutOut) defines += "#define CUT_OUT\n";
+    return defines;
+}
+
 }  // namespace
 
-std::string litVertex() {
-    return R"(#version 330 core
+std::string litVertex(const LitFeatures& features) {
+    return "#version 330 core\n" + litDefines(features) + R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -36,7 +45,7 @@ layout(location = 5) in vec4 iModel2;
 layout(location = 6) in vec4 iModel3;
 layout(location = 7) in vec4 iNormal0;   // w: receives shadows
 layout(location = 8) in vec4 iNormal1;   // w: glossiness
-layout(location = 9) in vec4 iNormal2;
+layout(location = 9) in vec4 iNormal2;   // w: double-sided
 layout(location = 10) in vec4 iColor;
 layout(location = 11) in vec4 iUv;       // xy offset, zw scale
 layout(location = 12) in vec4 iEmission; // rgb emission, a cut-out threshold
@@ -47,6 +56,12 @@ out vec2 vUv;
 flat out vec4 vColor;
 flat out vec4 vEmission;
 flat out vec2 vSurface;
+#ifdef SHADOWS
+uniform mat4 uShadowMatrix;
+uniform float uShadowNormalOffset;  // world units: about one and a half shadow texels
+uniform vec3 uToSun;
+out vec3 vShadow;
+#endif
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     vec4 world = model * vec4(aPosition, 1.0);
@@ -57,12 +72,23 @@ void main() {
     vEmission = iEmission;
     vSurface = vec2(iNormal0.w, iNormal1.w);
     gl_Position = uViewProjection * world;
+#ifdef SHADOWS
+    // The sun's projection is orthographic, so the map position interpolates exactly across
+    // a triangle. It is looked up a little off the surface, more so where the sun grazes it,
+    // which keeps the surface from shadowing itself (acne) without detaching shadows from
+    // their casters. A double-sided surface lit from behind is offset to that side.
+    vec3 n = normalize(vNormal);
+    float facing = dot(n, uToSun);
+    if (iNormal2.w > 0.5 && facing < 0.0) { n = -n; facing = -facing; }
+    vec3 offset = n * uShadowNormalOffset * (1.5 - clamp(facing, 0.0, 1.0));
+    vShadow = (uShadowMatrix * vec4(world.xyz + offset, 1.0)).xyz;
+#endif
 }
 )";
 }
 
-std::string litFragment() {
-    return std::string(R"(#version 330 core
+std::string litFragment(const LitFeatures& features) {
+    return "#version 330 core\n" + litDefines(features) + R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
@@ -70,56 +96,71 @@ flat in vec4 vColor;
 flat in vec4 vEmission;
 flat in vec2 vSurface;
 uniform sampler2D uTexture;
-uniform sampler2DShadow uShadowMap;
-uniform mat4 uShadowMatrix;
-uniform int uShadows;
-uniform float uShadowTexel;
-uniform float uShadowNormalOffset;  // world units: about one and a half shadow texels
-uniform float uShadowStrength;
 uniform vec3 uToSun;
 uniform vec3 uSunColor;
 uniform vec3 uSkyColor;
 uniform vec3 uGroundColor;
+out vec4 fragColor;
+#ifdef SHADOWS
+in vec3 vShadow;
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowTexel;
+uniform float uShadowStrength;
+#endif
+#ifdef POINT_LIGHTS
 uniform int uPointCount;
 uniform vec4 uPointPosition[4];  // xyz position, w range
 uniform vec3 uPointColor[4];
-out vec4 fragColor;
-)") + kFogChunk + R"(
-float sunVisibility(vec3 n, float facing) {
-    if (uShadows == 0 || vSurface.x < 0.5 || facing <= 0.0) return 1.0;
-    // Looking up the map a little off the surface, more so where the sun grazes it, keeps
-    // the surface from shadowing itself (acne) without detaching shadows from their casters.
-    vec3 offset = n * uShadowNormalOffset * (1.5 - facing);
-    vec4 s = uShadowMatrix * vec4(vWorld + offset, 1.0);
-    vec3 p = s.xyz / s.w;
+#endif
+)" + kFogChunk + R"(
+float sunVisibility(float facing) {
+#ifndef SHADOWS
+    return 1.0;
+#else
+    if (vSurface.x < 0.5 || facing <= 0.0) return 1.0;
+    vec3 p = vShadow;
     if (p.z >= 1.0 || any(lessThan(p.xy, vec2(0.0))) || any(greaterThan(p.xy, vec2(1.0)))) return 1.0;
+#if SHADOWS == 1
+    float lit = texture(uShadowMap, p);
+#else
     float t = uShadowTexel * 0.75;
-    float lit = texture(uShadowMap, vec3(p.xy + vec2(-t, -t), p.z))
-              + texture(uShadowMap, vec3(p.xy + vec2( t, -t), p.z))
-              + texture(uShadowMap, vec3(p.xy + vec2(-t,  t), p.z))
-              + texture(uShadowMap, vec3(p.xy + vec2( t,  t), p.z));
-    return mix(1.0, lit * 0.25, uShadowStrength);
+    float lit = 0.25 * (texture(uShadowMap, vec3(p.xy + vec2(-t, -t), p.z))
+                      + texture(uShadowMap, vec3(p.xy + vec2( t, -t), p.z))
+                      + texture(uShadowMap, vec3(p.xy + vec2(-t,  t), p.z))
+                      + texture(uShadowMap, vec3(p.xy + vec2( t,  t), p.z)));
+#endif
+    return mix(1.0, lit, uShadowStrength);
+#endif
 }
+#ifdef POINT_LIGHTS
 vec3 pointLight(int i, vec3 n) {
     vec3 d = uPointPosition[i].xyz - vWorld;
     float falloff = clamp(1.0 - length(d) / uPointPosition[i].w, 0.0, 1.0);
     return uPointColor[i] * max(dot(n, normalize(d)), 0.0) * falloff * falloff;
 }
+#endif
 void main() {
     vec4 albedo = texture(uTexture, vUv) * vColor;
+#ifdef CUT_OUT
     // A cut-off of 1 hides the whole surface, whatever the texture's alpha (wound overlays
     // start hidden at full health).
     if (albedo.a < vEmission.a || vEmission.a >= 1.0) discard;
+#endif
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
     float facing = dot(n, uToSun);
-    float sun = sunVisibility(n, facing);
+    float sun = sunVisibility(facing);
     vec3 light = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5);
     light += uSunColor * max(facing, 0.0) * sun;
+#ifdef POINT_LIGHTS
     for (int i = 0; i < uPointCount; ++i) light += pointLight(i, n);
+#endif
     vec3 toEye = normalize(uCameraPosition - vWorld);
     float gloss = vSurface.y;
-    float highlight = pow(max(dot(n, normalize(uToSun + toEye)), 0.0), 8.0 + gloss * 120.0);
+    // x^k ~ e^(k (x - 1)) near x = 1, where a highlight is seen: one exponential instead
+    // of the logarithm and exponential of pow().
+    float exponent = 8.0 + gloss * 120.0;
+    float highlight = exp2(exponent * 1.442695 * (max(dot(n, normalize(uToSun + toEye)), 0.0) - 1.0));
     vec3 color = albedo.rgb * light + uSunColor * highlight * gloss * sun + vEmission.rgb;
     fragColor = vec4(applyFog(color, vWorld), albedo.a);
 }
@@ -243,24 +284,37 @@ void main() { fragColor = vec4(applyFog(vColor.rgb, vWorld), vColor.a); }
 
 std::string postVertex() { return kFullScreenTriangle; }
 
-std::string postFragment() {
+std::string copyFragment() {
+    return R"(#version 330 core
+in vec2 vNdc;
+uniform sampler2D uImage;
+out vec4 fragColor;
+void main() { fragColor = vec4(texture(uImage, vNdc * 0.5 + 0.5).rgb, 1.0); }
+)";
+}
+
+std::string fxaaFragment() {
     // FXAA after Lottes's whitepaper, reduced to its simple form: find the local edge
     // direction from the luma of the four diagonal neighbours and blend along it.
     return R"(#version 330 core
 in vec2 vNdc;
 uniform sampler2D uImage;
 uniform vec2 uTexel;
-uniform int uFxaa;
 out vec4 fragColor;
 float luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+// The edge search reads single texels: software GL spends most of a filtered lookup on
+// the filtering.
+vec3 texelAt(ivec2 texel, ivec2 offset) {
+    return texelFetch(uImage, clamp(texel + offset, ivec2(0), textureSize(uImage, 0) - 1), 0).rgb;
+}
 void main() {
     vec2 uv = vNdc * 0.5 + 0.5;
-    vec3 centre = texture(uImage, uv).rgb;
-    if (uFxaa == 0) { fragColor = vec4(centre, 1.0); return; }
-    float nw = luma(texture(uImage, uv + vec2(-1.0, -1.0) * uTexel).rgb);
-    float ne = luma(texture(uImage, uv + vec2( 1.0, -1.0) * uTexel).rgb);
-    float sw = luma(texture(uImage, uv + vec2(-1.0,  1.0) * uTexel).rgb);
-    float se = luma(texture(uImage, uv + vec2( 1.0,  1.0) * uTexel).rgb);
+    ivec2 texel = ivec2(uv * vec2(textureSize(uImage, 0)));
+    vec3 centre = texelAt(texel, ivec2(0, 0));
+    float nw = luma(texelAt(texel, ivec2(-1, -1)));
+    float ne = luma(texelAt(texel, ivec2( 1, -1)));
+    float sw = luma(texelAt(texel, ivec2(-1,  1)));
+    float se = luma(texelAt(texel, ivec2( 1,  1)));
     float m = luma(centre);
     float lo = min(m, min(min(nw, ne), min(sw, se)));
     float hi = max(m, max(max(nw, ne), max(sw, se)));

@@ -5,9 +5,20 @@
 
 namespace ragbox::shaders {
 
-/// Lit meshes and decals: sun with shadow map, sky ambient, point lights, fog, cut-out.
-std::string litVertex();
-std::string litFragment();
+/// What a lit program computes. Software GL runs every branch of a shader for every pixel,
+/// so what a draw does not need is compiled out rather than skipped at run time.
+struct LitFeatures {
+    /// Lookups of the sun's shadow map per pixel: 0 (no shadows), 1 or 4.
+    int shadowLookups = 0;
+    /// Adds the frame's point lights.
+    bool pointLights = false;
+    /// Discards pixels below the cut-out threshold (which also stops the early depth test).
+    bool cutOut = false;
+};
+
+/// Lit meshes and decals: sun, sky ambient, point lights, fog, cut-out, as `features` asks.
+std::string litVertex(const LitFeatures& features);
+std::string litFragment(const LitFeatures& features);
 /// Depth only, for the sun's shadow map.
 std::string shadowVertex();
 std::string shadowFragment();
@@ -20,8 +31,10 @@ std::string particleFragment();
 /// Coloured line strips.
 std::string lineVertex();
 std::string lineFragment();
-/// Full-screen copy of the 3D image to the output, with optional FXAA.
+/// Full-screen copy of the 3D image to the output (scaled with bilinear filtering), plain or
+/// with FXAA.
 std::string postVertex();
-std::string postFragment();
+std::string copyFragment();
+std::string fxaaFragment();
 
 }  // namespace ragbox::shaders

@@ -1,8 +1,11 @@
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "GlFixture.h"
 #include "platform/render/Decal.h"
+#include "platform/render/Light.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/TextureRecipes.h"
 
@@ -35,23 +38,58 @@ TEST_F(RenderGl, TheRenderTestSceneShowsSkyCubeAndFloorWhereTheyBelong) {
     EXPECT_LT(floor.r, 0.9f);
 }
 
-TEST_F(RenderGl, TheSunCastsTheCubesShadowOntoTheFloor) {
+TEST_F(RenderGl, TheSunCastsTheCubesShadowOntoTheFloorAtEveryLevelWithShadows) {
     engine.loadScene("render-test");
     // Straight down from above: the shadow lies under the sun's direction from the cube.
     Camera* camera = Camera::main(engine);
     camera->transform().setPosition({0, 12, 0});
     camera->transform().setRotation(rotation::fromEuler({90, 0, 0}));
-    std::vector<uint8_t> lit = draw();
-    engine.scene().find("Red Cube")->setActive(false);
-    std::vector<uint8_t> bare = draw();
     // The sun shines along its forward axis; the shadow falls on the far side of the cube.
     Vector3 along = engine.scene().find("Sun")->transform().forward();
     Vector3 ground = Vector3(0, 0.9f, 0) + along * (0.9f / -along.y);
     Vector3 screen = camera->worldToScreenPoint(ground);
     int x = int(screen.x), y = Screen::height() - int(screen.y);
-    Rgb shaded = mean(lit, x - 3, y - 3, x + 3, y + 3);
-    Rgb open = mean(bare, x - 3, y - 3, x + 3, y + 3);
-    EXPECT_LT(shaded.r, open.r * 0.8f) << "the floor behind the cube is darker with the cube there";
+    GameObject* cube = engine.scene().find("Red Cube");
+    std::set<int> lookupsSeen;
+    for (int level = 0; level < int(QualitySettings::levels().size()); ++level) {
+        const QualityLevel& q = QualitySettings::levels()[size_t(level)];
+        if (q.shadowResolution == 0) continue;
+        SCOPED_TRACE(q.name);
+        lookupsSeen.insert(q.shadowLookups);
+        QualitySettings::setLevel(level);
+        cube->setActive(true);
+        Rgb shaded = mean(draw(), x - 3, y - 3, x + 3, y + 3);
+        cube->setActive(false);
+        Rgb open = mean(draw(), x - 3, y - 3, x + 3, y + 3);
+        EXPECT_LT(shaded.r, open.r * 0.8f) << "the floor behind the cube is darker with the cube there";
+    }
+    EXPECT_EQ(lookupsSeen, (std::set<int>{1, 4})) << "both shadow filters are drawn";
+}
+
+TEST_F(RenderGl, APointLightBrightensWhatItReachesAndNothingBeyond) {
+    Camera& camera = makeCamera({0, 0, -4});
+    camera.clearFlags = CameraClearFlags::SolidColor;
+    camera.backgroundColor = {0, 0, 0, 1};
+    makeCube({-1.2f, 0, 0}).transform().setLocalScale(Vector3(1.5f));
+    makeCube({1.2f, 0, 0}).transform().setLocalScale(Vector3(1.5f));
+    std::vector<uint8_t> unlit = draw();
+    GameObject& bulb = engine.scene().createObject("Bulb");
+    bulb.transform().setPosition({-1.2f, 0, -1.5f});
+    Light& light = *bulb.addComponent<Light>();
+    light.type = LightType::Point;
+    light.color = {1, 0.5f, 0.2f, 1};
+    light.intensity = 2;
+    light.range = 2.2f;
+    std::vector<uint8_t> lit = draw();
+    Vector3 near = camera.worldToScreenPoint({-1.2f, 0, -0.75f});
+    Vector3 far = camera.worldToScreenPoint({1.2f, 0, -0.75f});
+    auto at = [&](const std::vector<uint8_t>& image, const Vector3& p) {
+        int x = int(p.x), y = Screen::height() - int(p.y);
+        return mean(image, x - 4, y - 4, x + 4, y + 4);
+    };
+    EXPECT_GT(at(lit, near).r, at(unlit, near).r + 0.15f);
+    EXPECT_GT(at(lit, near).r, at(lit, near).b + 0.1f) << "in the light's colour";
+    EXPECT_NEAR(at(lit, far).r, at(unlit, far).r, 0.02f) << "out of range";
 }
 
 TEST_F(RenderGl, CutoffHidesTexelsWhoseAlphaIsBelowIt) {
