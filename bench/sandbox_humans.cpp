@@ -153,10 +153,10 @@ int runWindowed(const std::string& scene, int count) {
     framesUpTo(kWindowedFrames);
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("%3d humans windowed at 1280x720 (%s, quality %s): %.1f frames per second over %d "
-                "frames, %d draw calls in the last\n",
+                "frames, %d draw calls and %lld triangles in the last\n",
                 count, std::getenv("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "display",
                 QualitySettings::current().name.c_str(), kWindowedFrames / seconds, kWindowedFrames,
-                window->renderer().stats().drawCalls);
+                window->renderer().stats().drawCalls, static_cast<long long>(window->renderer().stats().triangles));
     return 0;
 }
 

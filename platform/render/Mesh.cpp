@@ -39,6 +39,7 @@ std::string Mesh::validate() const {
 }
 
 void Mesh::markChanged() {
+    coarse.reset();
     recalculateBounds();
     ++version_;
 }

@@ -23,6 +23,10 @@ public:
     std::vector<Vector3> normals;
     std::vector<Vector2> uv;
     std::vector<uint32_t> indices;
+    /// A cheaper stand-in of the same shape with fewer triangles, drawn into shadow maps and
+    /// where the mesh is small in view; none for most meshes. markChanged() drops it, since
+    /// it no longer matches edited geometry.
+    std::shared_ptr<Mesh> coarse;
 
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }

@@ -89,15 +89,18 @@ void addCap(Builder& b, int segments, float y, float normalY) {
 }  // namespace
 
 std::shared_ptr<Mesh> MeshPrimitives::build(PrimitiveType type) {
+    std::shared_ptr<Mesh> mesh;
+    // The round shapes carry an eight-sided stand-in: a limb far off or in a shadow map
+    // looks the same with a quarter of the triangles.
     switch (type) {
         case PrimitiveType::Cube: return cube();
-        case PrimitiveType::Sphere: return sphere();
-        case PrimitiveType::Capsule: return capsule();
-        case PrimitiveType::Cylinder: return cylinder();
+        case PrimitiveType::Sphere: mesh = sphere(); mesh->coarse = sphere(8, 6); break;
+        case PrimitiveType::Capsule: mesh = capsule(); mesh->coarse = capsule(8, 2); break;
+        case PrimitiveType::Cylinder: mesh = cylinder(); mesh->coarse = cylinder(8); break;
         case PrimitiveType::Plane: return plane();
         case PrimitiveType::Quad: return quad();
     }
-    return cube();
+    return mesh;
 }
 
 std::shared_ptr<Mesh> MeshPrimitives::cube() {

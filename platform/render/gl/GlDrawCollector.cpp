@@ -22,6 +22,10 @@ std::shared_ptr<Mesh> makeDecalQuad() {
     return quad;
 }
 
+// Below this ratio of size to distance a shape covers a few dozen pixels across: its coarse
+// stand-in looks the same there.
+constexpr float kCoarseBelow = 0.035f;
+
 // Batches, solid surfaces before cut-out ones; near to far within a batch, so the depth test
 // spares the shading of what is hidden.
 bool batchOrder(const GlMeshDraw& a, const GlMeshDraw& b) {
@@ -60,13 +64,21 @@ bool GlDrawCollector::sees(const GlView& view, const Entry& e) const {
     return view.frustum.intersects(e.bounds);
 }
 
+const std::shared_ptr<Mesh>& GlDrawCollector::detailFor(const std::shared_ptr<Mesh>& mesh, const Entry& e,
+                                                       const GlView& view) {
+    if (!mesh->coarse) return mesh;
+    float size = glm::length(e.bounds.extents);
+    float distance = glm::length(e.bounds.center - view.position);
+    return size < distance * kCoarseBelow ? mesh->coarse : mesh;
+}
+
 void GlDrawCollector::addMesh(const Entry& e, const GlView& view, GlViewDraws& out) const {
     auto* renderer = static_cast<MeshRenderer*>(e.renderer);
     if (!renderer->mesh) return;
     std::shared_ptr<Material> material = renderer->sharedMaterial();
     const Material& m = material ? *material : *defaultMaterial_;
     if (cutsOutEverything(m)) return;
-    GlMeshDraw draw{renderer->mesh, m.mainTexture(), m.renderMode, m.doubleSided, false,
+    GlMeshDraw draw{detailFor(renderer->mesh, e, view), m.mainTexture(), m.renderMode, m.doubleSided, false,
                     glm::length(e.bounds.center - view.position),
                     makeMeshInstance(e.world, m, renderer->receiveShadows)};
     bool seeThrough = m.renderMode == RenderMode::Transparent || m.renderMode == RenderMode::Additive;
@@ -111,7 +123,7 @@ void GlDrawCollector::collectShadowCasters(const GlView& view, std::vector<GlMes
         if (!renderer->mesh || (mode != RenderMode::Opaque && mode != RenderMode::Cutout)) continue;
         if (material && cutsOutEverything(*material)) continue;
         GlMeshDraw draw;
-        draw.mesh = renderer->mesh;
+        draw.mesh = renderer->mesh->coarse ? renderer->mesh->coarse : renderer->mesh;
         for (int c = 0; c < 4; ++c) draw.instance.model[c] = e.world[c];
         out.push_back(std::move(draw));
     }

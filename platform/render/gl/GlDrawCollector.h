@@ -48,6 +48,9 @@ private:
         Bounds bounds;
     };
     bool sees(const GlView& view, const Entry& entry) const;
+    /// `mesh` or, where it is small in `view`, its coarse stand-in.
+    static const std::shared_ptr<Mesh>& detailFor(const std::shared_ptr<Mesh>& mesh, const Entry& entry,
+                                                  const GlView& view);
     void addMesh(const Entry& entry, const GlView& view, GlViewDraws& out) const;
     void addDecal(const Entry& entry, const GlView& view, GlViewDraws& out) const;
 

@@ -97,6 +97,7 @@ int GlMeshPass::drawLit(const std::vector<GlMeshDraw>& draws, GlMeshCache& meshe
             GlDriverCall draw;
             glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(count));
         }
+        triangles_ += int64_t(mesh.indexCount / 3) * int64_t(count);
         ++calls;
         first += count;
     }
@@ -121,6 +122,7 @@ int GlMeshPass::drawDepth(const std::vector<GlMeshDraw>& draws, GlMeshCache& mes
             GlDriverCall draw;
             glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(end - first));
         }
+        triangles_ += int64_t(mesh.indexCount / 3) * int64_t(end - first);
         ++calls;
         first = end;
     }

@@ -3,6 +3,8 @@
 // texture and render state: lit into the scene, or depth only into the shadow map.
 #include <epoxy/gl.h>
 
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/render/gl/GlLitPrograms.h"
@@ -32,6 +34,8 @@ public:
     int drawLit(const std::vector<GlMeshDraw>& draws, GlMeshCache& meshes, GlTextureCache& textures);
     /// Draws `draws` into the bound depth buffer with the depth program. Returns draw calls.
     int drawDepth(const std::vector<GlMeshDraw>& draws, GlMeshCache& meshes);
+    /// Triangles sent to the driver by both kinds of draw since the last call, which clears it.
+    int64_t takeTriangles() { return std::exchange(triangles_, 0); }
 
 private:
     void upload(const std::vector<GlMeshDraw>& draws);
@@ -43,6 +47,7 @@ private:
     GlProgram depth_;
     GLuint instanceBuffer_ = 0;
     std::vector<GlMeshInstance> staging_;
+    int64_t triangles_ = 0;
 };
 
 }  // namespace ragbox

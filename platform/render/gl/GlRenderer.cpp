@@ -75,6 +75,7 @@ void GlRenderer::drawFrame() {
     postPass_.draw(targets_.sceneTexture(), targets_.sceneWidth(), targets_.sceneHeight(), stats_.fxaa);
     stats_.drawCalls += 1;
     stats_.cameras = int(cameras.size());
+    stats_.triangles = meshPass_.takeTriangles();
     if (++framesDrawn_ % kSweepInterval == 0) {
         meshes_.sweep();
         textures_.sweep();

@@ -4,6 +4,7 @@
 // enabled camera in depth order into the output image: the sun's shadow map, lit opaque
 // meshes in instanced batches, the sky, decals, see-through meshes, particles and lines,
 // then anti-aliasing and scaling per the quality level.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,8 @@ class RenderModule;
 /// What the last frame did, for tests, benchmarks and the debug overlay.
 struct GlFrameStats {
     int drawCalls = 0;
+    /// Mesh triangles sent to the driver, the shadow map's included.
+    int64_t triangles = 0;
     int cameras = 0;
     int shadowMapSize = 0;
     int msaaSamples = 0;

@@ -187,12 +187,26 @@ void main() {}
 )";
 }
 
-std::string skyVertex() { return kFullScreenTriangle; }
+std::string skyVertex() {
+    return R"(#version 330 core
+uniform mat4 uInverseViewProjection;
+out vec3 vDirection;
+void main() {
+    // One triangle covering the screen: (-1,-1), (3,-1), (-1,3). Points on the near and on
+    // the far plane are linear in screen position, so the view direction between them can be
+    // found at the corners and interpolated.
+    vec2 p = vec2((gl_VertexID == 1) ? 3.0 : -1.0, (gl_VertexID == 2) ? 3.0 : -1.0);
+    vec4 farPoint = uInverseViewProjection * vec4(p, 1.0, 1.0);
+    vec4 nearPoint = uInverseViewProjection * vec4(p, -1.0, 1.0);
+    vDirection = farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+}
 
 std::string skyFragment() {
     return R"(#version 330 core
-in vec2 vNdc;
-uniform mat4 uInverseViewProjection;
+in vec3 vDirection;
 uniform vec3 uSkyTop;
 uniform vec3 uSkyHorizon;
 uniform vec3 uGround;
@@ -200,13 +214,12 @@ uniform vec3 uToSun;
 uniform vec3 uSunColor;
 out vec4 fragColor;
 void main() {
-    vec4 farPoint = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-    vec4 nearPoint = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
-    vec3 dir = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
-    vec3 color = dir.y >= 0.0 ? mix(uSkyHorizon, uSkyTop, pow(dir.y, 0.6))
+    vec3 dir = normalize(vDirection);
+    vec3 color = dir.y >= 0.0 ? mix(uSkyHorizon, uSkyTop, pow(max(dir.y, 0.0), 0.6))
                               : mix(uSkyHorizon, uGround, min(-dir.y * 4.0, 1.0));
-    float sun = max(dot(dir, uToSun), 0.0);
-    color += uSunColor * (pow(sun, 600.0) * 2.0 + pow(sun, 12.0) * 0.12);
+    // The sun's disc and glow, x^k as e^(k (x - 1)), which is the same near x = 1.
+    float sun = max(dot(dir, uToSun), 0.0) - 1.0;
+    color += uSunColor * (exp2(865.6 * sun) * 2.0 + exp2(17.31 * sun) * 0.12);
     fragColor = vec4(color, 1.0);
 }
 )";

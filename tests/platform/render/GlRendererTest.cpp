@@ -129,6 +129,32 @@ TEST_F(RenderGl, ASurfaceCutOutEntirelyNeitherShowsNorCastsAShadow) {
     }
 }
 
+TEST_F(RenderGl, RoundShapesSmallInViewAreDrawnWithTheirCoarseStandIn) {
+    Camera& camera = makeCamera({0, 0, 0});
+    camera.clearFlags = CameraClearFlags::SolidColor;
+    camera.backgroundColor = {0, 0, 0, 1};
+    MeshRenderer& ball = makeCube({0, 0, 4});
+    ball.mesh = Mesh::primitive(PrimitiveType::Sphere);
+    const int64_t full = int64_t(ball.mesh->triangleCount());
+    const int64_t coarse = int64_t(ball.mesh->coarse->triangleCount());
+    struct Case {
+        float distance, scale;
+        bool detailed;
+    };
+    for (Case c : {Case{4, 1, true}, Case{80, 1, false}, Case{80, 10, true}}) {
+        SCOPED_TRACE(testing::Message() << c.distance << " m away, " << c.scale << " across");
+        ball.transform().setPosition({0, 0, c.distance});
+        ball.transform().setLocalScale(Vector3(c.scale));
+        std::vector<uint8_t> image = draw();
+        Rgb centre = pixel(image, Screen::width() / 2, Screen::height() / 2);
+        EXPECT_GT(centre.r + centre.g + centre.b, 0.3f) << "the ball is drawn";
+        // Shadow maps always take the stand-in, so the view's draw decides the count.
+        int64_t triangles = renderer->stats().triangles;
+        if (c.detailed) EXPECT_GE(triangles, full);
+        else EXPECT_LE(triangles, 2 * coarse);
+    }
+}
+
 TEST_F(RenderGl, DecalsLieOnTheSurfaceAndParticlesBlendOverIt) {
     Camera& camera = makeCamera({0, 5, 0}, {90, 0, 0});
     camera.clearFlags = CameraClearFlags::SolidColor;

@@ -11,37 +11,56 @@ struct ShapeCase {
     PrimitiveType type;
     Vector3 size;
     bool closed;
+    bool hasCoarse;
 };
 
 const ShapeCase kShapes[] = {
-    {PrimitiveType::Cube, {1, 1, 1}, true},
-    {PrimitiveType::Sphere, {1, 1, 1}, true},
-    {PrimitiveType::Capsule, {1, 2, 1}, true},
-    {PrimitiveType::Cylinder, {1, 2, 1}, true},
-    {PrimitiveType::Plane, {10, 0, 10}, false},
-    {PrimitiveType::Quad, {1, 1, 0}, false},
+    {PrimitiveType::Cube, {1, 1, 1}, true, false},
+    {PrimitiveType::Sphere, {1, 1, 1}, true, true},
+    {PrimitiveType::Capsule, {1, 2, 1}, true, true},
+    {PrimitiveType::Cylinder, {1, 2, 1}, true, true},
+    {PrimitiveType::Plane, {10, 0, 10}, false, false},
+    {PrimitiveType::Quad, {1, 1, 0}, false, false},
 };
 
-TEST(RenderMesh, PrimitivesHaveTheExpectedSizeAndFaceOutwards) {
+void expectShape(const Mesh& mesh, const ShapeCase& shape) {
+    EXPECT_EQ(mesh.validate(), "");
+    expectNear(mesh.bounds().size(), shape.size, 1e-4f);
+    expectNear(mesh.bounds().center, Vector3(0), 1e-4f);
+    for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+        const Vector3& a = mesh.vertices[mesh.indices[i]];
+        const Vector3& b = mesh.vertices[mesh.indices[i + 1]];
+        const Vector3& c = mesh.vertices[mesh.indices[i + 2]];
+        Vector3 face = glm::cross(b - a, c - a);
+        ASSERT_GT(glm::length(face), 0) << "triangle " << i / 3 << " is degenerate";
+        // Closed shapes are convex about their centre; open ones face their normal.
+        Vector3 outward = shape.closed ? (a + b + c) / 3.0f : mesh.normals[mesh.indices[i]];
+        ASSERT_GT(glm::dot(face, outward), 0) << "triangle " << i / 3 << " faces inwards";
+    }
+}
+
+TEST(RenderMesh, PrimitivesAndTheirCoarseStandInsHaveTheExpectedSizeAndFaceOutwards) {
     for (const ShapeCase& shape : kShapes) {
         auto mesh = Mesh::primitive(shape.type);
         SCOPED_TRACE(mesh->name());
-        EXPECT_EQ(mesh->validate(), "");
-        expectNear(mesh->bounds().size(), shape.size, 1e-4f);
-        expectNear(mesh->bounds().center, Vector3(0), 1e-4f);
-        for (size_t i = 0; i < mesh->indices.size(); i += 3) {
-            const Vector3& a = mesh->vertices[mesh->indices[i]];
-            const Vector3& b = mesh->vertices[mesh->indices[i + 1]];
-            const Vector3& c = mesh->vertices[mesh->indices[i + 2]];
-            Vector3 face = glm::cross(b - a, c - a);
-            ASSERT_GT(glm::length(face), 0) << "triangle " << i / 3 << " is degenerate";
-            // Closed shapes are convex about their centre; open ones face their normal.
-            Vector3 outward = shape.closed ? (a + b + c) / 3.0f : mesh->normals[mesh->indices[i]];
-            ASSERT_GT(glm::dot(face, outward), 0) << "triangle " << i / 3 << " faces inwards";
-        }
+        expectShape(*mesh, shape);
+        ASSERT_EQ(mesh->coarse != nullptr, shape.hasCoarse);
+        if (!mesh->coarse) continue;
+        SCOPED_TRACE("coarse");
+        expectShape(*mesh->coarse, shape);
+        EXPECT_LE(mesh->coarse->triangleCount() * 3, mesh->triangleCount());
     }
     EXPECT_EQ(Mesh::primitive(PrimitiveType::Quad)->normals[0], Vector3(0, 0, -1));
     EXPECT_EQ(Mesh::primitive(PrimitiveType::Plane)->normals[0], Vector3(0, 1, 0));
+}
+
+TEST(RenderMesh, AnEditedCopyOfAPrimitiveDropsTheStandInThatNoLongerMatchesIt) {
+    auto copy = std::make_shared<Mesh>(*Mesh::primitive(PrimitiveType::Sphere));
+    EXPECT_NE(copy->coarse, nullptr) << "an unchanged copy is still the same shape";
+    for (Vector3& v : copy->vertices) v *= 3.0f;
+    copy->markChanged();
+    EXPECT_EQ(copy->coarse, nullptr);
+    EXPECT_NE(Mesh::primitive(PrimitiveType::Sphere)->coarse, nullptr);
 }
 
 TEST(RenderMesh, ObjFacesAreFannedMirroredAndKeepFacingOutwards) {
