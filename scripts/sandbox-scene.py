@@ -66,11 +66,15 @@ def material(name):
     return {"name": name, **MATERIALS[name]}
 
 
-def renderer(mesh, mat):
-    return {"type": "MeshRenderer", "mesh": mesh, "material": material(mat)}
+def renderer(mesh, mat, casts_shadows=True):
+    component = {"type": "MeshRenderer", "mesh": mesh, "material": material(mat)}
+    if not casts_shadows:
+        component["castShadows"] = False
+    return component
 
 
-def block(name, position, size, mat, rotation=None, walkable=False, tag=None, collider=True):
+def block(name, position, size, mat, rotation=None, walkable=False, tag=None, collider=True,
+          casts_shadows=True):
     """A static box: scenery that bodies and the player stand on or bump into."""
     obj = {"name": name, "position": position, "scale": size, "components": []}
     if rotation:
@@ -79,7 +83,7 @@ def block(name, position, size, mat, rotation=None, walkable=False, tag=None, co
         obj["tag"] = tag
     if collider:
         obj["components"].append({"type": "BoxCollider", "walkable": walkable})
-    obj["components"].append(renderer("cube", mat))
+    obj["components"].append(renderer("cube", mat, casts_shadows))
     return obj
 
 
@@ -108,8 +112,10 @@ def atmosphere():
 # --- the ground, with a hole for the pit ------------------------------------------------------
 
 def floor_piece(name, x0, x1, z0, z1):
+    # Nothing lies under the yard's floor for it to shade (the pit's own walls shade the pit),
+    # and left out of the shadow map it spares the software renderer the map's whole area.
     return block(name, [(x0 + x1) / 2, -0.5, (z0 + z1) / 2], [x1 - x0, 1, z1 - z0], "grass",
-                 walkable=True)
+                 walkable=True, casts_shadows=False)
 
 
 def ground():
