@@ -31,10 +31,13 @@ struct GlMeshDraw {
 
     /// Whether the surface has a cut-out threshold, so needs the program that discards.
     bool cutsOut() const { return instance.emission.w > 0.0f; }
+    /// Whether the surface has a glossiness, so needs the program that adds highlights.
+    bool glossy() const { return instance.normal[1].w > 0.0f; }
     /// Whether `other` can share this draw's instanced call.
     bool sameBatch(const GlMeshDraw& other) const {
         return mesh == other.mesh && texture == other.texture && mode == other.mode &&
-               doubleSided == other.doubleSided && decal == other.decal && cutsOut() == other.cutsOut();
+               doubleSided == other.doubleSided && decal == other.decal && cutsOut() == other.cutsOut() &&
+               glossy() == other.glossy();
     }
 };
 

@@ -81,7 +81,7 @@ int GlMeshPass::drawLit(const std::vector<GlMeshDraw>& draws, GlMeshCache& meshe
     for (size_t first = 0; first < draws.size();) {
         size_t count = runLength(draws, first);
         const GlMeshDraw& draw = draws[first];
-        GlProgram& program = lit_.get(draw.cutsOut());
+        GlProgram& program = lit_.get(draw.cutsOut(), draw.glossy());
         if (&program != inUse) {
             program.use();
             program.set("uTexture", 0);

@@ -29,6 +29,7 @@ std::string litDefines(const LitFeatures& features) {
     if (features.shadowLookups > 0) defines += "#define SHADOWS " + std::to_string(features.shadowLookups) + "\n";
     if (features.pointLights) defines += "#define POINT_LIGHTS\n";
     if (features.cutOut) defines += "#define CUT_OUT\n";
+    if (features.glossy) defines += "#define GLOSSY\n";
     return defines;
 }
 
@@ -155,13 +156,16 @@ void main() {
 #ifdef POINT_LIGHTS
     for (int i = 0; i < uPointCount; ++i) light += pointLight(i, n);
 #endif
+    vec3 color = albedo.rgb * light + vEmission.rgb;
+#ifdef GLOSSY
     vec3 toEye = normalize(uCameraPosition - vWorld);
     float gloss = vSurface.y;
     // x^k ~ e^(k (x - 1)) near x = 1, where a highlight is seen: one exponential instead
     // of the logarithm and exponential of pow().
     float exponent = 8.0 + gloss * 120.0;
     float highlight = exp2(exponent * 1.442695 * (max(dot(n, normalize(uToSun + toEye)), 0.0) - 1.0));
-    vec3 color = albedo.rgb * light + uSunColor * highlight * gloss * sun + vEmission.rgb;
+    color += uSunColor * highlight * gloss * sun;
+#endif
     fragColor = vec4(applyFog(color, vWorld), albedo.a);
 }
 )";

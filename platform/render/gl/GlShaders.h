@@ -14,9 +14,12 @@ struct LitFeatures {
     bool pointLights = false;
     /// Discards pixels below the cut-out threshold (which also stops the early depth test).
     bool cutOut = false;
+    /// Adds the sun's highlight, for surfaces with a glossiness.
+    bool glossy = false;
 };
 
-/// Lit meshes and decals: sun, sky ambient, point lights, fog, cut-out, as `features` asks.
+/// Lit meshes and decals: sun, sky ambient, point lights, highlights, fog and cut-out, as
+/// `features` asks.
 std::string litVertex(const LitFeatures& features);
 std::string litFragment(const LitFeatures& features);
 /// Depth only, for the sun's shadow map.

@@ -129,6 +129,30 @@ TEST_F(RenderGl, ASurfaceCutOutEntirelyNeitherShowsNorCastsAShadow) {
     }
 }
 
+TEST_F(RenderGl, AGlossySurfaceShowsTheSunsHighlightAndAMatteOneDoesNot) {
+    Camera& camera = makeCamera({0, 0, 0});
+    camera.clearFlags = CameraClearFlags::SolidColor;
+    camera.backgroundColor = {0, 0, 0, 1};
+    MeshRenderer& ball = makeCube({0, 0, 3});
+    ball.mesh = Mesh::primitive(PrimitiveType::Sphere);
+    ball.transform().setLocalScale(Vector3(2));
+    ball.setSharedMaterial(colored({0.3f, 0.3f, 0.6f, 1}));
+    auto brightest = [&](const std::vector<uint8_t>& image) {
+        float best = 0;
+        for (int y = 0; y < Screen::height(); y += 2) {
+            for (int x = 0; x < Screen::width(); x += 2) {
+                Rgb p = pixel(image, x, y);
+                best = std::max(best, p.r + p.g + p.b);
+            }
+        }
+        return best;
+    };
+    float matte = brightest(draw());
+    ball.sharedMaterial()->setFloat(Material::kGlossiness, 0.8f);
+    float glossy = brightest(draw());
+    EXPECT_GT(glossy, matte + 0.3f);
+}
+
 TEST_F(RenderGl, RoundShapesSmallInViewAreDrawnWithTheirCoarseStandIn) {
     Camera& camera = makeCamera({0, 0, 0});
     camera.clearFlags = CameraClearFlags::SolidColor;
