@@ -116,7 +116,15 @@ void WindowModule::drawUi() {
 }
 
 void WindowModule::present() {
-    if (window_->offscreen() || !renderer_->drawing()) return;
+    if (!renderer_->drawing()) return;
+    if (window_->offscreen()) {
+        // Nothing is shown, but the frame is finished as a swap finishes it, so offscreen runs
+        // (benchmarks among them) pace their frames as a window does rather than queueing
+        // them in the driver.
+        GlDriverCall finish;
+        glFinish();
+        return;
+    }
     int width = 0, height = 0;
     window_->drawableSize(width, height);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, renderer_->outputFramebuffer());
