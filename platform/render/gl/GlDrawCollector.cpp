@@ -114,7 +114,8 @@ void GlDrawCollector::collect(const GlView& view, GlViewDraws& out) const {
               [](auto& a, auto& b) { return a.distance > b.distance; });
 }
 
-void GlDrawCollector::collectShadowCasters(const GlView& view, std::vector<GlMeshDraw>& out) const {
+void GlDrawCollector::collectShadowCasters(const GlView& view, float coarseBelow,
+                                           std::vector<GlMeshDraw>& out) const {
     out.clear();
     for (const Entry& e : entries_) {
         if (e.renderer->kind() != RendererKind::Mesh || !e.renderer->castShadows || !sees(view, e)) continue;
@@ -124,7 +125,8 @@ void GlDrawCollector::collectShadowCasters(const GlView& view, std::vector<GlMes
         if (!renderer->mesh || (mode != RenderMode::Opaque && mode != RenderMode::Cutout)) continue;
         if (material && cutsOutEverything(*material)) continue;
         GlMeshDraw draw;
-        draw.mesh = renderer->mesh->coarse ? renderer->mesh->coarse : renderer->mesh;
+        bool small = glm::length(e.bounds.extents) < coarseBelow;
+        draw.mesh = small && renderer->mesh->coarse ? renderer->mesh->coarse : renderer->mesh;
         for (int c = 0; c < 4; ++c) draw.instance.model[c] = e.world[c];
         out.push_back(std::move(draw));
     }

@@ -39,7 +39,9 @@ public:
     /// Everything `view` sees, sorted for drawing.
     void collect(const GlView& view, GlViewDraws& out) const;
     /// The opaque meshes that cast shadows inside `view` (the sun's volume), by mesh.
-    void collectShadowCasters(const GlView& view, std::vector<GlMeshDraw>& out) const;
+    /// Casters smaller than `coarseBelow` (world units across) go in as their coarse
+    /// stand-ins, whose outline differs from the shape's by less than a shadow texel.
+    void collectShadowCasters(const GlView& view, float coarseBelow, std::vector<GlMeshDraw>& out) const;
 
 private:
     struct Entry {

@@ -88,7 +88,10 @@ void GlRenderer::drawShadows(const Camera& camera) {
     if (!shadowsOn_) return;
     shadow_ = GlShadowFit::fit(camera, lighting_.toSun, q.shadowDistance, targets_.shadowSize());
     GlView sunView{Frustum(shadow_.viewProjection), LayerMask{}, shadow_.center, 1e30f};
-    collector_.collectShadowCasters(sunView, casters_);
+    // An eight-sided outline strays from a round one by under a tenth of its radius, which is
+    // less than a texel for casters up to about a dozen texels across.
+    float texel = 2 * shadow_.radius / float(targets_.shadowSize());
+    collector_.collectShadowCasters(sunView, 12 * texel, casters_);
     glBindFramebuffer(GL_FRAMEBUFFER, targets_.shadowFramebuffer());
     glViewport(0, 0, targets_.shadowSize(), targets_.shadowSize());
     {

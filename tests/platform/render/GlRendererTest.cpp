@@ -161,21 +161,29 @@ TEST_F(RenderGl, RoundShapesSmallInViewAreDrawnWithTheirCoarseStandIn) {
     ball.mesh = Mesh::primitive(PrimitiveType::Sphere);
     const int64_t full = int64_t(ball.mesh->triangleCount());
     const int64_t coarse = int64_t(ball.mesh->coarse->triangleCount());
+    // Triangles sent: at least `atLeast`, and at most `atMost` where that is above 0.
     struct Case {
         float distance, scale;
-        bool detailed;
+        int64_t atLeast, atMost;
     };
-    for (Case c : {Case{4, 1, true}, Case{80, 1, false}, Case{80, 10, true}}) {
+    const Case cases[] = {
+        {4, 1, full, 0},             // near: the full shape in view
+        {80, 1, 0, 2 * coarse},      // far and small: the stand-in
+        {80, 10, full, 0},           // far but large: still the full shape
+        {8, 4, 2 * full, 0},         // large in the shadow map too: full shape there as well
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.distance << " m away, " << c.scale << " across");
         ball.transform().setPosition({0, 0, c.distance});
         ball.transform().setLocalScale(Vector3(c.scale));
         std::vector<uint8_t> image = draw();
         Rgb centre = pixel(image, Screen::width() / 2, Screen::height() / 2);
         EXPECT_GT(centre.r + centre.g + centre.b, 0.3f) << "the ball is drawn";
-        // Shadow maps always take the stand-in, so the view's draw decides the count.
         int64_t triangles = renderer->stats().triangles;
-        if (c.detailed) EXPECT_GE(triangles, full);
-        else EXPECT_LE(triangles, 2 * coarse);
+        EXPECT_GE(triangles, c.atLeast);
+        if (c.atMost > 0) {
+            EXPECT_LE(triangles, c.atMost);
+        }
     }
 }
 
