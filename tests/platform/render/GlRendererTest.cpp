@@ -12,14 +12,28 @@
 namespace ragbox::test {
 namespace {
 
-using RenderGl = GlFixture;
-
 std::shared_ptr<Material> colored(const Color& c, RenderMode mode = RenderMode::Opaque) {
     auto m = std::make_shared<Material>("test");
     m->setColor(c);
     m->renderMode = mode;
     return m;
 }
+
+class RenderGl : public GlFixture {
+protected:
+    /// The main camera at `position` turned by `euler`, clearing to black.
+    Camera& makeCameraOnBlack(const Vector3& position, const Vector3& euler = Vector3(0)) {
+        Camera& camera = makeCamera(position, euler);
+        camera.clearFlags = CameraClearFlags::SolidColor;
+        camera.backgroundColor = {0, 0, 0, 1};
+        return camera;
+    }
+    MeshRenderer& makeBall(const Vector3& position) {
+        MeshRenderer& ball = makeCube(position, "Ball");
+        ball.mesh = Mesh::primitive(PrimitiveType::Sphere);
+        return ball;
+    }
+};
 
 TEST_F(RenderGl, TheRenderTestSceneShowsSkyCubeAndFloorWhereTheyBelong) {
     engine.loadScene("render-test");
@@ -67,9 +81,7 @@ TEST_F(RenderGl, TheSunCastsTheCubesShadowOntoTheFloorAtEveryLevelWithShadows) {
 }
 
 TEST_F(RenderGl, APointLightBrightensWhatItReachesAndNothingBeyond) {
-    Camera& camera = makeCamera({0, 0, -4});
-    camera.clearFlags = CameraClearFlags::SolidColor;
-    camera.backgroundColor = {0, 0, 0, 1};
+    Camera& camera = makeCameraOnBlack({0, 0, -4});
     makeCube({-1.2f, 0, 0}).transform().setLocalScale(Vector3(1.5f));
     makeCube({1.2f, 0, 0}).transform().setLocalScale(Vector3(1.5f));
     std::vector<uint8_t> unlit = draw();
@@ -93,9 +105,7 @@ TEST_F(RenderGl, APointLightBrightensWhatItReachesAndNothingBeyond) {
 }
 
 TEST_F(RenderGl, CutoffHidesTexelsWhoseAlphaIsBelowIt) {
-    Camera& camera = makeCamera({0, 0, -3});
-    camera.clearFlags = CameraClearFlags::SolidColor;
-    camera.backgroundColor = {0, 0, 0, 1};
+    makeCameraOnBlack({0, 0, -3});
     MeshRenderer& overlay = makeCube({0, 0, 0});
     overlay.setSharedMaterial(colored({1, 1, 1, 1}, RenderMode::Cutout));
     overlay.sharedMaterial()->setMainTexture(std::make_shared<Texture2D>(4, 4, Color32{255, 255, 255, 128}));
@@ -130,11 +140,8 @@ TEST_F(RenderGl, ASurfaceCutOutEntirelyNeitherShowsNorCastsAShadow) {
 }
 
 TEST_F(RenderGl, AGlossySurfaceShowsTheSunsHighlightAndAMatteOneDoesNot) {
-    Camera& camera = makeCamera({0, 0, 0});
-    camera.clearFlags = CameraClearFlags::SolidColor;
-    camera.backgroundColor = {0, 0, 0, 1};
-    MeshRenderer& ball = makeCube({0, 0, 3});
-    ball.mesh = Mesh::primitive(PrimitiveType::Sphere);
+    makeCameraOnBlack({0, 0, 0});
+    MeshRenderer& ball = makeBall({0, 0, 3});
     ball.transform().setLocalScale(Vector3(2));
     ball.setSharedMaterial(colored({0.3f, 0.3f, 0.6f, 1}));
     auto brightest = [&](const std::vector<uint8_t>& image) {
@@ -154,11 +161,8 @@ TEST_F(RenderGl, AGlossySurfaceShowsTheSunsHighlightAndAMatteOneDoesNot) {
 }
 
 TEST_F(RenderGl, RoundShapesSmallInViewAreDrawnWithTheirCoarseStandIn) {
-    Camera& camera = makeCamera({0, 0, 0});
-    camera.clearFlags = CameraClearFlags::SolidColor;
-    camera.backgroundColor = {0, 0, 0, 1};
-    MeshRenderer& ball = makeCube({0, 0, 4});
-    ball.mesh = Mesh::primitive(PrimitiveType::Sphere);
+    makeCameraOnBlack({0, 0, 0});
+    MeshRenderer& ball = makeBall({0, 0, 4});
     const int64_t full = int64_t(ball.mesh->triangleCount());
     const int64_t coarse = int64_t(ball.mesh->coarse->triangleCount());
     // Triangles sent: at least `atLeast`, and at most `atMost` where that is above 0.
@@ -188,9 +192,7 @@ TEST_F(RenderGl, RoundShapesSmallInViewAreDrawnWithTheirCoarseStandIn) {
 }
 
 TEST_F(RenderGl, DecalsLieOnTheSurfaceAndParticlesBlendOverIt) {
-    Camera& camera = makeCamera({0, 5, 0}, {90, 0, 0});
-    camera.clearFlags = CameraClearFlags::SolidColor;
-    camera.backgroundColor = {0, 0, 0, 1};
+    makeCameraOnBlack({0, 5, 0}, {90, 0, 0});
     MeshRenderer& floor = makeCube({0, -0.5f, 0});
     floor.transform().setLocalScale({20, 1, 20});
     floor.setSharedMaterial(colored({0.8f, 0.8f, 0.8f, 1}));
