@@ -26,8 +26,8 @@ std::shared_ptr<Mesh> makeDecalQuad() {
 // stand-in looks the same there.
 constexpr float kCoarseBelow = 0.035f;
 
-// Batches, solid surfaces before cut-out ones and matte before glossy; near to far within a batch, so the depth test
-// spares the shading of what is hidden.
+// Batches, solid surfaces before cut-out ones and matte before glossy; near to far within a
+// batch, so the depth test spares the shading of what is hidden.
 bool batchOrder(const GlMeshDraw& a, const GlMeshDraw& b) {
     if (a.mode != b.mode) return a.mode < b.mode;
     if (a.cutsOut() != b.cutsOut()) return b.cutsOut();
