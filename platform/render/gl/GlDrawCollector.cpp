@@ -65,12 +65,10 @@ bool GlDrawCollector::sees(const GlView& view, const Entry& e) const {
     return view.frustum.intersects(e.bounds);
 }
 
-const std::shared_ptr<Mesh>& GlDrawCollector::detailFor(const std::shared_ptr<Mesh>& mesh, const Entry& e,
-                                                       const GlView& view) {
+const std::shared_ptr<Mesh>& GlDrawCollector::detailFor(const std::shared_ptr<Mesh>& mesh, const Bounds& bounds,
+                                                       float distance) {
     if (!mesh->coarse) return mesh;
-    float size = glm::length(e.bounds.extents);
-    float distance = glm::length(e.bounds.center - view.position);
-    return size < distance * kCoarseBelow ? mesh->coarse : mesh;
+    return glm::length(bounds.extents) < distance * kCoarseBelow ? mesh->coarse : mesh;
 }
 
 void GlDrawCollector::addMesh(const Entry& e, const GlView& view, GlViewDraws& out) const {
@@ -79,9 +77,9 @@ void GlDrawCollector::addMesh(const Entry& e, const GlView& view, GlViewDraws& o
     std::shared_ptr<Material> material = renderer->sharedMaterial();
     const Material& m = material ? *material : *defaultMaterial_;
     if (cutsOutEverything(m)) return;
-    GlMeshDraw draw{detailFor(renderer->mesh, e, view), m.mainTexture(), m.renderMode, m.doubleSided, false,
-                    glm::length(e.bounds.center - view.position),
-                    makeMeshInstance(e.world, m, renderer->receiveShadows)};
+    float distance = glm::length(e.bounds.center - view.position);
+    GlMeshDraw draw{detailFor(renderer->mesh, e.bounds, distance), m.mainTexture(), m.renderMode, m.doubleSided,
+                    false, distance, makeMeshInstance(e.world, m, renderer->receiveShadows)};
     bool seeThrough = m.renderMode == RenderMode::Transparent || m.renderMode == RenderMode::Additive;
     (seeThrough ? out.transparent : out.opaque).push_back(std::move(draw));
 }

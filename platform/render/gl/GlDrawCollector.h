@@ -50,9 +50,10 @@ private:
         Bounds bounds;
     };
     bool sees(const GlView& view, const Entry& entry) const;
-    /// `mesh` or, where it is small in `view`, its coarse stand-in.
-    static const std::shared_ptr<Mesh>& detailFor(const std::shared_ptr<Mesh>& mesh, const Entry& entry,
-                                                  const GlView& view);
+    /// `mesh` or, where its `bounds` are small for their `distance` from the eye, its coarse
+    /// stand-in.
+    static const std::shared_ptr<Mesh>& detailFor(const std::shared_ptr<Mesh>& mesh, const Bounds& bounds,
+                                                  float distance);
     void addMesh(const Entry& entry, const GlView& view, GlViewDraws& out) const;
     void addDecal(const Entry& entry, const GlView& view, GlViewDraws& out) const;
 

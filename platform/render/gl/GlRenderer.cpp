@@ -90,8 +90,7 @@ void GlRenderer::drawShadows(const Camera& camera) {
     GlView sunView{Frustum(shadow_.viewProjection), LayerMask{}, shadow_.center, 1e30f};
     // An eight-sided outline strays from a round one by under a tenth of its radius, which is
     // less than a texel for casters up to about a dozen texels across.
-    float texel = 2 * shadow_.radius / float(targets_.shadowSize());
-    collector_.collectShadowCasters(sunView, 12 * texel, casters_);
+    collector_.collectShadowCasters(sunView, 12 * shadow_.texel, casters_);
     glBindFramebuffer(GL_FRAMEBUFFER, targets_.shadowFramebuffer());
     glViewport(0, 0, targets_.shadowSize(), targets_.shadowSize());
     {
@@ -133,7 +132,7 @@ void GlRenderer::setUpLitPrograms(const Camera& camera) {
         lit->set("uViewProjection", camera.viewProjectionMatrix());
         lit->set("uShadowMatrix", shadow_.textureMatrix);
         lit->set("uShadowTexel", 1.0f / float(targets_.shadowSize()));
-        lit->set("uShadowNormalOffset", 3.0f * shadow_.radius / float(targets_.shadowSize()));
+        lit->set("uShadowNormalOffset", 1.5f * shadow_.texel);
         lit->set("uShadowMap", 1);
         lighting_.apply(*lit, camera.transform().position());
     }

@@ -28,9 +28,9 @@ GlShadowFit GlShadowFit::fit(const Camera& camera, const Vector3& toSun, float s
     out.radius = std::ceil(out.radius * 2.0f) * 0.5f;
     Vector3 up = std::abs(toSun.y) > 0.99f ? Vector3(0, 0, 1) : Vector3(0, 1, 0);
     Matrix4 view = glm::lookAt(out.center + toSun * (out.radius + kCasterReach), out.center, up);
-    float texel = 2 * out.radius / float(std::max(mapSize, 1));
+    out.texel = 2 * out.radius / float(std::max(mapSize, 1));
     Vector4 origin = view * Vector4(0, 0, 0, 1);
-    Vector2 snap = Vector2(origin) - glm::floor(Vector2(origin) / texel) * texel;
+    Vector2 snap = Vector2(origin) - glm::floor(Vector2(origin) / out.texel) * out.texel;
     view = glm::translate(Matrix4(1), Vector3(-snap, 0)) * view;
     Matrix4 projection = glm::ortho(-out.radius, out.radius, -out.radius, out.radius, 0.0f,
                                     2 * out.radius + kCasterReach);

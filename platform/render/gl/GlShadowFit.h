@@ -14,6 +14,8 @@ struct GlShadowFit {
     Matrix4 textureMatrix{1};
     Vector3 center{0};
     float radius = 0;
+    /// World size of one shadow-map texel.
+    float texel = 0;
 
     /// Fits the shadow camera for `camera` and sunlight arriving from `toSun`.
     static GlShadowFit fit(const Camera& camera, const Vector3& toSun, float shadowDistance, int mapSize);

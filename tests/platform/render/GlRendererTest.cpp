@@ -28,6 +28,23 @@ protected:
         camera.backgroundColor = {0, 0, 0, 1};
         return camera;
     }
+    /// Loads the render-test scene seen straight down from above and returns the floor point
+    /// in the red cube's shadow.
+    Vector3 lookDownOnTheRenderTest() {
+        engine.loadScene("render-test");
+        Camera* camera = Camera::main(engine);
+        camera->transform().setPosition({0, 12, 0});
+        camera->transform().setRotation(rotation::fromEuler({90, 0, 0}));
+        // The sun shines along its forward axis; the shadow falls on the far side of the cube.
+        Vector3 along = engine.scene().find("Sun")->transform().forward();
+        return Vector3(0, 0.9f, 0) + along * (0.9f / -along.y);
+    }
+    /// The mean colour of the square `half` pixels around where the main camera sees `world`.
+    Rgb meanAround(const std::vector<uint8_t>& image, const Vector3& world, int half = 3) {
+        Vector3 p = Camera::main(engine)->worldToScreenPoint(world);
+        int x = int(p.x), y = Screen::height() - int(p.y);
+        return mean(image, x - half, y - half, x + half, y + half);
+    }
     MeshRenderer& makeBall(const Vector3& position) {
         MeshRenderer& ball = makeCube(position, "Ball");
         ball.mesh = Mesh::primitive(PrimitiveType::Sphere);
@@ -53,16 +70,7 @@ TEST_F(RenderGl, TheRenderTestSceneShowsSkyCubeAndFloorWhereTheyBelong) {
 }
 
 TEST_F(RenderGl, TheSunCastsTheCubesShadowOntoTheFloorAtEveryLevelWithShadows) {
-    engine.loadScene("render-test");
-    // Straight down from above: the shadow lies under the sun's direction from the cube.
-    Camera* camera = Camera::main(engine);
-    camera->transform().setPosition({0, 12, 0});
-    camera->transform().setRotation(rotation::fromEuler({90, 0, 0}));
-    // The sun shines along its forward axis; the shadow falls on the far side of the cube.
-    Vector3 along = engine.scene().find("Sun")->transform().forward();
-    Vector3 ground = Vector3(0, 0.9f, 0) + along * (0.9f / -along.y);
-    Vector3 screen = camera->worldToScreenPoint(ground);
-    int x = int(screen.x), y = Screen::height() - int(screen.y);
+    Vector3 inShadow = lookDownOnTheRenderTest();
     GameObject* cube = engine.scene().find("Red Cube");
     std::set<int> lookupsSeen;
     for (int level = 0; level < int(QualitySettings::levels().size()); ++level) {
@@ -72,16 +80,16 @@ TEST_F(RenderGl, TheSunCastsTheCubesShadowOntoTheFloorAtEveryLevelWithShadows) {
         lookupsSeen.insert(q.shadowLookups);
         QualitySettings::setLevel(level);
         cube->setActive(true);
-        Rgb shaded = mean(draw(), x - 3, y - 3, x + 3, y + 3);
+        Rgb shaded = meanAround(draw(), inShadow);
         cube->setActive(false);
-        Rgb open = mean(draw(), x - 3, y - 3, x + 3, y + 3);
+        Rgb open = meanAround(draw(), inShadow);
         EXPECT_LT(shaded.r, open.r * 0.8f) << "the floor behind the cube is darker with the cube there";
     }
     EXPECT_EQ(lookupsSeen, (std::set<int>{1, 4})) << "both shadow filters are drawn";
 }
 
 TEST_F(RenderGl, APointLightBrightensWhatItReachesAndNothingBeyond) {
-    Camera& camera = makeCameraOnBlack({0, 0, -4});
+    makeCameraOnBlack({0, 0, -4});
     makeCube({-1.2f, 0, 0}).transform().setLocalScale(Vector3(1.5f));
     makeCube({1.2f, 0, 0}).transform().setLocalScale(Vector3(1.5f));
     std::vector<uint8_t> unlit = draw();
@@ -93,12 +101,8 @@ TEST_F(RenderGl, APointLightBrightensWhatItReachesAndNothingBeyond) {
     light.intensity = 2;
     light.range = 2.2f;
     std::vector<uint8_t> lit = draw();
-    Vector3 near = camera.worldToScreenPoint({-1.2f, 0, -0.75f});
-    Vector3 far = camera.worldToScreenPoint({1.2f, 0, -0.75f});
-    auto at = [&](const std::vector<uint8_t>& image, const Vector3& p) {
-        int x = int(p.x), y = Screen::height() - int(p.y);
-        return mean(image, x - 4, y - 4, x + 4, y + 4);
-    };
+    Vector3 near(-1.2f, 0, -0.75f), far(1.2f, 0, -0.75f);
+    auto at = [&](const std::vector<uint8_t>& image, const Vector3& p) { return meanAround(image, p, 4); };
     EXPECT_GT(at(lit, near).r, at(unlit, near).r + 0.15f);
     EXPECT_GT(at(lit, near).r, at(lit, near).b + 0.1f) << "in the light's colour";
     EXPECT_NEAR(at(lit, far).r, at(unlit, far).r, 0.02f) << "out of range";
@@ -120,21 +124,15 @@ TEST_F(RenderGl, CutoffHidesTexelsWhoseAlphaIsBelowIt) {
 }
 
 TEST_F(RenderGl, ASurfaceCutOutEntirelyNeitherShowsNorCastsAShadow) {
-    engine.loadScene("render-test");
-    Camera* camera = Camera::main(engine);
-    camera->transform().setPosition({0, 12, 0});
-    camera->transform().setRotation(rotation::fromEuler({90, 0, 0}));
+    Vector3 inShadow = lookDownOnTheRenderTest();
     GameObject& cube = *engine.scene().find("Red Cube");
     cube.getComponent<MeshRenderer>()->material()->setFloat("_Cutoff", 1.0f);  // a hidden wound
     std::vector<uint8_t> cutOut = draw();
     cube.setActive(false);
     std::vector<uint8_t> bare = draw();
-    Vector3 along = engine.scene().find("Sun")->transform().forward();
-    for (Vector3 ground : {Vector3(0, 0.9f, 0) + along * (0.9f / -along.y), Vector3(0, 0, 0)}) {
-        Vector3 screen = camera->worldToScreenPoint(ground);
-        int x = int(screen.x), y = Screen::height() - int(screen.y);
-        Rgb seen = mean(cutOut, x - 3, y - 3, x + 3, y + 3);
-        Rgb without = mean(bare, x - 3, y - 3, x + 3, y + 3);
+    for (Vector3 ground : {inShadow, Vector3(0, 0, 0)}) {
+        Rgb seen = meanAround(cutOut, ground);
+        Rgb without = meanAround(bare, ground);
         EXPECT_NEAR(seen.r, without.r, 0.02f) << "shadow side, then the cube's own place";
     }
 }
