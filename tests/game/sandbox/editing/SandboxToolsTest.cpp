@@ -3,7 +3,7 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 
-#include "InspectorFixture.h"
+#include "EditingFixture.h"
 #include "game/sandbox/ActivateOnStart.h"
 #include "game/sandbox/InspectorToggle.h"
 #include "game/sandbox/SpawnChoice.h"
@@ -15,7 +15,7 @@
 namespace ragbox::test {
 namespace {
 
-class SandboxToolsTest : public InspectorFixture {};
+class SandboxToolsTest : public EditingFixture {};
 
 TEST_F(SandboxToolsTest, TheStartGateOpensOnceAndRemovesItself) {
     GameObject& barrier = box("Barrier", 6, false);

@@ -2,7 +2,7 @@
 // typed values, refusing bad text as a whole, the snapshot taken at enable, delete and spawn.
 #include <glm/geometric.hpp>
 
-#include "InspectorFixture.h"
+#include "EditingFixture.h"
 #include "platform/core/TemplateLibrary.h"
 #include "platform/math/Rotation.h"
 
@@ -11,7 +11,7 @@ namespace {
 
 using Texts = std::array<std::string, 9>;
 
-class InspectorTest : public InspectorFixture {
+class InspectorTest : public EditingFixture {
 protected:
     /// Picks `object` with the pointer and opens the panel on it.
     void inspect(GameObject& object) {

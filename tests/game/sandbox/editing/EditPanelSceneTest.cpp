@@ -1,5 +1,5 @@
-// The inspector showcase scene run headless, with taps and typing played by input scripts
-// through the real input facade onto the inspector panel template: a tapped crate is
+// The editing showcase scene run headless, with taps and typing played by input scripts
+// through the real input facade onto the edit panel template: a tapped crate is
 // selected and named, the panel edits it, spawns the chosen template on the ground ahead
 // (and nothing towards open sky), deletes it, and refuses text that is not a number.
 #include <sys/wait.h>
@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "../SandboxScene.h"
-#include "InspectorFixture.h"
+#include "EditingFixture.h"
 #include "platform/input/ScriptedInputSource.h"
 #include "platform/math/Rotation.h"
 #include "platform/ui/UiRect.h"
@@ -18,7 +18,7 @@
 namespace ragbox::test {
 namespace {
 
-class InspectorSceneTest : public BodyFixture {
+class EditPanelSceneTest : public BodyFixture {
 protected:
     void SetUp() override {
         engine.loadScene("sandbox-editing");
@@ -83,7 +83,7 @@ protected:
     Inspector* inspector = nullptr;
 };
 
-TEST_F(InspectorSceneTest, TappingACrateSelectsItAndThePanelMovesTurnsAndScalesIt) {
+TEST_F(EditPanelSceneTest, TappingACrateSelectsItAndThePanelMovesTurnsAndScalesIt) {
     GameObject& crate = object("Crate");
     EXPECT_EQ(shownName(), "Tap an object");
     tapWorld(crate);
@@ -117,7 +117,7 @@ TEST_F(InspectorSceneTest, TappingACrateSelectsItAndThePanelMovesTurnsAndScalesI
     EXPECT_EQ(editor->selectedBody.get(), &crate) << "nor did taps between the controls";
 }
 
-TEST_F(InspectorSceneTest, SpawnPlacesTheChosenTemplateOnTheGroundAheadAndNothingTowardsTheSky) {
+TEST_F(EditPanelSceneTest, SpawnPlacesTheChosenTemplateOnTheGroundAheadAndNothingTowardsTheSky) {
     tapUi("Bar/Toggle");
     tapUi("Panel/Booster");
     EXPECT_TRUE(panelPart("Panel/Booster/Chosen").activeSelf());
@@ -140,7 +140,7 @@ TEST_F(InspectorSceneTest, SpawnPlacesTheChosenTemplateOnTheGroundAheadAndNothin
     EXPECT_EQ(rootsNamed("Booster"), before + 1) << "nothing spawned facing open sky";
 }
 
-TEST_F(InspectorSceneTest, DeleteRemovesTheSelectionAndBadTextLeavesItUntouched) {
+TEST_F(EditPanelSceneTest, DeleteRemovesTheSelectionAndBadTextLeavesItUntouched) {
     GameObject& crate = object("Crate2");
     tapWorld(crate);
     ASSERT_EQ(editor->selectedBody.get(), &crate);
@@ -163,7 +163,7 @@ TEST_F(InspectorSceneTest, DeleteRemovesTheSelectionAndBadTextLeavesItUntouched)
     EXPECT_EQ(shownName(), "Crate2") << "the name stays";
 }
 
-TEST_F(InspectorSceneTest, TheStartButtonDropsThePrizesThroughTheBarrierOnce) {
+TEST_F(EditPanelSceneTest, TheStartButtonDropsThePrizesThroughTheBarrierOnce) {
     GameObject& prize = object("Prize1");
     ASSERT_FALSE(prize.activeSelf());
     UiScreenRect r = object("StartGate/StartButton").getComponent<UiRect>()->screenRect();
@@ -176,7 +176,7 @@ TEST_F(InspectorSceneTest, TheStartButtonDropsThePrizesThroughTheBarrierOnce) {
     EXPECT_LT(prize.transform().position().y, 1) << "fell through the barrier to the ground";
 }
 
-TEST(InspectorShowcase, RunsHeadlessFromTheCommandLineWithoutErrors) {
+TEST(EditingShowcase, RunsHeadlessFromTheCommandLineWithoutErrors) {
     std::string command = std::string(RAGBOX_BINARY_DIR) +
                           "/bin/ragbox --headless --scene sandbox-editing --frames 120 "
                           "--settings :memory: 2>&1";

@@ -18,9 +18,9 @@
 
 namespace ragbox::test {
 
-class InspectorFixture : public BodyFixture {
+class EditingFixture : public BodyFixture {
 protected:
-    InspectorFixture() {
+    EditingFixture() {
         queue = &engine.input().addSource(std::make_unique<QueuedInputSource>()).pending();
         nameText = scene().createObject("Name").addComponent<Text>();
         editor = scene().createObject("Editor").addComponent<Editor>();

@@ -1,6 +1,6 @@
 // Picking with the pointer through the real input facade: what a press selects, what a miss
 // and a press on a UI control leave alone.
-#include "InspectorFixture.h"
+#include "EditingFixture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -9,7 +9,7 @@
 namespace ragbox::test {
 namespace {
 
-class EditorTest : public InspectorFixture {};
+class EditorTest : public EditingFixture {};
 
 TEST_F(EditorTest, APressSelectsTheObjectOfTheStruckBodyAndShowsItsName) {
     struct Case {
