@@ -35,7 +35,7 @@ Routine NPCgun::Shoot() {
     WeaponEffects::playPitched(*this, require(gunAS, "gunAS"), shootSound, lowestPitch,
                                highestPitch);
     WeaponEffects::muzzleFlash(*this, flash, flashPos);
-    ShotSpec shot{&transform(), shotFragments, spreadAngle, range, kDefaultRaycastLayers,
+    ShotParameters shot{&transform(), shotFragments, spreadAngle, range, kDefaultRaycastLayers,
                   impactForce, bloodEffect, impactEffect, bloodHole, true, nullptr};
     shot.damage = [this](GameObject& struck) { hurtPlayer(struck); };
     co_await ShotRays::fire(*this, std::move(shot));

@@ -11,7 +11,7 @@
 
 namespace ragbox {
 
-Routine ShotRays::fire(Behaviour& owner, ShotSpec shot) {
+Routine ShotRays::fire(Behaviour& owner, ShotParameters shot) {
     for (int i = 0; i < shot.fragments; ++i) {
         Transform& muzzle = owner.require(shot.muzzle, "muzzle");
         Vector3 direction = spreadDirection(owner.random(), muzzle.forward(), shot.spreadAngle);
@@ -47,7 +47,7 @@ void ShotRays::secondPush(const Ref<Rigidbody>& struck, const Vector3& normal) {
     if (Rigidbody* body = struck.get()) body->addForce(-normal * kKinematicPush);
 }
 
-void ShotRays::strike(Behaviour& owner, const ShotSpec& shot, const RaycastHit& hit) {
+void ShotRays::strike(Behaviour& owner, const ShotParameters& shot, const RaycastHit& hit) {
     GameObject& struck = *hit.gameObject();
     if (shot.damage) shot.damage(struck);
     bool human = struck.compareTag("NPC");
@@ -55,7 +55,7 @@ void ShotRays::strike(Behaviour& owner, const ShotSpec& shot, const RaycastHit& 
     if (human) stickHole(owner, shot, hit);
 }
 
-void ShotRays::spawnEffect(Behaviour& owner, const ShotSpec& shot, const RaycastHit& hit,
+void ShotRays::spawnEffect(Behaviour& owner, const ShotParameters& shot, const RaycastHit& hit,
                            bool flesh) {
     const Ref<GameObject>& effect = flesh ? shot.bloodEffect : shot.impactEffect;
     GameObject& spawned = owner.spawn(owner.require(effect, flesh ? "bloodEffect" : "impactEffect"),
@@ -63,7 +63,7 @@ void ShotRays::spawnEffect(Behaviour& owner, const ShotSpec& shot, const Raycast
     owner.destroy(spawned, kEffectLife);
 }
 
-void ShotRays::stickHole(Behaviour& owner, const ShotSpec& shot, const RaycastHit& hit) {
+void ShotRays::stickHole(Behaviour& owner, const ShotParameters& shot, const RaycastHit& hit) {
     GameObject& hole = owner.spawn(owner.require(shot.bloodHole, "bloodHole"), hit.point,
                                    rotation::fromToRotation(axis::forward, hit.normal));
     // On the struck collider's own object, so that the hole moves with that body part.

@@ -24,7 +24,7 @@ class Rigidbody;
 class Transform;
 
 /// One shot's settings, copied into the running shot so later field changes do not touch it.
-struct ShotSpec {
+struct ShotParameters {
     /// Rays leave from its position, around its forward axis.
     Ref<Transform> muzzle;
     int fragments = 8;
@@ -55,7 +55,7 @@ public:
     static constexpr float kEffectLife = 2;
 
     /// Casts every ray of one shot on behalf of `owner` (which owns the routine).
-    static Routine fire(Behaviour& owner, ShotSpec shot);
+    static Routine fire(Behaviour& owner, ShotParameters shot);
     /// A direction within `spreadAngle` degrees of `forward`: the look rotation turned
     /// towards a uniformly random rotation by a random angle (rotation drawn first).
     static Vector3 spreadDirection(Random& random, const Vector3& forward, float spreadAngle);
@@ -66,10 +66,10 @@ public:
     static void secondPush(const Ref<Rigidbody>& struck, const Vector3& normal);
 
 private:
-    static void strike(Behaviour& owner, const ShotSpec& shot, const RaycastHit& hit);
-    static void spawnEffect(Behaviour& owner, const ShotSpec& shot, const RaycastHit& hit,
+    static void strike(Behaviour& owner, const ShotParameters& shot, const RaycastHit& hit);
+    static void spawnEffect(Behaviour& owner, const ShotParameters& shot, const RaycastHit& hit,
                             bool flesh);
-    static void stickHole(Behaviour& owner, const ShotSpec& shot, const RaycastHit& hit);
+    static void stickHole(Behaviour& owner, const ShotParameters& shot, const RaycastHit& hit);
 };
 
 }  // namespace ragbox

@@ -71,7 +71,7 @@ Routine eventGun::Shoot() {
     WeaponEffects::playPitched(*this, require(gunAS, "gunAS"), shootSound, lowestPitch,
                                highestPitch);
     WeaponEffects::muzzleFlash(*this, flash, flashPos);
-    ShotSpec shot{&transform(), shotFragments, spreadAngle, range, mask, impactForce,
+    ShotParameters shot{&transform(), shotFragments, spreadAngle, range, mask, impactForce,
                   bloodEffect, impactEffect, bloodHole, false, nullptr};
     shot.damage = [amount = damage](GameObject& struck) {
         if (auto* part = struck.getComponent<DamageSystem>()) part->TakeDamage(amount);

@@ -163,7 +163,7 @@ Routine gun::Shoot() {
     Camera& view = require(fpsCam, "fpsCam");
     view.setFieldOfView(kKickStart);
     IncreasingFOV = true;
-    ShotSpec shot{&view.transform(), shotFragments, spreadAngle, range, mask, impactForce,
+    ShotParameters shot{&view.transform(), shotFragments, spreadAngle, range, mask, impactForce,
                   bloodEffect, impactEffect, bloodHole, false, nullptr};
     float damage = damageFor(gunStrength, bulletSize);
     shot.damage = [damage](GameObject& struck) {
