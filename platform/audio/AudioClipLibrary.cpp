@@ -1,4 +1,5 @@
 #include "platform/audio/AudioClipLibrary.h"
+#include "BuildPaths.h"
 
 #include <charconv>
 #include <cstdlib>

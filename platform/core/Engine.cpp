@@ -1,4 +1,5 @@
 #include "platform/core/Engine.h"
+#include "BuildPaths.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,4 +1,5 @@
 #include "platform/render/RenderAssets.h"
+#include "BuildPaths.h"
 
 #include <filesystem>
 #include <map>

@@ -1,6 +1,7 @@
 // Scene changes that carry one object across, buttons and keys that raise events, pausing,
 // quality levels, switching behaviours, trigger volumes, and the stored volumes.
 #include "game/meta/ButtonToNextScene.h"
+#include "BuildPaths.h"
 #include "game/meta/MusicMaster.h"
 #include "game/meta/Pause.h"
 #include "game/meta/PressEvent.h"

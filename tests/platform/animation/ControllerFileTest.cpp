@@ -1,5 +1,6 @@
 // Faults in controller files name the file and the place; the shipped controllers load.
 #include "AnimationFixture.h"
+#include "BuildPaths.h"
 #include "platform/animation/ControllerParser.h"
 #include "platform/core/LoadError.h"
 

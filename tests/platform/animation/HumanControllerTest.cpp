@@ -1,5 +1,6 @@
 // The shipped human controller on a whole body: it walks with a footstep at each foot
 // contact, and the game's bool parameters take it to the poses they name.
+#include "BuildPaths.h"
 #include "AnimationFixture.h"
 
 namespace ragbox::test {

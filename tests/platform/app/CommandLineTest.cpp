@@ -1,5 +1,6 @@
 // Runs the real `ragbox` program as a player or a test script would.
 #include <gtest/gtest.h>
+#include "BuildPaths.h"
 #include <sys/wait.h>
 
 #include <array>

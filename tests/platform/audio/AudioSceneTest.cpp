@@ -1,5 +1,6 @@
 // Audio components in scene files: fields, clip references, copies and errors.
 #include <gtest/gtest.h>
+#include "BuildPaths.h"
 
 #include <fstream>
 #include <memory>

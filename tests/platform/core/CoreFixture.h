@@ -1,5 +1,6 @@
 #pragma once
 // A headless engine with a few small behaviours that record what the engine does to them.
+#include "BuildPaths.h"
 #include <gtest/gtest.h>
 
 #include <string>

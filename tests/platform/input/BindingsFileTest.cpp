@@ -1,6 +1,7 @@
 // Bindings files: the shipped defaults, a player's copy over them, and bad files that are
 // reported with their file and place and change nothing.
 #include <stdlib.h>
+#include "BuildPaths.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,5 +1,6 @@
 // The input script: its parser's errors and a script driving Input over frames.
 #include <gtest/gtest.h>
+#include "BuildPaths.h"
 
 #include <filesystem>
 #include <fstream>

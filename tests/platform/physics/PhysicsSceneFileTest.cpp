@@ -1,4 +1,5 @@
 #include "PhysicsFixture.h"
+#include "BuildPaths.h"
 #include "platform/core/LoadError.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/physics/CapsuleCollider.h"

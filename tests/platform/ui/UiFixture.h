@@ -1,6 +1,7 @@
 #pragma once
 // A headless engine with the UI module on an 800×600 screen, one canvas, and an input queue
 // that tests report pointer, keys and typed text into between frames.
+#include "BuildPaths.h"
 #include <gtest/gtest.h>
 
 #include <memory>

@@ -2,6 +2,7 @@
 // fire), the shotgun's scattered rays and the hits they hand over, the spray gun's growing
 // spread, the twin-stick shooter and the delayed reload.
 #include <type_traits>
+#include "BuildPaths.h"
 
 #include "InteractionFixture.h"
 #include "game/library/interaction/GunHit.h"

@@ -3,6 +3,7 @@
 // selected and named, the panel edits it, spawns the chosen template on the ground ahead
 // (and nothing towards open sky), deletes it, and refuses text that is not a number.
 #include <sys/wait.h>
+#include "BuildPaths.h"
 
 #include <array>
 #include <cstdio>
