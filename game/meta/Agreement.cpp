@@ -1,22 +1,11 @@
 #include "game/meta/Agreement.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "game/library/spawning/ReportMissing.h"
 #include "platform/core/Engine.h"
+#include "platform/core/TextCase.h"
 #include "platform/settings/SettingsStore.h"
 
 namespace ragbox {
-namespace {
-
-std::string lowerCase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
-}  // namespace
 
 bool Agreement::isReserved(const std::string& name) {
     return name == kDeveloperName || name == kStudioName;

@@ -29,16 +29,17 @@ uint64_t RoutineScheduler::start(Component& owner, std::string name, Routine rou
 uint64_t RoutineScheduler::startChild(uint64_t parentId, Routine child) {
     const Entry* parent = find(parentId);
     if (!parent) return 0;
-    return adopt(parent->owner, parent->name, std::move(child));
+    return adopt(parent->owner, parent->name, std::move(child), parentId);
 }
 
-uint64_t RoutineScheduler::adopt(ObjectId owner, std::string name, Routine routine) {
+uint64_t RoutineScheduler::adopt(ObjectId owner, std::string name, Routine routine,
+                                 uint64_t parent) {
     Routine::Handle handle = routine.release();
     if (!handle) return 0;
     uint64_t id = nextId_++;
     handle.promise().scheduler = this;
     handle.promise().id = id;
-    entries_.push_back({id, owner, std::move(name), handle, 0, 0});
+    entries_.push_back({id, owner, std::move(name), handle, 0, 0, false, parent});
     bool alive = step(entries_.size() - 1);
     return alive ? id : 0;
 }
@@ -64,9 +65,24 @@ bool RoutineScheduler::step(size_t index) {
         entry->stopped = true;
     }
     if (handle.done()) entry->stopped = true;
-    if (entry->stopped) return false;
-    markWaitStart(*entry);
-    return true;
+    if (!entry->stopped) {
+        markWaitStart(*entry);
+        return true;
+    }
+    resumeParent(entry->parent, id);
+    return false;
+}
+
+// Waiting for the next routine step instead would put the parent a frame behind every
+// nested routine it awaits.
+void RoutineScheduler::resumeParent(uint64_t parentId, uint64_t childId) {
+    Entry* parent = find(parentId);
+    if (!parent || parent->stopped || !ObjectTable::instance().lookup(parent->owner)) return;
+    const WaitState& wait = parent->handle.promise().wait;
+    // A child that ends inside its starting call finds its parent not yet suspended on it;
+    // the awaiter then simply carries on.
+    if (wait.kind != WaitState::Kind::Child || wait.child != childId) return;
+    step(static_cast<size_t>(parent - entries_.data()));
 }
 
 void RoutineScheduler::markWaitStart(Entry& entry) {

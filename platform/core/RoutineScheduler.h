@@ -49,16 +49,19 @@ private:
         ObjectId owner;
         std::string name;
         Routine::Handle handle;
-        double waitStart;    // game or real time at which the current wait began
-        int waitFrame;       // frame in which the current wait began
+        double waitStart;     // game or real time at which the current wait began
+        int waitFrame;        // frame in which the current wait began
         bool stopped = false;
+        uint64_t parent = 0;  // the routine that awaits this one, if any
     };
 
     Entry* find(uint64_t id);
     const Entry* find(uint64_t id) const;
-    uint64_t adopt(ObjectId owner, std::string name, Routine routine);
+    uint64_t adopt(ObjectId owner, std::string name, Routine routine, uint64_t parent = 0);
     /// Resumes one entry; returns false once it is finished or was stopped.
     bool step(size_t index);
+    /// Resumes the routine awaiting `childId` right away, as a plain call would return.
+    void resumeParent(uint64_t parentId, uint64_t childId);
     bool due(const Entry& entry, Phase phase) const;
     void markWaitStart(Entry& entry);
     void removeFinished();

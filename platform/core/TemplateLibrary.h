@@ -1,6 +1,7 @@
 #pragma once
-// Templates are loaded once from assets/templates/NAME.json into a scene that never runs
-// (the store) and stay immutable there; spawning copies them into the live scene.
+// Templates are loaded once from assets/templates/NAME.json (or from the templates/ folder
+// beside the scene or template that names them, when it has that file) into a scene that
+// never runs (the store) and stay immutable there; spawning copies them into the live scene.
 #include <map>
 #include <string>
 #include <vector>
@@ -19,7 +20,7 @@ public:
     /// The template's root, loading it on first use. Throws LoadError naming the template
     /// file (or, with `from`, the place in the file that asked for it).
     GameObject& get(const std::string& name, const LoadContext* from = nullptr);
-    /// A template already loaded, or null.
+    /// A template of the project's folder already loaded (or one added in code), or null.
     GameObject* find(const std::string& name) const;
     /// Whether `name` is being loaded right now (nesting it now would be a cycle).
     bool isLoading(const std::string& name) const;
@@ -30,6 +31,7 @@ public:
 
 private:
     std::string fileOf(const std::string& name, const LoadContext* from) const;
+    std::string keyOf(const std::string& name, const std::string& file) const;
 
     Engine& engine_;
     std::string folder_;

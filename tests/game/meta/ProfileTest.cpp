@@ -8,6 +8,7 @@
 #include "game/meta/MoneySystem.h"
 #include "game/meta/accountloader.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/TextCase.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "tests/game/meta/MetaFixture.h"
@@ -49,6 +50,23 @@ TEST(Agreement, ACapitalisedNameTurnsLowerCaseAndConfirmingStoresItAndMovesOn) {
     EXPECT_TRUE(screen.shown("Canvas/Intro"));
     EXPECT_EQ(run.component<Text>("Canvas/Intro/Welcome").text, "ragdoll fan");
     EXPECT_FALSE(screen.shown("Canvas/Intro/VIP"));
+}
+
+TEST(Agreement, NamesInOtherScriptsAreLowerCasedAndStoredAsTyped) {
+    for (const char* typed : {"ÉLODIE Ørsted", "ΣΟΦΊΑ", "Аня Żółć"}) {
+        MetaRun run;
+        AgreementScreen screen(run);
+        screen.type(typed);
+        const std::string lower = lowerCase(std::string(typed));
+        EXPECT_NE(lower, typed);
+        EXPECT_EQ(screen.name().text(), lower) << typed;
+        screen.agreement().UpdateName();
+        EXPECT_EQ(run.settings().getString("Name"), lower) << typed;
+    }
+    MetaRun run;
+    AgreementScreen screen(run);
+    screen.type("ÉLODIE");
+    EXPECT_EQ(screen.name().text(), "élodie");
 }
 
 TEST(Agreement, AnEmptyNameCannotBeConfirmed) {

@@ -30,6 +30,21 @@ public:
         co_await child();
         steps.push_back("parent end");
     }
+    /// Notes the frame of each step, two levels deep, for the frame a parent resumes in.
+    Routine innermost(int waits) {
+        for (int i = 0; i < waits; ++i) co_await wait::nextFrame();
+        steps.push_back("innermost end " + std::to_string(frame()));
+    }
+    Routine middle(int waits) {
+        co_await innermost(waits);
+        steps.push_back("middle end " + std::to_string(frame()));
+    }
+    Routine outer(int waits) {
+        co_await middle(waits);
+        steps.push_back("outer end " + std::to_string(frame()));
+        co_await wait::nextFrame();
+        steps.push_back("outer next " + std::to_string(frame()));
+    }
     Routine failing() {
         co_await wait::nextFrame();
         throw std::runtime_error("boom inside");
@@ -40,6 +55,7 @@ public:
             co_await wait::nextFrame();
         }
     }
+    int frame() const { return time().frameCount(); }
     static void describe(TypeBuilder<Stepper>& t) { t.routine("loop", &Stepper::loop); }
 };
 
@@ -82,12 +98,32 @@ TEST_F(RoutineTest, UntilIsCheckedFromTheNextFrame) {
     EXPECT_EQ(stepper().steps, (std::vector<std::string>{"condition met"}));
 }
 
-TEST_F(RoutineTest, AwaitingAChildRoutineResumesWhenTheChildFinishes) {
+TEST_F(RoutineTest, AwaitingAChildRoutineResumesInTheFrameTheChildFinishes) {
     stepper().startRoutine(stepper().parent());
     EXPECT_EQ(stepper().steps, (std::vector<std::string>{"parent start", "child start"}));
-    frames(2);
+    frames(1);
     EXPECT_EQ(stepper().steps,
               (std::vector<std::string>{"parent start", "child start", "child end", "parent end"}));
+}
+
+TEST_F(RoutineTest, NestedAwaitsAllResumeInTheFrameTheInnermostEnds) {
+    struct Case {
+        int waits;
+        const char* what;
+    };
+    for (Case c : {Case{0, "an innermost routine that never waits"}, Case{1, "one frame"},
+                   Case{3, "three frames"}}) {
+        stepper().steps.clear();
+        const int start = stepper().frame();
+        stepper().startRoutine(stepper().outer(c.waits));
+        frames(c.waits + 1);
+        const std::string end = std::to_string(start + c.waits);
+        EXPECT_EQ(stepper().steps,
+                  (std::vector<std::string>{"innermost end " + end, "middle end " + end,
+                                            "outer end " + end,
+                                            "outer next " + std::to_string(start + c.waits + 1)}))
+            << c.what;
+    }
 }
 
 TEST_F(RoutineTest, StopsByNameAndByStopAll) {

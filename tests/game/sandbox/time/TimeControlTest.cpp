@@ -50,14 +50,14 @@ TEST_F(TimeControlTest, SlowTimeEasesDownHoldsAndEasesBackInRealTime) {
     service.SlowTime();
     const float t0 = now();
     float lowest = 1;
-    while (now() - t0 < 0.5f - 1e-4f) {
+    while (now() - t0 < 0.5f) {
         frames(1);
         const float fraction = std::min((now() - t0) / 0.5f, 1.0f);
         EXPECT_NEAR(scale(), 1 - 0.5f * fraction, 0.021f) << "eases with real, not game, time";
         lowest = std::min(lowest, scale());
     }
-    frames(1);
-    EXPECT_FLOAT_EQ(scale(), 0.5f);
+    EXPECT_FLOAT_EQ(scale(), 0.5f) << "the frame whose real time ends the ease-in reads 0.5, "
+                                      "not the last eased value";
     while (now() - t0 < 5.49f) {
         frames(1);
         ASSERT_FLOAT_EQ(scale(), 0.5f) << "held at " << now() - t0;
@@ -70,6 +70,27 @@ TEST_F(TimeControlTest, SlowTimeEasesDownHoldsAndEasesBackInRealTime) {
     }
     EXPECT_EQ(scale(), 1.0f) << "ends exactly at 1";
     EXPECT_FLOAT_EQ(step(), 0.02f) << "TimeSlow never changes the physics step";
+}
+
+TEST_F(TimeControlTest, EachEasingEndsAtItsTargetInTheFrameItsRealTimeRunsOut) {
+    TimeSlow& service = buildTimeSlow();
+    for (float transition : {0.49f, 0.3f, 0.25f}) {
+        service.SlowTime(0.5f, 0.2f, transition);
+        float t0 = now();
+        while (now() - t0 < transition) {
+            EXPECT_GT(scale(), 0.5f) << transition << " s: still easing in";
+            frames(1);
+        }
+        EXPECT_FLOAT_EQ(scale(), 0.5f) << transition << " s: the nested ease-in has just ended";
+        t0 = now();
+        while (now() - t0 < 0.2f) frames(1);
+        t0 = now();
+        while (now() - t0 < transition) {
+            EXPECT_LT(scale(), 1.0f) << transition << " s: still easing out";
+            frames(1);
+        }
+        EXPECT_EQ(scale(), 1.0f) << transition << " s: the ease-out has just ended";
+    }
 }
 
 TEST_F(TimeControlTest, ZeroTransitionJumpsAndARepeatedRequestRestartsFromOne) {
