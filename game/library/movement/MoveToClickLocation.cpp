@@ -8,6 +8,7 @@
 #include "platform/math/VectorMath.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RaycastHit.h"
+#include "platform/render/Gizmos.h"
 #include "platform/render/Ray.h"
 
 namespace ragbox {
@@ -27,8 +28,25 @@ void MoveToClickLocation::pickDestination() {
     Camera& camera = movement::requireMainCamera(engine());
     Ray ray = camera.screenPointToRay(input().mousePosition());
     RaycastHit hit;
-    if (Physics::raycast(engine(), ray.origin, ray.direction, hit, Physics::kInfinity, movementLayer)) {
+    if (Physics::raycast(engine(), ray.origin, ray.direction, hit, Physics::kInfinity,
+                         movementLayer)) {
+        holdLine(transform().position(), targetPosition);
         targetPosition = hit.point;
+    }
+}
+
+void MoveToClickLocation::holdLine(const Vector3& from, const Vector3& to) {
+    const double now = time().timeAsDouble();
+    std::erase_if(heldLines_, [now](const HeldLine& held) { return held.until <= now; });
+    heldLines_.push_back({{from, to, Color{1, 1, 1, 1}}, now + kLineSeconds});
+}
+
+void MoveToClickLocation::onDrawGizmos(Gizmos& gizmos) {
+    const double now = time().timeAsDouble();
+    for (const HeldLine& held : heldLines_) {
+        if (held.until <= now) continue;
+        gizmos.color = held.line.color;
+        gizmos.drawLine(held.line.from, held.line.to);
     }
 }
 

@@ -7,14 +7,18 @@
 // Before the first click the destination is the world origin, so the object heads there from
 // the first frame. A click that hits nothing keeps the old destination. A click with no main
 // camera stops that frame's tick (the engine logs it); frames without a click need none.
-// The white development line from the object to its old destination is not drawn: Ragbox has
-// no editor view, and the line is a development aid only.
+// Each new destination leaves a white development line from where the object stood to the
+// old destination, shown for one second of game time in a development view's gizmo pass.
+#include <vector>
+
 #include "platform/core/Behaviour.h"
 #include "platform/core/TypeBuilder.h"
+#include "platform/render/GizmoDrawer.h"
+#include "platform/render/GizmoLine.h"
 
 namespace ragbox {
 
-class MoveToClickLocation : public Behaviour {
+class MoveToClickLocation : public Behaviour, public GizmoDrawer {
 public:
     /// Units per second towards the destination.
     float movementSpeed = 1;
@@ -25,11 +29,22 @@ public:
     /// The destination (internal state).
     Vector3 targetPosition{0};
 
+    /// How long a development line stays, in seconds of game time.
+    static constexpr float kLineSeconds = 1;
+
     void onFrame() override;
+    void onDrawGizmos(Gizmos& gizmos) override;
     static void describe(TypeBuilder<MoveToClickLocation>& t);
 
 private:
+    struct HeldLine {
+        GizmoLine line;
+        double until;
+    };
     void pickDestination();
+    void holdLine(const Vector3& from, const Vector3& to);
+
+    std::vector<HeldLine> heldLines_;
 };
 
 }  // namespace ragbox

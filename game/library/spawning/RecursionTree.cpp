@@ -4,6 +4,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/math/Rotation.h"
+#include "platform/render/Gizmos.h"
 
 namespace ragbox {
 
@@ -54,6 +55,12 @@ void RecursionTree::sway() {
     Quaternion target = rotation::rotateTowards(originalRotation, goalRotation, windAngle);
     float step = random().range(0.0f, windAngle * time().deltaTime());
     transform().setRotation(rotation::rotateTowards(transform().rotation(), target, step));
+}
+
+void RecursionTree::onDrawGizmos(Gizmos& gizmos) {
+    if (!root) return;
+    const Vector3 from = transform().position();
+    gizmos.drawLine(from, from + goalRotation * transform().forward());
 }
 
 void RecursionTree::WindChange() {

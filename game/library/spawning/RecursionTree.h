@@ -13,16 +13,17 @@
 // independent chains of "WindChange" calls running, each every `minWindChangeTime` to
 // `maxWindChangeTime` seconds.
 //
-// The root's development-view ray along the wind is not drawn: the engine has no debug line
-// drawing.
+// The root shows the wind in a development view's gizmo pass: a unit ray from its position
+// along its forward axis turned by the wind goal. Play draws nothing.
 #include <vector>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/TypeBuilder.h"
+#include "platform/render/GizmoDrawer.h"
 
 namespace ragbox {
 
-class RecursionTree : public Behaviour {
+class RecursionTree : public Behaviour, public GizmoDrawer {
 public:
     /// The wind goal every tree leans towards; identity until the first WindChange.
     static Quaternion goalRotation;
@@ -48,6 +49,7 @@ public:
     void onFrame() override;
     /// Picks a new shared wind goal and schedules the next change ("WindChange").
     void WindChange();
+    void onDrawGizmos(Gizmos& gizmos) override;
     static void describe(TypeBuilder<RecursionTree>& t);
 
 private:

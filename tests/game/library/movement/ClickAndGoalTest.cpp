@@ -8,6 +8,7 @@
 #include "game/library/movement/MoveToGoalWithCallback.h"
 #include "platform/math/Rotation.h"
 #include "platform/math/VectorMath.h"
+#include "platform/render/GizmoPass.h"
 #include "platform/render/Screen.h"
 
 namespace ragbox::test {
@@ -81,6 +82,32 @@ TEST_F(LibraryMovementClick, AClickWithoutAMainCameraIsLoggedAndFramesWithoutCli
     expectNear(walker.transform().position(), Vector3(0, 0, 1), 0);  // that frame's tick stopped
     steps();
     expectNear(walker.transform().position(), Vector3(0, 0, 1 - kStep), 1e-5f);
+}
+
+TEST_F(LibraryMovementClick, EachNewDestinationLeavesAWhiteLineToTheOldOneForOneSecond) {
+    mainCamera(Vector3(4, 10, 2), -axis::up);
+    auto& walker = behaviourAt<MoveToClickLocation>("Walker", Vector3(0, 0, -3));
+    walker.targetPosition = Vector3(-1, 0, 0);
+    EXPECT_TRUE(GizmoPass::run(engine, nullptr).empty()) << "no click, no line";
+    const Vector3 clickedFrom = walker.transform().position();
+    clickAt(kCentre);
+    std::vector<GizmoLine> lines = GizmoPass::run(engine, nullptr);
+    ASSERT_EQ(lines.size(), 1u);
+    expectNear(lines[0].from, clickedFrom, 1e-5f);
+    expectNear(lines[0].to, Vector3(-1, 0, 0), 1e-5f);
+    EXPECT_EQ(lines[0].color, (Color{1, 1, 1, 1}));
+
+    steps(20);
+    clickAt(kCentre);  // the same point again: a second line, from further on
+    lines = GizmoPass::run(engine, nullptr);
+    ASSERT_EQ(lines.size(), 2u);
+    expectNear(lines[1].to, Vector3(4, 0, 2), 1e-3f);
+    steps(30);  // 1.04 s after the first click, 0.6 s after the second
+    lines = GizmoPass::run(engine, nullptr);
+    ASSERT_EQ(lines.size(), 1u) << "the first line has gone after its second";
+    expectNear(lines[0].to, Vector3(4, 0, 2), 1e-3f);
+    steps(25);
+    EXPECT_TRUE(GizmoPass::run(engine, nullptr).empty());
 }
 
 /// A glide whose arrivals are counted by a code listener.

@@ -2,6 +2,7 @@
 // twigs are parented, and how the shared wind moves them.
 #include "game/library/spawning/RecursionTree.h"
 #include "platform/math/Rotation.h"
+#include "platform/render/GizmoPass.h"
 #include "tests/game/library/spawning/SpawningFixture.h"
 
 namespace ragbox::test {
@@ -27,13 +28,14 @@ TEST_F(LibraryRecursionTreeTest, FractionalIterationsStopAndFractionalSplitsRoun
         float iterations, splits;
         int twigs;
     };
-    const Case cases[] = {{3, 3, 39},  {0.5f, 3, 0}, {1, 2.5f, 3}, {2, 2.5f, 12},
+    const Case cases[] = {{3, 3, 39},   {0.5f, 3, 0}, {1, 2.5f, 3}, {2, 2.5f, 12},
                           {1.5f, 2, 2}, {3, 0, 0},    {2.2f, 1, 2}};
     for (const Case& c : cases) {
         SpawningWorld world;
         plantTree(world, c.iterations, c.splits);
         world.frames(8);
-        EXPECT_EQ(world.countOf("Twig"), c.twigs) << "iterations " << c.iterations << " splits " << c.splits;
+        EXPECT_EQ(world.countOf("Twig"), c.twigs)
+            << "iterations " << c.iterations << " splits " << c.splits;
         EXPECT_EQ(world.log().errorCount(), 0);
     }
 }
@@ -49,8 +51,8 @@ TEST_F(LibraryRecursionTreeTest, ChildrenGrowAtTheTipAndAreParentedInTheFirstFra
     for (GameObject* twig : copiesOf("Twig")) {
         EXPECT_EQ(twig->transform().parent(), &tree.transform());
         expectNear(twig->transform().position(), Vector3(0, 3, 0), 1e-4f);
-        const float spread = glm::degrees(std::acos(glm::clamp(
-            glm::dot(twig->transform().forward(), Vector3(0, 1, 0)), -1.0f, 1.0f)));
+        const float spread = glm::degrees(std::acos(
+            glm::clamp(glm::dot(twig->transform().forward(), Vector3(0, 1, 0)), -1.0f, 1.0f)));
         EXPECT_LE(spread, 30.01f);
         auto* grown = twig->getComponent<RecursionTree>();
         EXPECT_FALSE(grown->root);
@@ -73,6 +75,19 @@ TEST_F(LibraryRecursionTreeTest, TwigsSwayTowardsTheSharedWindWithinTheWindAngle
     EXPECT_GT(largest, 0.5f) << "the wind moves the twig";
     EXPECT_LE(largest, 10.01f) << "but never further than windAngle from its rest pose";
     EXPECT_GT(rotation::angle(RecursionTree::goalRotation, firstGoal), 1e-3f) << "the wind changed";
+}
+
+TEST_F(LibraryRecursionTreeTest, OnlyTheRootDrawsItsWindRayInTheGizmoPass) {
+    RecursionTree& tree = plantTree(*this, 2, 2);
+    tree.transform().setPosition(Vector3(1, 2, 3));
+    frames(3);
+    ASSERT_EQ(countOf("Twig"), 6);
+    const std::vector<GizmoLine> lines = GizmoPass::run(engine, nullptr);
+    ASSERT_EQ(lines.size(), 1u) << "one ray, from the root alone";
+    expectNear(lines[0].from, tree.transform().position(), 1e-5f);
+    const Vector3 along = RecursionTree::goalRotation * tree.transform().forward();
+    expectNear(lines[0].to - lines[0].from, along, 1e-5f);
+    EXPECT_EQ(lines[0].color, (Color{1, 1, 1, 1}));
 }
 
 }  // namespace
