@@ -111,13 +111,12 @@ def write(name, objects):
 def half_pipe():
     """Two ramps meeting in a flat bottom, walled at the sides, for a ball to roll to and fro."""
     ramp = material("showcase_ramp", [0.5, 0.52, 0.6])
-    wall = material("showcase_glass", [0.6, 0.75, 0.9, 0.35])
+    wall = material("showcase_backdrop", [0.45, 0.55, 0.7])
     return [
         box("RampLeft", [-3.4, 1, 2], [4, 0.2, 2], ramp, rotation=[0, 0, -30]),
         box("RampRight", [3.4, 1, 2], [4, 0.2, 2], ramp, rotation=[0, 0, 30]),
         box("Bottom", [0, 0.05, 2], [3.2, 0.1, 2], ramp),
         box("BackWall", [0, 1.2, 3.1], [10, 2.4, 0.2], wall),
-        box("FrontWall", [0, 1.2, 0.9], [10, 2.4, 0.2], wall),
     ]
 
 
@@ -145,7 +144,7 @@ def sound_scene():
         {"type": "AdjustAudioMixerParameter", "mixer": "Mixer", "parameterName": "MusicVolume",
          "value": 0},
     ]}
-    chime = {"name": "Chime", "position": [4, 0.5, -1], "scale": [0.5, 0.5, 0.5], "components": [
+    chime = {"name": "Chime", "position": [1.8, 0.5, -1.5], "scale": [0.5, 0.5, 0.5], "components": [
         renderer("sphere", material("showcase_chime", [0.95, 0.85, 0.3])),
         {"type": "AudioSource", "clip": "synth:ui_click:7", "playOnAwake": False, "volume": 1},
         {"type": "PlaySoundEvent"},
@@ -156,7 +155,7 @@ def sound_scene():
                                                    "synth:impact:3", "synth:click:4"]},
         {"type": "AudioDecay"},
     ]}
-    spectrum = {"name": "Spectrum", "position": [0, 3.6, 3.4], "components": [
+    spectrum = {"name": "Spectrum", "position": [0, 2.6, 3.3], "components": [
         {"type": "LineRenderer", "startWidth": 0.06, "endWidth": 0.06, "useWorldSpace": False,
          "startColor": [1, 0.8, 0.2], "endColor": [1, 0.3, 0.5]},
         {"type": "LineVisualizer", "size": 9, "amplitude": 40, "cutoffSample": 96,
@@ -188,7 +187,7 @@ def sound_scene():
     ]
     write("showcase-sound", [
         *stage([0.3, 0.32, 0.36]),
-        viewer([0, 3.2, -7.5], [14, 0, 0]),
+        viewer([0, 4.2, -9.5], [14, 0, 0]),
         *half_pipe(), ball, music, muffler, mixer, chime, greeter, spectrum, sparks, slow,
         canvas("Sound", lines, controls),
     ])
@@ -264,20 +263,20 @@ def bodies_scene():
     # its angle through HingeJointTarget, 5 degrees inside the hinge's limits.
     arm = [
         box("Post", [-4, 1.5, 2], [0.4, 3, 0.4], post_mat, body={"isKinematic": True}),
-        {"name": "Rig", "position": [-4, 2.8, 1.6], "components": [
+        {"name": "Rig", "position": [-6, 2.8, 1.2], "components": [
             {"type": "Animator", "controller": "showcase_arm"}],
          "children": [{"name": "Bone", "children": [
              {"name": "Ghost", "position": [0, -0.9, 0], "scale": [0.25, 1.8, 0.25],
               "components": [renderer("cube", ghost)]}]}]},
-        {"name": "Arm", "position": [-4, 1.9, 1.3], "components": [
+        {"name": "Arm", "position": [-4, 1.9, 1.2], "components": [
             {"type": "Rigidbody", "mass": 1, "angularDrag": 0.5},
             {"type": "BoxCollider", "size": [0.25, 1.8, 0.25]},
-            {"type": "HingeJoint", "connectedBody": "Post", "axis": [1, 0, 0],
+            {"type": "HingeJoint", "connectedBody": "Post", "axis": [0, 0, 1],
              "anchor": [0, 0.9, 0], "useSpring": True,
              "spring": {"spring": 60, "damper": 4, "targetPosition": 0},
              "useLimits": True, "limits": {"min": -90, "max": 90}},
             {"type": "HingeJointTarget", "hj": "Arm:HingeJoint", "target": "Rig/Bone",
-             "x": True, "invert": False}],
+             "z": True, "invert": True}],
          "children": [{"name": "ArmShape", "scale": [0.25, 1.8, 0.25],
                        "components": [renderer("cube", arm_mat)]}]},
     ]
@@ -288,11 +287,12 @@ def bodies_scene():
     trip = [
         box("Chute", [3, 1.2, 4], [1.2, 0.2, 5], chute, rotation=[-18, 0, 0]),
         {"name": "Ball", "tag": "Ball", "position": [3, 2.3, 6.2], "scale": [0.5, 0.5, 0.5],
-         "components": [{"type": "Rigidbody", "mass": 1},
+         "components": [{"type": "Rigidbody", "mass": 1, "isKinematic": True},
+                        {"type": "eventObject"},
                         {"type": "SphereCollider", "radius": 0.5},
                         renderer("sphere", material("showcase_ball", [0.9, 0.9, 0.9]))]},
-        {"name": "Tripwire", "position": [3, 0.5, 0.6], "components": [
-            {"type": "BoxCollider", "isTrigger": True, "size": [1.6, 1, 0.6]},
+        {"name": "Tripwire", "position": [3, 0.5, 1.2], "components": [
+            {"type": "BoxCollider", "isTrigger": True, "size": [1.6, 1, 0.4]},
             {"type": "entertriggerultra", "Tags": "Ball",
              "OnEnterVolume": [
                  {"target": "Beam/Lamp:eventObject", "operation": "DisconnectFromParent"},
@@ -302,7 +302,7 @@ def bodies_scene():
                  {"target": "Canvas/Tripped", "operation": "SetActive", "argument": True}],
              "OnExitVolume": [
                  {"target": "Canvas/Passed", "operation": "SetActive", "argument": True}]}],
-         "children": [{"name": "Mark", "position": [0, -0.49, 0], "scale": [1.6, 0.02, 0.6],
+         "children": [{"name": "Mark", "position": [0, -0.49, 0], "scale": [1.6, 0.02, 0.4],
                        "components": [renderer("cube", material("showcase_mark", [1, 0.2, 0.2]))]}]},
         {"name": "Beam", "position": [3, 4.2, 0], "children": [
             {"name": "BeamShape", "scale": [3, 0.25, 0.25],
@@ -312,10 +312,10 @@ def bodies_scene():
                 {"type": "SphereCollider", "radius": 0.5},
                 renderer("sphere", lamp),
                 {"type": "eventObject"}]}]},
-        {"name": "Vane", "position": [6, 1.5, 2], "rotation": [0, 65, 0], "components": [
+        {"name": "Vane", "position": [0, 1.8, 5], "rotation": [0, 65, 0], "components": [
             renderer("cube", material("showcase_vane", [0.3, 0.8, 0.4]))],
          "scale": [0.2, 0.2, 1.6]},
-        {"name": "Sign", "position": [6, 0.6, 2], "components": [
+        {"name": "Sign", "position": [0, 0.6, 5], "components": [
             renderer("cube", material("showcase_sign", [0.9, 0.9, 0.3])),
             {"type": "positionClone", "trans": "Sign"}],
          "scale": [0.2, 0.5, 1.6]},
@@ -325,7 +325,9 @@ def bodies_scene():
                 color="#ffcc33ff"), "active": False},
         {**text("Passed", 420, 20, 360, 30, "Tripwire left", 18, color="#ffcc33ff"),
          "active": False},
-        {"name": "Again", "components": [rect(420, -60, 220, 56), {"type": "Image", "color": BUTTON_BLUE},
+        button("Roll", 420, -60, "Roll the ball", [
+            {"target": "Ball:eventObject", "operation": "ActivateRigidbody"}]),
+        {"name": "Again", "components": [rect(420, -130, 220, 56), {"type": "Image", "color": BUTTON_BLUE},
                                          {"type": "Button", "onClick": [
                                              {"target": "Canvas/Again:SceneChanger",
                                               "operation": "LoadScene"}]},
@@ -337,7 +339,7 @@ def bodies_scene():
     lines = [
         "HingeJointTarget: the red arm's hinge chases",
         "  the blue animated bone",
-        "entertriggerultra: the ball trips the red mark",
+        "entertriggerultra: roll the ball over the red mark",
         "eventObject: the lamp lets go and falls",
         "positionClone: the yellow sign turns once to",
         "  the green vane's heading",
@@ -362,11 +364,11 @@ def looks_scene():
         pots.append({"name": name, "position": [-5 + 2 * i, 0.7, 2], "scale": [0.9, 1.4, 0.9],
                      "components": [renderer("cylinder", material("pot_clay", [0.6, 0.6, 0.6])),
                                     {"type": "RandomMat", "Mat": glazes, "OBJ": f"{name}:MeshRenderer"}]})
-    board = {"name": "Board", "position": [0, 2.8, 5], "scale": [4, 2.4, 0.1], "components": [
+    board = {"name": "Board", "position": [0, 3.4, 5], "scale": [4, 2.4, 0.1], "components": [
         renderer("cube", material("board_blank", [0.8, 0.8, 0.8])),
         {"type": "CustomSkin", "url": SKIN_ADDRESS}]}
     # A second board shares the blank material: only the CustomSkin board changes.
-    twin = {"name": "TwinBoard", "position": [5, 2.8, 5], "scale": [2, 1.2, 0.1], "components": [
+    twin = {"name": "TwinBoard", "position": [5, 3.4, 5], "scale": [2, 1.2, 0.1], "components": [
         renderer("cube", material("board_blank", [0.8, 0.8, 0.8]))]}
     controls = [
         {"name": "Reroll", "components": [rect(420, -60, 220, 56), {"type": "Image", "color": BUTTON_BLUE},

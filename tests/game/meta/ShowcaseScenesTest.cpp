@@ -189,8 +189,8 @@ TEST(ShowcaseBodies, TheArmChasesItsBoneAndTheTripwireDropsTheLampAndTurnsTheSig
     float largestTarget = 0;
     // The frame tick reads the pose the animator gave the bone at the end of the frame before.
     auto boneAngle = [&] {
-        const float a = bone.localEulerAngles().x;
-        return a > 180 ? a - 360 : a;
+        const float a = bone.localEulerAngles().z;
+        return -(a > 180 ? a - 360 : a);  // the arm's hinge turns the other way: inverted
     };
     float previous = boneAngle();
     for (int i = 0; i < 250; ++i) {
@@ -203,6 +203,10 @@ TEST(ShowcaseBodies, TheArmChasesItsBoneAndTheTripwireDropsTheLampAndTurnsTheSig
     EXPECT_GT(largestTarget, 60) << "the bone swings wide";
     EXPECT_NEAR(hinge.angle(), hinge.spring().targetPosition, 35) << "the arm follows its target";
 
+    EXPECT_FALSE(run.at("Canvas/Tripped").activeSelf()) << "the ball waits for its button";
+    EXPECT_EQ(lamp.parent(), &run.at("Beam").transform());
+    run.click("Canvas/Roll");
+    run.frames(250);
     EXPECT_TRUE(run.at("Canvas/Tripped").activeSelf()) << "the ball rolled through the tripwire";
     EXPECT_TRUE(run.at("Canvas/Passed").activeSelf()) << "and out of it";
     EXPECT_EQ(lamp.parent(), nullptr) << "eventObject let the lamp go";
