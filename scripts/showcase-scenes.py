@@ -276,7 +276,7 @@ def bodies_scene():
              "spring": {"spring": 60, "damper": 4, "targetPosition": 0},
              "useLimits": True, "limits": {"min": -90, "max": 90}},
             {"type": "HingeJointTarget", "hj": "Arm:HingeJoint", "target": "Rig/Bone",
-             "z": True, "invert": True}],
+             "z": True, "invert": False}],
          "children": [{"name": "ArmShape", "scale": [0.25, 1.8, 0.25],
                        "components": [renderer("cube", arm_mat)]}]},
     ]

@@ -190,7 +190,7 @@ TEST(ShowcaseBodies, TheArmChasesItsBoneAndTheTripwireDropsTheLampAndTurnsTheSig
     // The frame tick reads the pose the animator gave the bone at the end of the frame before.
     auto boneAngle = [&] {
         const float a = bone.localEulerAngles().z;
-        return -(a > 180 ? a - 360 : a);  // the arm's hinge turns the other way: inverted
+        return a > 180 ? a - 360 : a;
     };
     float previous = boneAngle();
     for (int i = 0; i < 250; ++i) {
