@@ -162,8 +162,8 @@ def sound_scene():
          "fftWindow": "BlackmanHarris"},
     ]}
     sparks = {"name": "BassSparks", "position": [0, 0.3, 0.4], "components": [
-        {"type": "SpawnBasedOnAudio", "objectTemplate": "template:weapon_impact_sparks",
-         "spawnThreshold": 0.02, "frequency": 2, "fftWindow": "Hanning"}]}
+        {"type": "SpawnBasedOnAudio", "objectTemplate": "template:showcase_spark",
+         "spawnThreshold": 0.1, "frequency": 2, "fftWindow": "Hanning"}]}
     slow = {"name": "TimeSlow", "components": [{"type": "TimeSlow"}]}
     controls = [
         text("FaderLabel", 420, 40, 300, 30, "Music fader (AdjustAudioMixerParameter)", 17),
@@ -404,19 +404,13 @@ SHOWCASES = [
     ("Camera rigs", "showcase-rigs"),
     ("Bodies", "showcase-bodies"),
     ("Looks", "showcase-looks"),
-    ("Library: audio", "library-audio"),
-    ("Library: forces", "library-forces"),
-    ("Library: movement", "library-movement"),
-    ("Library: spawning", "library-spawning"),
 ]
 
 
 def hall_scene():
     buttons = []
     for i, (label, scene) in enumerate(SHOWCASES):
-        column, row = divmod(i, 4)
-        buttons.append(scene_button(f"Go{i}", -150 + 300 * column, 160 - 75 * row, label, scene,
-                                    w=260))
+        buttons.append(scene_button(f"Go{i}", 0, 160 - 75 * i, label, scene, w=260))
     hall = {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
         text("Title", 0, 280, 700, 60, "Showcases", 44),
         text("Hint", 0, 225, 900, 30, "Every behaviour of the game at work, one room each", 18),

@@ -71,6 +71,7 @@ float degreesBetween(const Quaternion& a, const Quaternion& b) {
 TEST(ShowcaseSound, EverySoundBehaviourIsHeardOrSeenAtWork) {
     Showcase run("showcase-sound");
     float loudestRumble = 0, fastest = 0, lineHeight = 0;
+    int sparks = 0;
     auto& rumble = run.component<AudioSource>("Roller");
     auto& roller = run.component<Rigidbody>("Roller");
     for (int i = 0; i < 250; ++i) {
@@ -83,6 +84,9 @@ TEST(ShowcaseSound, EverySoundBehaviourIsHeardOrSeenAtWork) {
         auto& line = run.component<LineRenderer>("Spectrum");
         for (int p = 0; p < line.positionCount(); ++p)
             lineHeight = std::max(lineHeight, line.getPosition(p).y);
+        int alive = 0;
+        for (GameObject* root : run.scene().roots()) alive += root->name() == "BassSpark";
+        sparks = std::max(sparks, alive);
     }
     EXPECT_GT(fastest, 1.0f) << "the ball rolls in the half-pipe";
     EXPECT_GT(loudestRumble, 0.4f);
@@ -90,10 +94,8 @@ TEST(ShowcaseSound, EverySoundBehaviourIsHeardOrSeenAtWork) {
         << "LowPassEffect";
     EXPECT_EQ(run.component<LineRenderer>("Spectrum").positionCount(), 96);
     EXPECT_GT(lineHeight, 0.05f) << "LineVisualizer draws the spectrum of the music";
-    int sparks = 0;
-    for (GameObject* object : run.scene().objectsInHierarchyOrder())
-        sparks += object->name().find("Spark") != std::string::npos;
     EXPECT_GT(sparks, 0) << "SpawnBasedOnAudio: loud bass throws sparks";
+    EXPECT_LT(sparks, 30) << "which burn out (DestroyAfterTime) rather than pile up";
 
     auto& greeter = run.component<AudioSource>("Greeter");
     std::string error;
@@ -265,20 +267,15 @@ TEST(ShowcaseLooks, TheBoardWearsAServedPictureAndStaysBlankWithoutOne) {
 
 TEST(ShowcaseHall, EachButtonOpensItsSceneAndBackReturns) {
     // In the order of the hall's buttons Go0, Go1, ...
-    const std::vector<std::string> scenes = {
-        "showcase-sound", "showcase-rigs",  "showcase-bodies",  "showcase-looks",
-        "library-audio",  "library-forces", "library-movement", "library-spawning"};
+    const std::vector<std::string> scenes = {"showcase-sound", "showcase-rigs", "showcase-bodies",
+                                             "showcase-looks"};
     Showcase run("showcases");
     for (size_t i = 0; i < scenes.size(); ++i) {
         run.frames(1);
         run.click("Canvas/Go" + std::to_string(i));
         EXPECT_EQ(run.scene().name(), scenes[i]);
         run.frames(30);
-        if (scenes[i].rfind("showcase-", 0) == 0) {
-            run.click("Canvas/Back");
-        } else {
-            run.engine.loadScene("showcases");
-        }
+        run.click("Canvas/Back");
         EXPECT_EQ(run.scene().name(), "showcases");
     }
     EXPECT_TRUE(run.errors().empty()) << run.errors().front();
