@@ -95,7 +95,9 @@ TEST(ShowcaseSound, EverySoundBehaviourIsHeardOrSeenAtWork) {
     EXPECT_EQ(run.component<LineRenderer>("Spectrum").positionCount(), 96);
     EXPECT_GT(lineHeight, 0.05f) << "LineVisualizer draws the spectrum of the music";
     EXPECT_GT(sparks, 0) << "SpawnBasedOnAudio: loud bass throws sparks";
-    EXPECT_LT(sparks, 30) << "which burn out (DestroyAfterTime) rather than pile up";
+    // At most one burst a frame, each gone after 0.8 s: no more than 0.8 s of bursts at once.
+    EXPECT_LE(sparks, int(0.8f / MetaRun::kFrame) + 1)
+        << "which burn out (DestroyAfterTime) rather than pile up";
 
     auto& greeter = run.component<AudioSource>("Greeter");
     std::string error;
