@@ -42,7 +42,9 @@ Routine Chest::ChooseLoot() {
 
 std::string Chest::drawWeapon() {
     RanNum2 = random().range(0, int(containedWeaponNames.size()));
-    return "Got Weapon " + containedWeaponNames[size_t(RanNum2)];
+    const std::string& weapon = containedWeaponNames[size_t(RanNum2)];
+    settings().setInt(weapon + kUnlockedSuffix, 1);
+    return "Got Weapon " + weapon;
 }
 
 std::string Chest::drawBullets() {

@@ -233,6 +233,8 @@ TEST(Chest, WithWeaponsOneDrawInFiveGrantsAWeaponAndTheFirstNameNeverGetsBullets
         if (line.rfind("Got Weapon ", 0) == 0) {
             ++weapons;
             EXPECT_TRUE(line == "Got Weapon Knife" || line == "Got Weapon Pistol") << line;
+            const std::string won = line.substr(std::string("Got Weapon ").size());
+            EXPECT_EQ(run.settings().getInt(won + "Unlocked"), 1) << "remembered as won";
         } else {
             const auto draw = bulletDraw(line);
             ASSERT_TRUE(draw) << line;
