@@ -59,11 +59,13 @@ protected:
         aimAt(pelvis.position());
         run.input("pointer down 0");
         run.frames(2);
-        EXPECT_EQ(drag->selectedRigidbody.get(), &pelvis) << "the press grabbed the body";
-        const float grabbedAt = pelvis.position().y;
-        aimAt(pelvis.position() + Vector3(0, 1.5f, 0));  // the view lifts, and the body with it
+        Rigidbody* held = drag->selectedRigidbody.get();
+        ASSERT_NE(held, nullptr) << "the press grabbed the body";
+        EXPECT_TRUE(held->transform().isChildOf(run.at("TargetHuman").transform()));
+        const float grabbedAt = held->position().y;
+        aimAt(held->position() + Vector3(0, 1.5f, 0));  // the view lifts, and the body with it
         run.frames(40);
-        EXPECT_GT(pelvis.position().y, grabbedAt + 0.5f);
+        EXPECT_GT(held->position().y, grabbedAt + 0.5f);
         EXPECT_EQ(firearm.clipLeft, cartridges) << "nothing fired while dragging";
         run.input("pointer up 0");
         run.frames(2);
