@@ -1,6 +1,7 @@
 #include "game/meta/ChestPrizes.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "game/meta/Chest.h"
 #include "game/weapons/gun.h"
@@ -37,7 +38,11 @@ void ChestPrizes::bringWonAmmo(GameObject& model) {
     gun* firearm = model.getComponent<gun>();
     if (!firearm || firearm->maxAmmo) return;
     int bullets = settings().getInt(model.name() + Chest::kAmmoSuffix, 0);
-    firearm->totalClips += clipsFor(bullets, firearm->clipSize);
+    // The store is the player's file: a count edited up to the limit must not overflow.
+    long long clips =
+        static_cast<long long>(firearm->totalClips) + clipsFor(bullets, firearm->clipSize);
+    firearm->totalClips =
+        static_cast<int>(std::min<long long>(clips, std::numeric_limits<int>::max()));
 }
 
 void ChestPrizes::describe(TypeBuilder<ChestPrizes>& t) {

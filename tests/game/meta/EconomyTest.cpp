@@ -1,4 +1,5 @@
 // Money earned from a linked human's pain, its texts, and loot chests bought with it.
+#include <limits>
 #include <map>
 #include <optional>
 
@@ -221,6 +222,15 @@ TEST(Chest, WithoutWeaponsEveryDrawGrantsBulletsAndTheAmmoKeysAddUp) {
     }
     EXPECT_EQ(won.size(), 3u) << "every name can receive bullets";
     for (const auto& [weapon, total] : won) EXPECT_EQ(run.settings().getInt(weapon + "Ammo"), total) << weapon;
+}
+
+// The settings file is the player's to edit: a count at the limit stays there.
+TEST(Chest, ABulletCountAtTheLimitStaysThereInsteadOfOverflowing) {
+    MetaRun run;
+    run.settings().setInt("PistolAmmo", std::numeric_limits<int>::max());
+    Shop shop(run, false, {"Pistol"});
+    ASSERT_EQ(drawMany(run, shop, 1).size(), 3u);
+    EXPECT_EQ(run.settings().getInt("PistolAmmo"), std::numeric_limits<int>::max());
 }
 
 TEST(Chest, WithWeaponsOneDrawInFiveGrantsAWeaponAndTheFirstNameNeverGetsBullets) {

@@ -18,9 +18,10 @@ TEST_F(EditorTest, APressSelectsTheObjectOfTheStruckBodyAndNeverAFixedPieceOrBlo
         bool bodyOnParent;  // the collider is a child of a rigid body
         bool bloodInFront;  // a blood decal's collider lies between the eye and the box
     };
-    for (Case c : {Case{"a loose box", true, false, false}, Case{"a static wall", false, false, false},
-                   Case{"a lid whose body is on its parent", false, true, false},
-                   Case{"a loose box behind a pool of blood", true, false, true}}) {
+    for (Case c :
+         {Case{"a loose box", true, false, false}, Case{"a static wall", false, false, false},
+          Case{"a lid whose body is on its parent", false, true, false},
+          Case{"a loose box behind a pool of blood", true, false, true}}) {
         SCOPED_TRACE(c.what);
         GameObject& thing = box("Thing", 6, c.body);
         GameObject* expected = c.body ? &thing : nullptr;
