@@ -12,7 +12,6 @@ namespace ragbox {
 namespace {
 
 std::string humanName(const Character& human) {
-    if (human.Fps) return "You";  // the player's own body
     std::string kind = human.FightBack ? "fighter" : "human";
     if (human.dead) return "Dead " + kind;
     kind[0] = char(std::toupper(static_cast<unsigned char>(kind[0])));
@@ -31,7 +30,10 @@ bool isUpper(char c) {
 GameObject* EditorSelection::selected(const RaycastHit& hit) {
     GameObject* struck = hit.gameObject();
     if (!struck) return nullptr;
-    if (auto* human = struck->getComponentInParent<Character>()) return &human->gameObject();
+    if (auto* human = struck->getComponentInParent<Character>()) {
+        // The player's own body is carried by the player, not a thing to move or delete.
+        return human->Fps ? nullptr : &human->gameObject();
+    }
     return hit.rigidbody() ? struck : nullptr;
 }
 

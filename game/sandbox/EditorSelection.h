@@ -3,7 +3,8 @@
 // A human is one thing to a player, not a pile of limbs: a press on any body part selects the
 // whole human, named as a person would say it ("Human", "Fighter", "Dead human"). Props are
 // named by their kind ("Crate", not "Crate3"). The level itself (ground, walls, tables: a
-// collider without a rigid body) is not selectable, so a press on it keeps the selection.
+// collider without a rigid body) and the player's own body are not selectable, so a press on
+// them keeps the selection.
 #include <string>
 
 #include "platform/physics/RaycastHit.h"

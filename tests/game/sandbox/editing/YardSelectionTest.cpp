@@ -17,6 +17,7 @@
 #include "platform/core/TemplateLibrary.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Rotation.h"
+#include "platform/physics/Collider.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 
@@ -94,14 +95,23 @@ TEST_F(YardSelection, NamesAreThoseAPersonWouldSay) {
         const char* path;
         const char* name;
     };
-    for (Case c : {Case{"TargetHuman", "Human"}, Case{"FighterA", "Fighter"},
-                   Case{"PitHuman", "Dead human"}, Case{"FPSController/Body", "You"},
-                   Case{"Props/Crate3", "Crate"}, Case{"Props/Barrel1", "Barrel"},
-                   Case{"Explosives/Bomb0", "Bomb"}, Case{"Bottles/Bottle5", "Bottle"}}) {
+    for (Case c :
+         {Case{"TargetHuman", "Human"}, Case{"FighterA", "Fighter"}, Case{"PitHuman", "Dead human"},
+          Case{"Props/Crate3", "Crate"}, Case{"Props/Barrel1", "Barrel"},
+          Case{"Explosives/Bomb0", "Bomb"}, Case{"Bottles/Bottle5", "Bottle"}}) {
         EXPECT_EQ(EditorSelection::spokenName(run.at(c.path)), c.name) << c.path;
     }
     EXPECT_EQ(EditorSelection::kindOf("GibChunk (2)"), "Gib chunk");
     EXPECT_EQ(EditorSelection::kindOf("Booster12"), "Booster");
+}
+
+TEST_F(YardSelection, APartSelectsItsHumanButThePlayersOwnBodyIsNotSelectable) {
+    RaycastHit hit;
+    hit.collider = run.at("TargetHuman/Pelvis/UpperLegL").getComponent<Collider>();
+    EXPECT_EQ(EditorSelection::selected(hit), &run.at("TargetHuman"));
+    hit.collider = run.at("FPSController/Body/Pelvis/UpperLegL").getComponent<Collider>();
+    ASSERT_NE(hit.collider.get(), nullptr);
+    EXPECT_EQ(EditorSelection::selected(hit), nullptr);
 }
 
 TEST_F(YardSelection, TheGroundAndTheWallsAreNotSelectable) {
