@@ -82,7 +82,9 @@ def camera():
         "layer": BODY_LAYER,
         "position": [0, 0.7, 0],
         "components": [
-            {"type": "Camera", "fieldOfView": 60},
+            # The weapon camera alone draws the held weapon: seen by this camera too, the model
+            # would show a second time wherever the holder's sway has it lag behind the view.
+            {"type": "Camera", "fieldOfView": 60, "cullingMask": ~(1 << WEAPON_LAYER)},
             {"type": "AudioListener"},
             {"type": "SphereCollider", "radius": 0.15},
             {"type": "Player", "bloodIMG": "HUD/BloodOverlay", "color": [0.55, 0, 0, 0]},
@@ -116,12 +118,16 @@ def holder():
                        {"type": "DetachFromParent"}],
         "children": [{
             "name": "Weapons",
-            "components": [{"type": "WeaponSwitching", "selectedWeapon": 0}],
+            # The pistol comes last, so the others keep their places in the switcher's order
+            # whether or not a chest has granted it.
+            "components": [{"type": "WeaponSwitching", "selectedWeapon": 0},
+                           {"type": "ChestPrizes", "lockedWeapons": ["Pistol"]}],
             "children": [
                 weapon("shotgun", "gun", {"shotFragments": 8, "auto": False}),
                 weapon("rifle", "gun", {"shotFragments": 1, "auto": True}),
                 weapon("knife", "melee"),
                 weapon("freeze_gun", "freezeGun"),
+                weapon("pistol", "gun", {"shotFragments": 1, "auto": False}),
             ],
         }],
     }

@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "game/control/PointerPick.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -19,23 +20,49 @@ namespace {
 constexpr int kLeftButton = 0;
 }
 
-void MouseForce::onStart() { targetCamera = gameObject().getComponent<Camera>(); }
+void MouseForce::onStart() {
+    targetCamera = gameObject().getComponent<Camera>();
+}
 
 void MouseForce::onFrame() {
     if (!targetCamera) return;
-    if (input().getMouseButtonDown(kLeftButton)) selectedRigidbody = GetRigidbodyFromMouseClick();
-    if (input().getMouseButtonUp(kLeftButton) && selectedRigidbody) selectedRigidbody = nullptr;
+    followButton();
+}
+
+void MouseForce::followButton() {
+    if (followedFrame_ == time().frameCount()) return;
+    followedFrame_ = time().frameCount();
+    if (input().getMouseButtonDown(kLeftButton)) {
+        selectedRigidbody = GetRigidbodyFromMouseClick();
+        pressPicked_ = selectedRigidbody != nullptr;
+    }
+    if (input().getMouseButtonUp(kLeftButton)) {
+        if (selectedRigidbody) selectedRigidbody = nullptr;
+        pressPicked_ = false;
+    }
+}
+
+bool MouseForce::dragging() {
+    if (!targetCamera) return false;
+    followButton();
+    return pressPicked_;
+}
+
+bool MouseForce::draggingThrough(const Camera* camera) {
+    if (!camera) return false;
+    auto* drag = camera->gameObject().getComponent<MouseForce>();
+    return drag && drag->isActiveAndEnabled() && drag->dragging();
 }
 
 Rigidbody* MouseForce::GetRigidbodyFromMouseClick() {
     const Camera& camera = require(targetCamera, "targetCamera");
     Ray ray = camera.screenPointToRay(input().mousePosition());
     RaycastHit hit;
-    if (!Physics::raycast(engine(), ray.origin, ray.direction, hit) || !hit.collider) return nullptr;
+    if (!PointerPick::cast(engine(), ray, hit)) return nullptr;
     // Only a body on the struck collider's own object counts, not one on a parent.
     GameObject& struck = hit.collider->gameObject();
     auto* body = struck.getComponent<Rigidbody>();
-    if (!body) return nullptr;
+    if (!body || body->isKinematic()) return nullptr;
     selectionDistance = glm::distance(ray.origin, hit.point);
     originalScreenTargetPosition = pointerAtPickDepth(camera);
     originalRigidbodyPos = struck.transform().position();
@@ -46,7 +73,8 @@ void MouseForce::onPhysicsTick() {
     Rigidbody* body = selectedRigidbody.get();
     const Camera* camera = targetCamera.get();
     if (!body || !camera) return;
-    Vector3 target = originalRigidbodyPos + (pointerAtPickDepth(*camera) - originalScreenTargetPosition);
+    Vector3 target =
+        originalRigidbodyPos + (pointerAtPickDepth(*camera) - originalScreenTargetPosition);
     body->setVelocity((target - body->position()) * forceAmount * time().fixedDeltaTime());
 }
 

@@ -4,6 +4,12 @@
 // keeping the offset of the grab). Driven by velocity, the body hovers against gravity and its
 // mass does not matter; on release it keeps the velocity of the last tick. Sits on the camera
 // it picks through and reads the pointer itself, not the virtual buttons.
+//
+// Only a loose (simulated) body is picked: a kinematic one, such as a standing human's limb or
+// a crate still fixed in place, ignores velocity, so a press on it is left to the weapon in
+// hand. Blood is looked through (PointerPick). The press that picks a body belongs to the
+// drag until the button is let go: the weapon that shares the button holds its fire for as
+// long (dragging()), whichever of the two ticks first in the frame.
 #include "platform/core/Behaviour.h"
 #include "platform/core/TypeBuilder.h"
 
@@ -29,6 +35,11 @@ public:
 
     /// Picks the body under the pointer and records the pick fields; none if there is none.
     Rigidbody* GetRigidbodyFromMouseClick();
+    /// Whether the left button is held on a press that picked a body (also after that body
+    /// was destroyed, until the release). Takes this frame's press first if it is still due.
+    bool dragging();
+    /// dragging() of the MouseForce on `camera`'s object; false without one or while disabled.
+    static bool draggingThrough(const Camera* camera);
 
     void onStart() override;
     void onFrame() override;
@@ -36,7 +47,12 @@ public:
     static void describe(TypeBuilder<MouseForce>& t);
 
 private:
+    /// Handles the left button's press and release once per frame, on the first call.
+    void followButton();
     Vector3 pointerAtPickDepth(const Camera& camera) const;
+
+    int followedFrame_ = -1;
+    bool pressPicked_ = false;
 };
 
 }  // namespace ragbox

@@ -1,5 +1,8 @@
 #include "game/meta/Chest.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "game/library/spawning/ReportMissing.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -42,7 +45,9 @@ Routine Chest::ChooseLoot() {
 
 std::string Chest::drawWeapon() {
     RanNum2 = random().range(0, int(containedWeaponNames.size()));
-    return "Got Weapon " + containedWeaponNames[size_t(RanNum2)];
+    const std::string& weapon = containedWeaponNames[size_t(RanNum2)];
+    settings().setInt(weapon + kUnlockedSuffix, 1);
+    return "Got Weapon " + weapon;
 }
 
 std::string Chest::drawBullets() {
@@ -51,7 +56,10 @@ std::string Chest::drawBullets() {
     AmmoNum = random().range(1, maxBullets + 1);
     const std::string& weapon = containedWeaponNames[size_t(RanNum2)];
     const std::string key = weapon + kAmmoSuffix;
-    settings().setInt(key, settings().getInt(key, 0) + AmmoNum);
+    // Saturating: a stored count edited up to the limit must not overflow.
+    const long long total = static_cast<long long>(settings().getInt(key, 0)) + AmmoNum;
+    settings().setInt(
+        key, static_cast<int>(std::min<long long>(total, std::numeric_limits<int>::max())));
     return "Got " + std::to_string(AmmoNum) + " Bullets for " + weapon;
 }
 

@@ -2,7 +2,9 @@
 // A loot chest in the shop. Buying takes the price from the balance (which may go negative)
 // and rolls a number of draws; each draw grants a weapon or bullets for one weapon, shows its
 // picture and text in the showcase panel for 3 seconds of game time, then starts the next.
-// Bullets won are added up in the settings store under the weapon's name followed by "Ammo".
+// Bullets won are added up in the settings store under the weapon's name followed by "Ammo",
+// and a weapon won is remembered under its name followed by "Unlocked" (1); ChestPrizes brings
+// both onto the player.
 #include <string>
 #include <vector>
 
@@ -20,6 +22,8 @@ class Chest : public Behaviour {
 public:
     /// Appended to a weapon's name to make the settings key of its bullets.
     static constexpr const char* kAmmoSuffix = "Ammo";
+    /// Appended to a weapon's name to make the settings key that marks it won.
+    static constexpr const char* kUnlockedSuffix = "Unlocked";
     /// How long one draw stays in the showcase, in seconds of game time.
     static constexpr float kShowSeconds = 3;
 

@@ -4,6 +4,7 @@
 #include "game/meta/Agreement.h"
 #include "game/meta/ButtonToNextScene.h"
 #include "game/meta/Chest.h"
+#include "game/meta/ChestPrizes.h"
 #include "game/meta/CustomSkin.h"
 #include "game/meta/IfTextIs.h"
 #include "game/meta/MoneySystem.h"
@@ -33,6 +34,7 @@ namespace {
 void registerEconomyAndProfileTypes() {
     registerType<MoneySystem, Behaviour>("MoneySystem");
     registerType<Chest, Behaviour>("Chest");
+    registerType<ChestPrizes, Behaviour>("ChestPrizes");
     registerType<Agreement, Behaviour>("Agreement");
     registerType<accountloader, Behaviour>("accountloader");
     registerType<IfTextIs, Behaviour>("IfTextIs");

@@ -1,9 +1,10 @@
 #include "game/sandbox/Editor.h"
 
+#include "game/control/PointerPick.h"
+#include "game/sandbox/EditorSelection.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
-#include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Ray.h"
 #include "platform/ui/Text.h"
@@ -19,11 +20,11 @@ void Editor::onFrame() {
     if (!input().getMouseButtonDown(kPrimaryButton) || pressTakenByUi()) return;
     Ray ray = require(cam, "cam").screenPointToRay(input().mousePosition());
     RaycastHit hit;
-    if (!Physics::raycast(engine(), ray.origin, ray.direction, hit)) return;
-    GameObject* struck = hit.gameObject();
-    if (!struck) return;
-    selectedBody = struck;
-    require(selectedNameText, "selectedNameText").text = struck->name();
+    if (!PointerPick::cast(engine(), ray, hit)) return;
+    GameObject* picked = EditorSelection::selected(hit);
+    if (!picked) return;
+    selectedBody = picked;
+    require(selectedNameText, "selectedNameText").text = EditorSelection::spokenName(*picked);
 }
 
 // The UI routes the press before frame ticks, so the control it went to is known here.

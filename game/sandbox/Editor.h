@@ -1,8 +1,9 @@
 #pragma once
 // Picks the sandbox's selection with the pointer: a press of button 0 casts a ray from `cam`
-// through the pointer, and the object struck (the one carrying the struck collider's rigid
-// body, else the collider's own object) becomes `selectedBody` and has its name shown.
-// A press that misses keeps the old selection. A press taken by a UI control (a button of
+// through the pointer, past any blood, and what it struck becomes `selectedBody` with its name
+// shown as a player would call it (EditorSelection: a body part selects its whole human; the
+// level's fixed pieces are not selectable). A press that misses, or lands on the level, keeps
+// the old selection. A press taken by a UI control (a button of
 // the inspector panel, say) is the UI's and picks nothing, or every tap on the panel would
 // pick whatever lies behind it.
 #include "platform/core/Behaviour.h"

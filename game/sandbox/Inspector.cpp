@@ -34,13 +34,18 @@ void Inspector::onEnable() {
     load();
 }
 
+// The panel follows the selection while it is open: what it shows and what Apply and Delete act
+// on are always what was picked last.
+void Inspector::onFrame() {
+    if (require(editor, "editor").selectedBody.get() != selectedObject.get()) load();
+}
+
 void Inspector::load() {
     selectedObject = require(editor, "editor").selectedBody;
     GameObject* object = selectedObject.get();
     if (!object) return;
     const Transform& t = object->transform();
-    const Vector3 position = t.localPosition(), euler = t.localEulerAngles(),
-                  scale = t.localScale();
+    const Vector3 position = t.position(), euler = t.eulerAngles(), scale = t.localScale();
     const Values loaded{position.x, position.y, position.z, euler.x, euler.y,
                         euler.z,    scale.x,    scale.y,    scale.z};
     setValues(loaded);
@@ -75,8 +80,8 @@ std::optional<Inspector::Values> Inspector::parseFields() {
 
 void Inspector::apply(const Values& v) {
     Transform& t = selectedObject->transform();
-    t.setLocalPosition(Vector3(v[0], v[1], v[2]));
-    t.setLocalRotation(rotation::fromEuler(Vector3(v[3], v[4], v[5])));
+    t.setPositionAndRotation(Vector3(v[0], v[1], v[2]),
+                             rotation::fromEuler(Vector3(v[3], v[4], v[5])));
     t.setLocalScale(Vector3(v[6], v[7], v[8]));
 }
 

@@ -1,10 +1,11 @@
 #pragma once
-// The sandbox's edit panel. Each time it is enabled it takes the editor's selection and loads
-// the object's local position, rotation (Euler degrees, Z-X-Y, each in [0, 360)) and scale
-// into nine input fields as whole numbers. UpdatePos reads the nine texts back and applies
-// them; spawn places the chosen template where the camera looks, facing out of the surface;
-// delete removes the object. The operations act on the object taken when the panel was
-// enabled, whatever has been picked since.
+// The sandbox's edit panel. When it is enabled, and whenever the editor's selection changes
+// while it is, it takes the selection and loads the object's position and rotation in the
+// world (Euler degrees, Z-X-Y, each in [0, 360)) and its local scale into nine input fields as
+// whole numbers: a player places things in the yard, and a part of a larger object would
+// otherwise read as (0, 0, 0) beside its parent. UpdatePos reads the nine texts back and
+// applies them; spawn places the chosen template where the camera looks, facing out of the
+// surface; delete removes the object.
 #include <array>
 #include <optional>
 
@@ -24,13 +25,13 @@ public:
 
     /// Source of the selection. Scene-set.
     Ref<Editor> editor;
-    /// The object being edited, taken from the editor each time the panel is enabled.
+    /// The object being edited: the editor's selection, taken while the panel is enabled.
     Ref<GameObject> selectedObject;
     /// The template spawn places. Scene-set.
     Ref<GameObject> selectedSpawnObject;
     /// Camera whose position and forward direction choose the spawn point. Scene-set.
     Ref<Camera> cam;
-    /// Working copy of the local position, rotation (degrees) and scale.
+    /// Working copy of the world position and rotation (degrees) and the local scale.
     float posX = 0, posY = 0, posZ = 0;
     float rotX = 0, rotY = 0, rotZ = 0;
     float scaleX = 0, scaleY = 0, scaleZ = 0;
@@ -48,6 +49,8 @@ public:
 
     /// Loads the editor's selection into the fields.
     void onEnable() override;
+    /// Loads it again when another object has been picked.
+    void onFrame() override;
     static void describe(TypeBuilder<Inspector>& t);
 
 private:

@@ -68,6 +68,7 @@ void ShotRays::stickHole(Behaviour& owner, const ShotParameters& shot, const Ray
                                    rotation::fromToRotation(axis::forward, hit.normal));
     // On the struck collider's own object, so that the hole moves with that body part.
     hole.transform().setParent(&hit.collider->gameObject().transform());
+    owner.destroy(hole, kHoleLife);
 }
 
 }  // namespace ragbox

@@ -37,7 +37,8 @@ struct ShotParameters {
     /// Spawned where a ray strikes flesh and elsewhere; destroyed 2 seconds later.
     Ref<GameObject> bloodEffect;
     Ref<GameObject> impactEffect;
-    /// Stuck onto a struck human (tag "NPC"), on the object of the struck collider.
+    /// Stuck onto a struck human (tag "NPC"), on the object of the struck collider; destroyed
+    /// kHoleLife seconds later.
     Ref<GameObject> bloodHole;
     /// Besides "NPC", the player's tag also bleeds (the scripted shooters' rays).
     bool playerBleeds = false;
@@ -53,6 +54,9 @@ public:
     static constexpr float kKinematicWait = 0.01f;
     /// Life of an impact or blood effect, in seconds of game time.
     static constexpr float kEffectLife = 2;
+    /// Life of a blood hole, in seconds of game time: long enough to read a body's wounds,
+    /// short enough that a long game of shooting does not pile them up without end.
+    static constexpr float kHoleLife = 30;
 
     /// Casts every ray of one shot on behalf of `owner` (which owns the routine).
     static Routine fire(Behaviour& owner, ShotParameters shot);

@@ -1,5 +1,7 @@
 #include "game/weapons/WeaponEffects.h"
 
+#include <vector>
+
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
@@ -21,6 +23,11 @@ void WeaponEffects::muzzleFlash(Behaviour& owner, const Ref<ParticleSystem>& fla
     Transform& muzzle = owner.require(flashPos, "flashPos");
     GameObject& spawned = owner.spawn(original.gameObject(), muzzle.position(), muzzle.rotation());
     spawned.transform().setParent(&muzzle);
+    // Drawn by the camera that draws its weapon: the player's weapon camera draws only the
+    // weapon layer, and the view camera, which does not, sees the holder lag behind it.
+    std::vector<GameObject*> flashParts;
+    spawned.collectSubtree(flashParts);
+    for (GameObject* part : flashParts) part->setLayer(muzzle.gameObject().layer());
     if (auto* particles = spawned.getComponent<ParticleSystem>()) particles->play();
     owner.destroy(spawned, kFlashLife);
 }

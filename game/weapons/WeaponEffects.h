@@ -19,7 +19,8 @@ public:
     /// Sets a random pitch in [lowest, highest] on `source` and plays `clip` once on it.
     static void playPitched(Behaviour& owner, AudioSource& source, const AudioClip& clip,
                             float lowest, float highest);
-    /// Spawns `flash` at the muzzle, attached to it, plays it and destroys it later.
+    /// Spawns `flash` at the muzzle, attached to it and on its layer, plays it and destroys it
+    /// later.
     static void muzzleFlash(Behaviour& owner, const Ref<ParticleSystem>& flash,
                             const Ref<Transform>& flashPos);
 };

@@ -1,5 +1,6 @@
 #include "game/weapons/freezeGun.h"
 
+#include "game/control/MouseForce.h"
 #include "game/weapons/FlashlightFollow.h"
 #include "game/weapons/WeaponEffects.h"
 #include "platform/audio/AudioSource.h"
@@ -15,6 +16,7 @@ namespace ragbox {
 
 void freezeGun::onFrame() {
     if (!input().getButtonDown("Fire1") || time().time() < nextTimeToFire) return;
+    if (MouseForce::draggingThrough(fpsCam.get())) return;  // the press picked a body to drag
     nextTimeToFire = time().time() + 1 / fireRate;
     Shoot();
 }

@@ -4,6 +4,7 @@
 
 #include "game/bodies/DamageSystem.h"
 #include "game/control/FirstPersonController.h"
+#include "game/control/MouseForce.h"
 #include "game/weapons/FlashlightFollow.h"
 #include "game/weapons/ShotRays.h"
 #include "game/weapons/WeaponEffects.h"
@@ -11,9 +12,9 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
-#include "platform/render/ParticleSystem.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/ui/Text.h"
 
 namespace ragbox {
@@ -31,6 +32,18 @@ float gun::damageFor(float gunStrength, int bulletSize) {
 void gun::onEnable() {
     reloading = false;
     require(anim, "anim").setBool("Reloading", false);
+}
+
+// The display is shared by every weapon in the holder: the one put away leaves it blank, and
+// the one in hand writes its own after the switch (its late tick comes after every switch of
+// the frame, in whatever order the weapons were turned off and on).
+void gun::onDisable() {
+    if (maxAmmo) return;
+    if (Text* display = ammoText.get()) display->text.clear();
+}
+
+void gun::onLateFrame() {
+    showAmmo();
 }
 
 void gun::onStart() {
@@ -53,8 +66,10 @@ void gun::onFrame() {
 void gun::kickFieldOfView() {
     Camera& view = require(fpsCam, "fpsCam");
     if (IncreasingFOV) {
-        if (view.fieldOfView() > kKickTop) IncreasingFOV = false;
-        else view.setFieldOfView(view.fieldOfView() + 0.5f);
+        if (view.fieldOfView() > kKickTop)
+            IncreasingFOV = false;
+        else
+            view.setFieldOfView(view.fieldOfView() + 0.5f);
     }
     if (!IncreasingFOV && view.fieldOfView() >= kKickStart) {
         view.setFieldOfView(view.fieldOfView() - 0.02f);
@@ -106,6 +121,7 @@ void gun::DisableAim() {
 
 void gun::trigger() {
     if (time().timeScale() == 0 || reloading) return;
+    if (MouseForce::draggingThrough(fpsCam.get())) return;  // the button is dragging a body
     bool pulled = auto_ ? input().getButton("Fire1") : input().getButtonDown("Fire1");
     if (!pulled || time().time() < nextTimeToFire) return;  // an early press is dropped
     nextTimeToFire = time().time() + 1 / fireRate;
@@ -114,9 +130,12 @@ void gun::trigger() {
 
 void gun::showAmmo() {
     if (maxAmmo) return;  // the display went at the start step
-    require(ammoText, "ammoText").text = std::to_string(clipLeft) + " / " +
-                                        std::to_string(clipSize) + " (" +
-                                        std::to_string(totalClips) + ")";
+    require(ammoText, "ammoText").text = ammoDisplay();
+}
+
+std::string gun::ammoDisplay() const {
+    return std::to_string(clipLeft) + " / " + std::to_string(clipSize) + " (" +
+           std::to_string(totalClips) + ")";
 }
 
 Routine gun::Reload() {
@@ -163,8 +182,8 @@ Routine gun::Shoot() {
     Camera& view = require(fpsCam, "fpsCam");
     view.setFieldOfView(kKickStart);
     IncreasingFOV = true;
-    ShotParameters shot{&view.transform(), shotFragments, spreadAngle, range, mask, impactForce,
-                  bloodEffect, impactEffect, bloodHole, false, nullptr};
+    ShotParameters shot{&view.transform(), shotFragments, spreadAngle, range, mask,   impactForce,
+                        bloodEffect,       impactEffect,  bloodHole,   false, nullptr};
     float damage = damageFor(gunStrength, bulletSize);
     shot.damage = [damage](GameObject& struck) {
         if (auto* part = struck.getComponent<DamageSystem>()) part->TakeDamage(damage);

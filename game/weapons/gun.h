@@ -9,6 +9,8 @@
 // The spread is worked out once at the start step from the rate, strength and ray count:
 // a fast, weak, many-ray gun scatters most. The field-of-view kick moves in fixed steps per
 // frame tick, not per second.
+#include <string>
+
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/TypeBuilder.h"
@@ -100,9 +102,14 @@ public:
     /// The damage of one ray for these settings.
     static float damageFor(float gunStrength, int bulletSize);
 
+    /// What the ammunition display shows for the current counters, e.g. "7 / 10 (3)".
+    std::string ammoDisplay() const;
+
     void onEnable() override;
+    void onDisable() override;
     void onStart() override;
     void onFrame() override;
+    void onLateFrame() override;
     static void describe(TypeBuilder<gun>& t);
 
 private:

@@ -2,6 +2,7 @@
 
 #include "game/bodies/DamageSystem.h"
 #include "game/control/FirstPersonController.h"
+#include "game/control/MouseForce.h"
 #include "game/weapons/FlashlightFollow.h"
 #include "game/weapons/ShotRays.h"
 #include "game/weapons/WeaponEffects.h"
@@ -20,6 +21,7 @@ namespace ragbox {
 
 void melee::onFrame() {
     if (time().timeScale() == 0 || !input().getButton("Fire1")) return;
+    if (MouseForce::draggingThrough(fpsCam.get())) return;  // the button is dragging a body
     if (time().time() < nextTimeToFire) return;
     nextTimeToFire = time().time() + 1 / APS;
     startRoutine(Shoot());
@@ -52,8 +54,8 @@ void melee::strike(const RaycastHit& hit) {
                                    kHitPitchHigh);
     }
     if (!struck.compareTag("NPC")) return;  // no decal, and nothing on other surfaces
-    GameObject& blood = spawn(require(bloodEffect, "bloodEffect"), hit.point,
-                              rotation::lookRotation(hit.normal));
+    GameObject& blood =
+        spawn(require(bloodEffect, "bloodEffect"), hit.point, rotation::lookRotation(hit.normal));
     destroy(blood, ShotRays::kEffectLife);
 }
 

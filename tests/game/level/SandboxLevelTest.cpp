@@ -239,9 +239,8 @@ TEST_F(SandboxLevelTest, AClickSelectsWhatTheCrosshairIsOnAndTheInspectorOpensOn
     run.input("pointer tap 0");  // the locked cursor clicks through the crosshair
     run.frames(3);
     GameObject* picked = run.component<Editor>("Editor").selectedBody.get();
-    ASSERT_NE(picked, nullptr);
-    EXPECT_TRUE(picked->transform().isChildOf(run.at("TargetHuman").transform())) << picked->path();
-    EXPECT_EQ(run.component<Text>("InspectorPanel/Bar/SelectedName/Name").text, picked->name());
+    ASSERT_EQ(picked, &run.at("TargetHuman")) << "a body part selects its whole human";
+    EXPECT_EQ(run.component<Text>("InspectorPanel/Bar/SelectedName/Name").text, "Human");
 
     run.input("key tap escape");
     run.frames(2);
@@ -249,7 +248,7 @@ TEST_F(SandboxLevelTest, AClickSelectsWhatTheCrosshairIsOnAndTheInspectorOpensOn
     ASSERT_TRUE(run.at("InspectorPanel/Panel").activeInHierarchy());
     Inspector& inspector = run.component<Inspector>("InspectorPanel");
     EXPECT_EQ(inspector.selectedObject.get(), picked) << "the button press picked nothing else";
-    EXPECT_EQ(inspector.Xpos->text(), InspectorNumber().format(picked->transform().localPosition().x));
+    EXPECT_EQ(inspector.Zpos->text(), InspectorNumber().format(picked->transform().position().z));
     EXPECT_EQ(run.errors(), std::vector<std::string>{});
 }
 

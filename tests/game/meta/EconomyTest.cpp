@@ -1,4 +1,5 @@
 // Money earned from a linked human's pain, its texts, and loot chests bought with it.
+#include <limits>
 #include <map>
 #include <optional>
 
@@ -223,6 +224,15 @@ TEST(Chest, WithoutWeaponsEveryDrawGrantsBulletsAndTheAmmoKeysAddUp) {
     for (const auto& [weapon, total] : won) EXPECT_EQ(run.settings().getInt(weapon + "Ammo"), total) << weapon;
 }
 
+// The settings file is the player's to edit: a count at the limit stays there.
+TEST(Chest, ABulletCountAtTheLimitStaysThereInsteadOfOverflowing) {
+    MetaRun run;
+    run.settings().setInt("PistolAmmo", std::numeric_limits<int>::max());
+    Shop shop(run, false, {"Pistol"});
+    ASSERT_EQ(drawMany(run, shop, 1).size(), 3u);
+    EXPECT_EQ(run.settings().getInt("PistolAmmo"), std::numeric_limits<int>::max());
+}
+
 TEST(Chest, WithWeaponsOneDrawInFiveGrantsAWeaponAndTheFirstNameNeverGetsBullets) {
     MetaRun run;
     Shop shop(run, true, {"Knife", "Pistol"});
@@ -233,6 +243,8 @@ TEST(Chest, WithWeaponsOneDrawInFiveGrantsAWeaponAndTheFirstNameNeverGetsBullets
         if (line.rfind("Got Weapon ", 0) == 0) {
             ++weapons;
             EXPECT_TRUE(line == "Got Weapon Knife" || line == "Got Weapon Pistol") << line;
+            const std::string won = line.substr(std::string("Got Weapon ").size());
+            EXPECT_EQ(run.settings().getInt(won + "Unlocked"), 1) << "remembered as won";
         } else {
             const auto draw = bulletDraw(line);
             ASSERT_TRUE(draw) << line;

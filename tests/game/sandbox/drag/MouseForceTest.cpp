@@ -11,14 +11,16 @@ class MouseForceTest : public DragFixture {};
 
 constexpr Vector2 kCentre{640, 360};
 
-TEST_F(MouseForceTest, NothingIsPickedOverTheSkyAStaticWallOrAChildOfABody) {
+TEST_F(MouseForceTest, NothingIsPickedOverTheSkyAStaticWallAChildOfABodyOrAKinematicBody) {
     struct Case {
         const char* what;
         bool wall;
         bool childOfBody;
+        bool kinematic;  // a body that velocity cannot move, as a standing human's limb
     };
-    for (Case c : {Case{"the sky", false, false}, Case{"a static wall", true, false},
-                   Case{"a collider whose body is on its parent", false, true}}) {
+    for (Case c : {Case{"the sky", false, false, false}, Case{"a static wall", true, false, false},
+                   Case{"a collider whose body is on its parent", false, true, false},
+                   Case{"a kinematic body", false, false, true}}) {
         SCOPED_TRACE(c.what);
         GameObject& thing = scene().createObject("Thing");
         thing.transform().setPosition(view() + Vector3(0, 0, 6));
@@ -27,6 +29,10 @@ TEST_F(MouseForceTest, NothingIsPickedOverTheSkyAStaticWallOrAChildOfABody) {
             thing.addComponent<Rigidbody>()->setUseGravity(false);
             GameObject& child = scene().createObject("Lid", &thing.transform());
             child.addComponent<BoxCollider>()->setSize(Vector3(1));
+        }
+        if (c.kinematic) {
+            thing.addComponent<BoxCollider>()->setSize(Vector3(1));
+            thing.addComponent<Rigidbody>()->setIsKinematic(true);
         }
         frames(1);
         pressAt(kCentre);
@@ -120,17 +126,27 @@ TEST_F(MouseForceTest, ReleasedDuringAFastMoveTheCrateFliesOn) {
     EXPECT_GT(drag->selectionDistance, 0);
 }
 
-TEST_F(MouseForceTest, ABodyDestroyedWhileHeldIsNoLongerDriven) {
+// The weapon sharing the button holds its fire exactly while dragging() says so.
+TEST_F(MouseForceTest, ABodyDestroyedWhileHeldIsNoLongerDrivenButThePressStaysTheDragsTillRelease) {
     Rigidbody& box = crate();
     frames(1);
+    EXPECT_FALSE(drag->dragging());
     pressAt(kCentre);
     ASSERT_TRUE(drag->selectedRigidbody);
+    EXPECT_TRUE(drag->dragging());
+    EXPECT_TRUE(MouseForce::draggingThrough(camera));
     scene().destroy(box.gameObject());
     frames(3);
     EXPECT_FALSE(drag->selectedRigidbody);
+    EXPECT_TRUE(drag->dragging()) << "the button is still down on the press that grabbed it";
     release();
     frames(2);
     EXPECT_FALSE(drag->selectedRigidbody);
+    EXPECT_FALSE(drag->dragging());
+    pressAt(kCentre);  // over nothing now
+    EXPECT_FALSE(drag->dragging());
+    drag->setEnabled(false);
+    EXPECT_FALSE(MouseForce::draggingThrough(camera));
 }
 
 TEST_F(MouseForceTest, WithoutACameraNothingIsPicked) {

@@ -161,7 +161,7 @@ TEST_F(EditPanelSceneTest, DeleteRemovesTheSelectionAndBadTextLeavesItUntouched)
 
     tapUi("Panel/Delete");
     EXPECT_EQ(scene().find("Crate2"), nullptr);
-    EXPECT_EQ(shownName(), "Crate2") << "the name stays";
+    EXPECT_EQ(shownName(), "Crate") << "the name stays";
 }
 
 TEST_F(EditPanelSceneTest, TheStartButtonDropsThePrizesThroughTheBarrierOnce) {

@@ -11,29 +11,40 @@ namespace {
 
 class EditorTest : public EditingFixture {};
 
-TEST_F(EditorTest, APressSelectsTheObjectOfTheStruckBodyAndShowsItsName) {
+TEST_F(EditorTest, APressSelectsTheObjectOfTheStruckBodyAndNeverAFixedPieceOrBlood) {
     struct Case {
         const char* what;
         bool body;          // a rigid body on the struck collider's object
         bool bodyOnParent;  // the collider is a child of a rigid body
+        bool bloodInFront;  // a blood decal's collider lies between the eye and the box
     };
-    for (Case c : {Case{"a loose box", true, false}, Case{"a static wall", false, false},
-                   Case{"a lid whose body is on its parent", false, true}}) {
+    for (Case c :
+         {Case{"a loose box", true, false, false}, Case{"a static wall", false, false, false},
+          Case{"a lid whose body is on its parent", false, true, false},
+          Case{"a loose box behind a pool of blood", true, false, true}}) {
         SCOPED_TRACE(c.what);
         GameObject& thing = box("Thing", 6, c.body);
-        GameObject* expected = &thing;
+        GameObject* expected = c.body ? &thing : nullptr;
+        GameObject* carrier = nullptr;
         if (c.bodyOnParent) {
-            GameObject& parent = scene().createObject("Carrier");
-            parent.transform().setPosition(view() + Vector3(0, -3, 6));
-            parent.addComponent<Rigidbody>()->setUseGravity(false);
-            thing.transform().setParent(&parent.transform());
-            expected = &parent;
+            carrier = &scene().createObject("Carrier");
+            carrier->transform().setPosition(view() + Vector3(0, -3, 6));
+            carrier->addComponent<Rigidbody>()->setUseGravity(false);
+            thing.transform().setParent(&carrier->transform());
+            expected = carrier;
         }
+        GameObject* blood = nullptr;
+        if (c.bloodInFront) {
+            blood = &box("BloodSplat", 3, false);
+            blood->setTag("Decal");
+        }
+        nameText->text = "before";
         frames(1);
         tap(thing);
         EXPECT_EQ(editor->selectedBody.get(), expected);
-        EXPECT_EQ(nameText->text, expected->name());
-        scene().destroy(*expected);
+        EXPECT_EQ(nameText->text, expected ? expected->name() : "before");
+        for (GameObject* made : {&thing, carrier, blood})
+            if (made) scene().destroy(*made);
         frames(1);
     }
 }

@@ -1,5 +1,5 @@
 // The edit panel on objects built in code: loading the selection as whole numbers, applying
-// typed values, refusing bad text as a whole, the snapshot taken at enable, delete and spawn.
+// typed values, refusing bad text as a whole, following the pick while open, delete and spawn.
 #include <glm/geometric.hpp>
 
 #include "EditingFixture.h"
@@ -55,31 +55,45 @@ TEST_F(InspectorTest, LoadsWholeNumbersAndApplyingUneditedRoundsThePose) {
          {"0", "0", "0", "30", "45", "60", "1", "1", "1"}, {0, 0, 0}, one},
     };
     // clang-format on
-    // Under a moved, turned and scaled parent, so that only local values can pass.
-    GameObject& parent = scene().createObject("Parent");
-    parent.transform().setPosition(view() + Vector3(0, 0, 6));
-    parent.transform().setRotation(zxy(0, 20, 0));
-    parent.transform().setLocalScale(Vector3(1.5f));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         GameObject& thing = box("Thing");
-        thing.transform().setParent(&parent.transform(), false);
-        thing.transform().setLocalPosition(c.position);
-        thing.transform().setLocalRotation(c.rotation);
-        thing.transform().setLocalScale(c.scale);
         frames(1);
-        inspect(thing);
+        tap(thing);  // picked where it stands, then posed before the panel opens
+        ASSERT_EQ(editor->selectedBody.get(), &thing);
+        Transform& t = thing.transform();
+        t.setPositionAndRotation(c.position, c.rotation);
+        t.setLocalScale(c.scale);
+        open();
         EXPECT_EQ(texts(), c.loaded);
         inspector->UpdatePos();
-        const Transform& t = thing.transform();
-        EXPECT_NEAR(glm::distance(t.localPosition(), c.appliedPosition), 0, 1e-5f);
+        EXPECT_NEAR(glm::distance(t.position(), c.appliedPosition), 0, 1e-5f);
         EXPECT_NEAR(glm::distance(t.localScale(), c.appliedScale), 0, 1e-5f);
-        EXPECT_LT(angleBetween(t.localRotation(), c.rotation), 1e-2f) << "keeps the orientation";
+        EXPECT_LT(angleBetween(t.rotation(), c.rotation), 1e-2f) << "keeps the orientation";
         EXPECT_FLOAT_EQ(inspector->rotY, std::stof(c.loaded[4]));
         close();
         scene().destroy(thing);
         frames(1);
     }
+}
+
+// A body part sits at (0, 0, 0) in its human; the panel shows where it is in the world.
+TEST_F(InspectorTest, APartOfAGroupShowsItsPlaceAndTurnInTheWorldAndItsOwnScale) {
+    GameObject& group = scene().createObject("Group");
+    group.transform().setPosition(view() + Vector3(0, 0, 6));
+    group.transform().setRotation(zxy(0, 20, 0));
+    group.transform().setLocalScale(Vector3(1.5f));
+    GameObject& part = box("Part");
+    part.transform().setParent(&group.transform(), false);
+    part.transform().setLocalPosition(Vector3(0));
+    part.transform().setLocalRotation(kIdentityRotation);
+    frames(1);
+    inspect(part);
+    EXPECT_EQ(texts(), (Texts{"0", "2", "56", "0", "20", "0", "1", "1", "1"}));
+    inspector->UpdatePos();
+    EXPECT_NEAR(glm::distance(part.transform().position(), Vector3(0, 2, 56)), 0, 1e-4f);
+    EXPECT_LT(angleBetween(part.transform().rotation(), zxy(0, 20, 0)), 1e-2f);
+    EXPECT_EQ(part.transform().localScale(), Vector3(1));
 }
 
 TEST_F(InspectorTest, ApplyingTypedValuesMovesTurnsAndScalesAndLogsOnce) {
@@ -121,29 +135,31 @@ TEST_F(InspectorTest, ATextThatIsNotANumberAppliesNothingAtAll) {
     }
 }
 
-TEST_F(InspectorTest, OperationsActOnTheObjectTakenWhenThePanelOpened) {
+TEST_F(InspectorTest, TheOpenPanelFollowsEachNewPickAndActsOnIt) {
     GameObject& first = box("First", 6);
     GameObject& second = box("Second", 8);
     second.transform().setPosition(view() + Vector3(2, 0, 8));
     frames(1);
     inspect(first);
+    EXPECT_EQ(texts()[2], "56");
     tap(second);
     ASSERT_EQ(editor->selectedBody.get(), &second);
     EXPECT_EQ(nameText->text, "Second");
-    type({"0", "9", "0", "0", "0", "0", "1", "1", "1"});
+    EXPECT_EQ(inspector->selectedObject.get(), &second) << "without closing the panel";
+    EXPECT_EQ(texts()[0], "2");
+    EXPECT_EQ(texts()[2], "58");
+    type({"2", "9", "58", "0", "0", "0", "1", "1", "1"});
     inspector->UpdatePos();
-    EXPECT_FLOAT_EQ(first.transform().localPosition().y, 9);
-    EXPECT_NE(second.transform().localPosition().y, 9);
+    EXPECT_FLOAT_EQ(second.transform().position().y, 9);
+    EXPECT_NE(first.transform().position().y, 9);
 
     inspector->delete_();
     frames(1);
-    EXPECT_FALSE(inspector->selectedObject) << "the first is gone";
-    ASSERT_NE(scene().find("Second"), nullptr);
-    EXPECT_EQ(editor->selectedBody.get(), &second) << "the pick is not cleared";
-
-    close();
-    open();
-    EXPECT_EQ(inspector->selectedObject.get(), &second) << "reopening takes the new pick";
+    EXPECT_EQ(scene().find("Second"), nullptr);
+    EXPECT_FALSE(inspector->selectedObject);
+    ASSERT_NE(scene().find("First"), nullptr);
+    tap(first);
+    EXPECT_EQ(inspector->selectedObject.get(), &first);
     EXPECT_EQ(texts()[1], "2");  // 1.6 above the ground
 }
 

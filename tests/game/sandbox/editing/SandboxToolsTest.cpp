@@ -126,11 +126,14 @@ TEST_F(SandboxToolsTest, TheToggleShowsThePanelAndReloadsTheLatestPickEachTime) 
     EXPECT_EQ(caption->text, "Close");
     EXPECT_EQ(inspector->selectedObject.get(), &first);
     tap(second);
-    EXPECT_EQ(inspector->selectedObject.get(), &first) << "open: the snapshot stays";
-    toggle->Toggle();
-    toggle->Toggle();
-    EXPECT_EQ(inspector->selectedObject.get(), &second);
+    EXPECT_EQ(inspector->selectedObject.get(), &second) << "open, it follows the pick";
     EXPECT_EQ(texts()[0], "2");
+    toggle->Toggle();
+    tap(first);
+    EXPECT_EQ(inspector->selectedObject.get(), &second) << "closed, it waits";
+    toggle->Toggle();
+    EXPECT_EQ(inspector->selectedObject.get(), &first) << "and takes the latest pick on opening";
+    EXPECT_EQ(texts()[0], "0");
 }
 
 }  // namespace

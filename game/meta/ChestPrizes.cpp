@@ -1,0 +1,52 @@
+#include "game/meta/ChestPrizes.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "game/meta/Chest.h"
+#include "game/weapons/gun.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/settings/SettingsStore.h"
+
+namespace ragbox {
+
+int ChestPrizes::clipsFor(int bullets, int clipSize) {
+    if (bullets <= 0 || clipSize <= 0) return 0;
+    return (bullets - 1) / clipSize + 1;
+}
+
+void ChestPrizes::onStart() {
+    for (Transform* child : transform().children()) {
+        GameObject& model = child->gameObject();
+        if (isLocked(model.name())) {
+            destroy(model);
+            continue;
+        }
+        bringWonAmmo(model);
+    }
+}
+
+bool ChestPrizes::isLocked(const std::string& weapon) const {
+    if (std::find(lockedWeapons.begin(), lockedWeapons.end(), weapon) == lockedWeapons.end()) {
+        return false;
+    }
+    return settings().getInt(weapon + Chest::kUnlockedSuffix, 0) == 0;
+}
+
+void ChestPrizes::bringWonAmmo(GameObject& model) {
+    gun* firearm = model.getComponent<gun>();
+    if (!firearm || firearm->maxAmmo) return;
+    int bullets = settings().getInt(model.name() + Chest::kAmmoSuffix, 0);
+    // The store is the player's file: a count edited up to the limit must not overflow.
+    long long clips =
+        static_cast<long long>(firearm->totalClips) + clipsFor(bullets, firearm->clipSize);
+    firearm->totalClips =
+        static_cast<int>(std::min<long long>(clips, std::numeric_limits<int>::max()));
+}
+
+void ChestPrizes::describe(TypeBuilder<ChestPrizes>& t) {
+    t.field("lockedWeapons", &ChestPrizes::lockedWeapons);
+}
+
+}  // namespace ragbox
