@@ -135,6 +135,16 @@ def hud():
     }
 
 
+def life():
+    """Death and respawn (the body going down ends a life), and what a hit looks like."""
+    return [
+        {"type": "PlayerLife", "body": BODY, "view": CAMERA, "deathScreen": "DeathScreen",
+         "weapons": HOLDER},
+        {"type": "HitIndicator", "flash": "HitMarker/Flash", "view": CAMERA,
+         "markerDots": [f"HitMarker/Dot{i}" for i in range(3)]},
+    ]
+
+
 def rig():
     return {
         "name": "FPSController",
@@ -146,8 +156,8 @@ def rig():
             controller(),
             {"type": "AudioSource", "playOnAwake": False},
             {"type": "LayerCollision", "layerA": CAPSULE_LAYER, "layerB": BODY_LAYER},
-        ],
-        "children": [camera(), hud()],
+        ] + life(),
+        "children": [camera(), hud(), {"template": "hit_marker"}, {"template": "death_screen"}],
     }
 
 
@@ -175,7 +185,8 @@ def adapt_component(component):
     if out["type"] == "DamageSystem":
         out["Mask"] = out.get("Mask", -1) & ~(1 << BODY_LAYER)
         out["onShot"] = [{"target": "MainCamera:Player", "operation": "TakeDamage",
-                          "argument": OVERLAY_FLASH}]
+                          "argument": OVERLAY_FLASH},
+                         {"target": ".:HitIndicator", "operation": "Flash"}]
     return out
 
 
