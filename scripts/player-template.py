@@ -204,6 +204,8 @@ def body():
     human["name"] = BODY
     # Behind the camera, feet at the capsule's bottom: the view never looks out of the head.
     human["position"] = [0, -0.9, -0.25]
+    # The controller walks this body, not an agent: it keeps the walk cycle it always had.
+    human["components"] = [c for c in human["components"] if c["type"] != "IdleWhenStill"]
     for component in human["components"]:
         if component["type"] == "Character":
             component["Fps"] = "."

@@ -346,7 +346,8 @@ def humans():
         human("MoneyHuman", [5, 0, -1], yaw=-20),
         human("PitHuman", [-13.8, 0, 0], yaw=-60),
         human("PlatformHuman", [-13.5, PLATFORM_TOP, -11.6]),
-        human("Bystander", [-5, 0, -2], yaw=30),
+        # Where the demo's flung bomb rolls to a stop: its blast takes this one apart.
+        human("Bystander", [10.5, 0, 15.2], yaw=-120),
         {"name": "MoneyPlinth", "position": [5, 0.01, -1],
          "components": [renderer("cylinder", "plinth")], "scale": [1.2, 0.01, 1.2]},
     ]
