@@ -94,7 +94,7 @@ void PlayerLife::Respawn() {
     Character* old = body.get();
     Character* next = fresh ? fresh->getComponent<Character>() : nullptr;
     if (old && next) relink(*old, *next);
-    if (old) destroy(old->gameObject());
+    if (old) removeBody(*old);
     if (next) body = next;
     returnToStart();
     freeze(false);
@@ -113,6 +113,14 @@ GameObject* PlayerLife::freshBody() {
         copy->setActive(true);
     }
     return copy;
+}
+
+void PlayerLife::removeBody(Character& old) {
+    // Limbs that came off are roots of their own now; left behind they would keep asking for
+    // a body that is gone.
+    for (DamageSystem* part : gameObject().scene().findObjectsOfType<DamageSystem>())
+        if (part->character.get() == &old && part->disconnected) destroy(part->gameObject());
+    destroy(old.gameObject());
 }
 
 void PlayerLife::relink(Character& from, Character& to) {

@@ -55,6 +55,7 @@ private:
     void freeze(bool dead);
     GameObject* freshBody();
     void relink(Character& from, Character& to);
+    void removeBody(Character& old);
     void returnToStart();
 
     Ref<GameObject> spare_;

@@ -1,8 +1,8 @@
 // The player's death and what a hit looks like, in whole scenes run headless with every module:
-// in "player-death" two angry fighters shoot the player down; the view falls with the body, the
-// "you died" screen shows, and the player stands at the start again in a fresh body that the
-// controller, the vitals bars and the group all follow. A hit flashes the screen and points a
-// marker towards the shooter.
+// in "player-death" two angry fighters and a dropped bomb bring the player down; the view falls
+// with the body, the "you died" screen shows, and the player stands at the start again in a fresh
+// body that the controller, the vitals bars and the group all follow. A hit flashes the screen and
+// points a marker towards the shooter.
 #include <cmath>
 #include <functional>
 #include <glm/geometric.hpp>
@@ -15,6 +15,8 @@
 #include "game/bodies/PlayerLife.h"
 #include "game/control/FirstPersonController.h"
 #include "game/level/LevelRun.h"
+#include "game/weapons/eventGun.h"
+#include "platform/math/Rotation.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -46,7 +48,8 @@ protected:
     LevelRun run;
 };
 
-TEST_F(PlayerLifeSceneTest, ShotDownThePlayerFallsWithTheBodySeesTheDeathScreenAndRespawnsFresh) {
+TEST_F(PlayerLifeSceneTest,
+       BroughtDownThePlayerFallsWithTheBodySeesTheDeathScreenAndRespawnsFresh) {
     load("player-death");
     const Vector3 start = run.at("FPSController").transform().position();
     Character* first = &body();
@@ -108,15 +111,27 @@ TEST_F(PlayerLifeSceneTest, AHitFlashesTheScreenAndTheMarkerPointsAtTheShooter) 
     EXPECT_FLOAT_EQ(flash.color.a, 0);
     EXPECT_FALSE(dot.activeInHierarchy());
 
-    // The fighters stand ahead of the player, to either side of its line of sight.
-    ASSERT_LT(framesUntil([&] { return hits.shotOrigin != Vector3(0); }, 60 * 20), 60 * 20)
-        << "no shot struck the player";
+    // A fighter ahead and to the right draws its gun; it is turned onto the player's chest
+    // before each frame, so its own shots (rays, damage and all) strike the player.
+    Character& fighter = run.component<Character>("FighterA");
+    Transform& chest = run.at("FPSController/Body/Pelvis/Spine/Chest").transform();
+    int waited = framesUntil(
+        [&] {
+            Transform& muzzle = fighter.chosenGun->transform();
+            muzzle.setRotation(rotation::lookRotation(chest.position() - muzzle.position()));
+            return hits.shotOrigin != Vector3(0);
+        },
+        60 * 5);
+    ASSERT_LT(waited, 60 * 5) << "no shot struck the player";
+    EXPECT_LT(glm::distance(hits.shotOrigin, fighter.chosenGun->transform().position()), 0.5f);
     run.frames(1);
     EXPECT_GT(flash.color.a, 0.3f);
     ASSERT_TRUE(dot.activeInHierarchy());
     Vector2 at = run.component<UiRect>("FPSController/HitMarker/Dot0").anchoredPosition;
     EXPECT_GT(at.y, 100) << "the marker points up the screen, ahead";
-    EXPECT_LT(std::abs(at.x), 80);
+    // The player looks down -z, so the fighter at negative x stands a little to its right.
+    EXPECT_GT(at.x, 10) << "and a little to the right";
+    EXPECT_LT(at.x, 80);
 }
 
 TEST_F(PlayerLifeSceneTest, TheMarkerTurnsWithTheViewAndFadesAway) {
