@@ -141,6 +141,16 @@ def hud():
     }
 
 
+def life():
+    """Death and respawn (the body going down ends a life), and what a hit looks like."""
+    return [
+        {"type": "PlayerLife", "body": BODY, "view": CAMERA, "deathScreen": "DeathScreen",
+         "weapons": HOLDER},
+        {"type": "HitIndicator", "flash": "HitMarker/Flash", "view": CAMERA,
+         "markerDots": [f"HitMarker/Dot{i}" for i in range(3)]},
+    ]
+
+
 def rig():
     return {
         "name": "FPSController",
@@ -152,8 +162,8 @@ def rig():
             controller(),
             {"type": "AudioSource", "playOnAwake": False},
             {"type": "LayerCollision", "layerA": CAPSULE_LAYER, "layerB": BODY_LAYER},
-        ],
-        "children": [camera(), hud()],
+        ] + life(),
+        "children": [camera(), hud(), {"template": "hit_marker"}, {"template": "death_screen"}],
     }
 
 
@@ -181,7 +191,8 @@ def adapt_component(component):
     if out["type"] == "DamageSystem":
         out["Mask"] = out.get("Mask", -1) & ~(1 << BODY_LAYER)
         out["onShot"] = [{"target": "MainCamera:Player", "operation": "TakeDamage",
-                          "argument": OVERLAY_FLASH}]
+                          "argument": OVERLAY_FLASH},
+                         {"target": ".:HitIndicator", "operation": "Flash"}]
     return out
 
 
@@ -199,6 +210,8 @@ def body():
     human["name"] = BODY
     # Behind the camera, feet at the capsule's bottom: the view never looks out of the head.
     human["position"] = [0, -0.9, -0.25]
+    # The controller walks this body, not an agent: it keeps the walk cycle it always had.
+    human["components"] = [c for c in human["components"] if c["type"] != "IdleWhenStill"]
     for component in human["components"]:
         if component["type"] == "Character":
             component["Fps"] = "."

@@ -27,7 +27,9 @@ WALL_HEIGHT = 3
 PLAYER_START = [0, 0.98, 14]
 TARGET_AHEAD = 7        # metres from the player's start to TargetHuman
 PIT = {"x": (-21, -15), "z": (-3, 3), "depth": 15}  # deeper than the ground check reaches
-PLATFORM_TOP = 2
+# A body dropped from the platform meets the blades at more than 10 m/s, the speed at which a
+# "Sharp" edge takes a limb off.
+PLATFORM_TOP = 7
 HUMAN_GUN_PATH = "Pelvis/Spine/UpperArmR/LowerArmR"
 
 
@@ -189,7 +191,7 @@ def concrete_zone():
 def ramps():
     """A ramp up to a platform ahead on the player's right; the platform's south edge overlooks
     the spikes. A short steep kicker in the middle of the yard throws loose bodies."""
-    length, rise = 8.0, PLATFORM_TOP
+    length, rise = 13.0, PLATFORM_TOP
     angle = math.degrees(math.atan2(rise, length))
     slope = math.hypot(length, rise)
     # The platform spans x -16..-10, z -17..-11; the ramp climbs westward to its east edge.
@@ -202,13 +204,21 @@ def ramps():
     ])
 
 
-def spikes():
+def blade_bed(name, position, width, rows):
     blades = []
-    for i in range(11):
-        z = -1.0 + 0.2 * i
-        blades.append(block(f"Blade{i}", [0, 0.3, round(z, 3)], [2.6, 0.6, 0.03], "steel", tag="Sharp"))
-    base = block("Base", [0, 0.03, 0], [3, 0.06, 2.4], "pit_wall", collider=False)
-    return group("SpikeBed", [base] + blades, position=[-13, 0, -9.6])
+    for i in range(rows):
+        z = -0.1 * (rows - 1) + 0.2 * i
+        blades.append(block(f"Blade{i}", [0, 0.3, round(z, 3)], [width - 0.4, 0.6, 0.03], "steel", tag="Sharp"))
+    base = block("Base", [0, 0.03, 0], [width, 0.06, 0.2 * rows + 0.2], "pit_wall", collider=False)
+    return group(name, [base] + blades, position=position)
+
+
+def spikes():
+    """Blades below the platform's south edge and on the pit's floor: whatever falls from
+    either lands on them fast enough to lose a limb."""
+    (x0, x1), (z0, z1) = PIT["x"], PIT["z"]
+    return [blade_bed("SpikeBed", [-13, 0, -9.6], 3, 11),
+            blade_bed("PitBlades", [(x0 + x1) / 2, -PIT["depth"], (z0 + z1) / 2], x1 - x0 - 0.8, 25)]
 
 
 # --- props ------------------------------------------------------------------------------------
@@ -278,15 +288,16 @@ def bottles():
 
 def explosives():
     top = 0.9
-    # The fuse's click is heard near the table only, not across the whole yard.
-    near = {"type": "AudioSource", "spatialBlend": 1, "minDistance": 1, "maxDistance": 8}
-    bombs = [{"template": "bomb", "name": f"Bomb{i}", "position": [-5.5 + 0.5 * i, top + 0.16, 8],
-              "components": [near]} for i in range(3)]
+    # The bomb template's fuse click falls silent a few metres away.
+    bombs = [{"template": "bomb", "name": f"Bomb{i}", "position": [-5.5 + 0.5 * i, top + 0.16, 8]}
+             for i in range(3)]
     boosters = [{"template": "booster", "name": f"Booster{i}", "position": [-6.5 + 0.9 * i, 0.31, 9.5]}
                 for i in range(BOOSTERS)]
     return [table("BombTable", [-5, 0, 8], (2.2, 0.9, 0.9)), group("Explosives", bombs + boosters),
             {"name": "BoosterKey",
-             "components": [{"type": "PressEvent", "KeyName": "b", "OnKeyPress": launch_boosters()}]}]
+             "components": [{"type": "PressEvent", "KeyName": "b", "OnKeyPress": launch_boosters()}]},
+            {"name": "SlowTimeKey",
+             "components": [{"type": "PressEvent", "KeyName": "t", "OnKeyPress": ease_time()}]}]
 
 
 BOOSTERS = 2
@@ -295,6 +306,11 @@ BOOSTERS = 2
 def launch_boosters():
     """A booster thrusts once triggered; the B key and the on-screen button trigger them all."""
     return [{"target": f"Explosives/Booster{i}", "operation": "trigger"} for i in range(BOOSTERS)]
+
+
+def ease_time():
+    """The eased slow-down: time glides down, holds a few seconds and glides back up."""
+    return [{"target": "TimeControl:TimeSlow", "operation": "SlowTime"}]
 
 
 def trees():
@@ -330,7 +346,8 @@ def humans():
         human("MoneyHuman", [5, 0, -1], yaw=-20),
         human("PitHuman", [-13.8, 0, 0], yaw=-60),
         human("PlatformHuman", [-13.5, PLATFORM_TOP, -11.6]),
-        human("Bystander", [-5, 0, -2], yaw=30),
+        # Where the demo's flung bomb rolls to a stop: its blast takes this one apart.
+        human("Bystander", [10.5, 0, 15.2], yaw=-120),
         {"name": "MoneyPlinth", "position": [5, 0.01, -1],
          "components": [renderer("cylinder", "plinth")], "scale": [1.2, 0.01, 1.2]},
     ]
@@ -408,6 +425,7 @@ HELP_LINES = [
     "M                   aim             Z             slow motion",
     "Up / Down arrow     switch weapon   H or ?        this help",
     "B or BOOST          launch the boosters",
+    "T or EASE           ease into slow motion for a few seconds",
     "Hold left click on a loose body to drag it",
     "Escape frees the cursor to click buttons; a click locks it again",
     "||  (top right)     pause menu",
@@ -434,6 +452,10 @@ def help_overlay():
                  "components": [ui_rect((1, 1), (-220, -45), (100, 60)), {"type": "Image", "color": "#9f3f2fcc"},
                                 {"type": "Button", "onClick": launch_boosters()}],
                  "children": [label("Label", "BOOST", (100, 60), 20)]},
+                {"name": "EaseButton",
+                 "components": [ui_rect((1, 1), (-330, -45), (100, 60)), {"type": "Image", "color": "#3f7f5fcc"},
+                                {"type": "Button", "onClick": ease_time()}],
+                 "children": [label("Label", "EASE", (100, 60), 20)]},
                 {"name": "Panel", "active": False,
                  "components": [ui_rect((0.5, 0.5), (0, 0), (720, 440)), {"type": "Image", "color": "#101820d8"}],
                  "children": [label("Text", "\n".join(HELP_LINES), (680, 400), 18, alignment="UpperLeft")]},
@@ -458,7 +480,7 @@ def screen():
 
 def scene():
     objects = atmosphere()
-    objects += [ground(), pit(), walls(), concrete_zone(), ramps(), spikes(), crates_and_barrels()]
+    objects += [ground(), pit(), walls(), concrete_zone(), ramps()] + spikes() + [crates_and_barrels()]
     objects += bottles() + explosives() + [trees()]
     objects += player() + humans() + fighters() + time_control() + screen()
     return {"name": "sandbox", "objects": objects}

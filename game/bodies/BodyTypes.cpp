@@ -17,14 +17,17 @@
 #include "game/bodies/GibOnCollide.h"
 #include "game/bodies/GroundChecker.h"
 #include "game/bodies/HingeJointTarget.h"
+#include "game/bodies/IdleWhenStill.h"
 #include "game/bodies/ObjectDamage.h"
 #include "game/bodies/eventObject.h"
 #include "game/bodies/painShake.h"
 #include "game/bodies/positionClone.h"
 #include "platform/physics/PhysicsTypes.h"
 // --- the vitals displays ---
+#include "game/bodies/HitIndicator.h"
 #include "game/bodies/NpcAddonTemplate.h"
 #include "game/bodies/Player.h"
+#include "game/bodies/PlayerLife.h"
 #include "platform/ui/UiTypes.h"
 
 namespace ragbox {
@@ -64,12 +67,15 @@ void registerDamageTypes() {
     registerType<positionClone, Behaviour>("positionClone");
     registerType<eventObject, Behaviour>("eventObject");
     registerType<ConcreteZone, Behaviour>("ConcreteZone");
+    registerType<IdleWhenStill, Behaviour>("IdleWhenStill");
 }
 
 /// The vitals bars and the player's blood overlay.
 void registerDisplayTypes() {
     registerType<NpcAddonTemplate, Behaviour>("NpcAddonTemplate");
     registerType<Player, Behaviour>("Player");
+    registerType<HitIndicator, Behaviour>("HitIndicator");
+    registerType<PlayerLife, Behaviour>("PlayerLife");
 }
 
 }  // namespace

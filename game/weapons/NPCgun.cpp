@@ -35,14 +35,19 @@ Routine NPCgun::Shoot() {
     WeaponEffects::playPitched(*this, require(gunAS, "gunAS"), shootSound, lowestPitch,
                                highestPitch);
     WeaponEffects::muzzleFlash(*this, flash, flashPos);
-    ShotParameters shot{&transform(), shotFragments, spreadAngle, range, kDefaultRaycastLayers,
-                  impactForce, bloodEffect, impactEffect, bloodHole, true, nullptr};
+    ShotParameters shot{&transform(), shotFragments, spreadAngle,  range,     kDefaultRaycastLayers,
+                        impactForce,  bloodEffect,   impactEffect, bloodHole, true,
+                        nullptr};
     shot.damage = [this](GameObject& struck) { hurtPlayer(struck); };
     co_await ShotRays::fire(*this, std::move(shot));
 }
 
 void NPCgun::hurtPlayer(GameObject& struck) const {
-    if (auto* player = struck.getComponent<Player>()) player->TakeDamage(damage);
+    auto* player = struck.getComponent<Player>();
+    if (!player) return;
+    player->TakeDamage(damage);
+    struck.sendMessageUpwards("ShotFrom", transform().position(),
+                              MessageOptions::DontRequireReceiver);
 }
 
 void NPCgun::describe(TypeBuilder<NPCgun>& t) {

@@ -3,6 +3,7 @@
 #include "game/bodies/BodyTypes.h"
 #include "game/weapons/Bomb.h"
 #include "game/weapons/ExplosionPhysicsForce.h"
+#include "game/weapons/ExplosionShake.h"
 #include "game/weapons/FlashlightFollow.h"
 #include "game/weapons/NPCgun.h"
 #include "game/weapons/WeaponSwitching.h"
@@ -29,6 +30,7 @@ void registerWeaponTypes() {
     registerType<bulletdecal, Behaviour>("bulletdecal");
     registerType<Bomb, Behaviour>("Bomb");
     registerType<ExplosionPhysicsForce, Behaviour>("ExplosionPhysicsForce");
+    registerType<ExplosionShake, Behaviour>("ExplosionShake");
     registerType<boost, Behaviour>("boost");
 }
 

@@ -71,10 +71,15 @@ Routine eventGun::Shoot() {
     WeaponEffects::playPitched(*this, require(gunAS, "gunAS"), shootSound, lowestPitch,
                                highestPitch);
     WeaponEffects::muzzleFlash(*this, flash, flashPos);
-    ShotParameters shot{&transform(), shotFragments, spreadAngle, range, mask, impactForce,
-                  bloodEffect, impactEffect, bloodHole, false, nullptr};
-    shot.damage = [amount = damage](GameObject& struck) {
-        if (auto* part = struck.getComponent<DamageSystem>()) part->TakeDamage(amount);
+    ShotParameters shot{&transform(), shotFragments, spreadAngle, range, mask,   impactForce,
+                        bloodEffect,  impactEffect,  bloodHole,   false, nullptr};
+    shot.damage = [amount = damage, from = transform().position()](GameObject& struck) {
+        auto* part = struck.getComponent<DamageSystem>();
+        if (!part) return;
+        part->TakeDamage(amount);
+        // Whoever owns the struck body may want to know where the shot came from (the
+        // player's hit marker); nobody is obliged to listen.
+        struck.sendMessageUpwards("ShotFrom", from, MessageOptions::DontRequireReceiver);
     };
     co_await ShotRays::fire(*this, std::move(shot));
     Shooting = false;

@@ -90,7 +90,7 @@ void AudioSource::renderVoices(float* stereo, int frames, int outputRate) {
 
 StereoGain AudioSource::targetGain(const ListenerPose& listener, float groupGain) const {
     if (mute) return {0, 0};
-    SpatialSettings spatial{spatialBlend, minDistance, maxDistance};
+    SpatialSettings spatial{spatialBlend, minDistance, maxDistance, rolloffMode};
     return spatialGain(transform().position(), spatial, listener).scaled(volume_ * groupGain);
 }
 
@@ -123,6 +123,7 @@ void AudioSource::describe(TypeBuilder<AudioSource>& t) {
         .field("spatialBlend", &AudioSource::spatialBlend)
         .field("minDistance", &AudioSource::minDistance)
         .field("maxDistance", &AudioSource::maxDistance)
+        .field("rolloffMode", &AudioSource::rolloffMode)
         .field("outputGroup", &AudioSource::outputGroup)
         .op("Play", &AudioSource::play)
         .op("Stop", &AudioSource::stop)

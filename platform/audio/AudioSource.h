@@ -34,6 +34,8 @@ public:
     float spatialBlend = 0;
     float minDistance = 1;
     float maxDistance = 500;
+    /// Inverse distance (held past maxDistance) or linear to silence at maxDistance.
+    RolloffMode rolloffMode = RolloffMode::Logarithmic;
     /// Name of an AudioMixer group; empty bypasses the mixers.
     std::string outputGroup;
 

@@ -1,6 +1,7 @@
 #include "platform/effects/EffectTypes.h"
 
 #include "platform/core/Behaviour.h"
+#include "platform/effects/LightFlash.h"
 #include "platform/effects/PivotBasedCameraRig.h"
 
 namespace ragbox {
@@ -8,6 +9,7 @@ namespace ragbox {
 void registerEffectTypes() {
     registerType<AbstractTargetFollower, Behaviour>("AbstractTargetFollower");
     registerType<PivotBasedCameraRig, AbstractTargetFollower>("PivotBasedCameraRig");
+    registerType<LightFlash, Behaviour>("LightFlash");
 }
 
 }  // namespace ragbox

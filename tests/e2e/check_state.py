@@ -6,7 +6,7 @@ everything that went wrong at once. Used by the demo test and the real-window te
 
   check_state.py DUMP [--log LOG] [--human NAME] [--dead | --ragdolled] [--decals-within M]
                  [--boom] [--scene FILE --moved PATH:METRES] [--slowed SECONDS --dt DT]
-                 [--ammo-spent] [--slowmo-shown]
+                 [--ammo-spent] [--slowmo-shown] [--lost-part NAME]
 """
 import argparse
 import json
@@ -133,6 +133,14 @@ def check_ammo_spent(dump, failures):
             failures.append(f"the ammunition text '{text}' shows a full clip: no shot was counted")
 
 
+def check_lost_part(dump, human, failures):
+    """A limb of `human` came off or a part of it burst into gibs."""
+    lost = [o["path"] for o in dump.parts_of(human)
+            if dump.fields(o, "DamageSystem").get("disconnected") or dump.fields(o, "DamageSystem").get("broken")]
+    if not lost:
+        failures.append(f"{human} lost no part: every limb is still on and none burst")
+
+
 def check_slowmo_shown(dump, failures):
     sprite = dump.object("SlowMoSprite")
     if not sprite["active"]:
@@ -155,6 +163,8 @@ def main():
     parser.add_argument("--dt", type=float, default=1 / 60, help="the run's fixed frame time")
     parser.add_argument("--ammo-spent", action="store_true", help="the ammunition text counts shots")
     parser.add_argument("--slowmo-shown", action="store_true")
+    parser.add_argument("--lost-part", action="append", default=[],
+                        help="this human lost a limb or a part burst (repeatable)")
     args = parser.parse_args()
 
     failures = []
@@ -168,6 +178,8 @@ def main():
             check_boom(args.log, failures)
         for wanted in args.moved:
             check_moved(dump, args.scene, wanted, failures)
+        for human in args.lost_part:
+            check_lost_part(dump, human, failures)
         if args.slowed is not None:
             check_slowed(dump, args.slowed, args.dt, failures)
         if args.ammo_spent:

@@ -28,6 +28,6 @@ grep -q "the demo is over" "$work/run.log" || { echo "FAIL: the demo did not pla
 
 python3 "$here/check_state.py" "$work/state.json" --log "$work/run.log" \
   --human TargetHuman --dead --decals-within 2 \
-  --boom \
+  --boom --lost-part Bystander \
   --scene "$source_dir/assets/scenes/sandbox.json" --moved Explosives/Bomb0:5 \
   --slowed 1

@@ -135,6 +135,8 @@ TEST_F(HumanSceneTest, WoundsKeepBleedingDecalsOntoTheFloorUntilTheBodyBleedsOut
     load("human_standing");
     frames(10);
     Character& c = human("Human");
+    // Limbs that stay on: a part that bursts leaves gibs, which bleed on their own clock.
+    for (DamageSystem* part : partsOf(c)) part->dismemberAble = part->resizeOnDeath = false;
     for (DamageSystem* part : partsOf(c)) part->TakeDamage(20);
     const float dt = 1.0f / 30;
     float lastBlood = c.bloodInLiters;
@@ -343,8 +345,8 @@ TEST_F(HumanSceneTest, TheHumanTemplateIsMadeOfTaggedJointedDamageableParts) {
 }
 
 TEST_F(HumanSceneTest, TheFighterHidesItsGunsAndTheGroupHasATheme) {
-    GameObject& fighter = scene().instantiate(engine.templates().get("human_fighter"),
-                                              Vector3(0), kIdentityRotation);
+    GameObject& fighter =
+        scene().instantiate(engine.templates().get("human_fighter"), Vector3(0), kIdentityRotation);
     Character& c = *fighter.getComponent<Character>();
     EXPECT_TRUE(c.FightBack);
     ASSERT_EQ(c.Guns.size(), 2u);

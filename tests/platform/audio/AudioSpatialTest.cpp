@@ -36,6 +36,24 @@ TEST_F(AudioSpatialTest, LevelFallsInverselyWithDistance) {
     }
 }
 
+// A small sound (a fuse's click) must fall silent a few metres away, not linger at its level
+// at the maximum distance across the whole level.
+TEST_F(AudioSpatialTest, LinearRolloffFadesToSilenceAtTheMaximumDistance) {
+    speaker.rolloffMode = RolloffMode::Linear;
+    speaker.minDistance = 2;
+    speaker.maxDistance = 12;
+    const std::pair<float, float> cases[] = {{1, 1.0f},     {2, 1.0f}, {7, 0.5f},
+                                             {9.5f, 0.25f}, {12, 0},   {40, 0}};
+    for (auto [distance, level] : cases) {
+        auto [left, right] = heardAt({0, 0, distance});
+        EXPECT_NEAR(left, level, 1e-5f) << distance;
+        EXPECT_NEAR(right, level, 1e-5f) << distance;
+    }
+    // A maximum at or below the minimum is a step: full up to it, silent past it.
+    EXPECT_FLOAT_EQ(linearAttenuation(3, 5, 1), 1.0f);
+    EXPECT_FLOAT_EQ(linearAttenuation(6, 5, 1), 0.0f);
+}
+
 TEST_F(AudioSpatialTest, DistanceIsMeasuredFromTheListener) {
     ears->transform().setPosition({10, 0, 0});
     auto [left, right] = heardAt({10, 0, 4});

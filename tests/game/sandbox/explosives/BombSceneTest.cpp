@@ -1,12 +1,18 @@
 // The explosives showcase scene run headless with every module: a bomb dropped onto the floor
-// goes off after its fuse and hurts and throws a human lying nearby by distance.
+// goes off after its fuse and hurts and throws a human lying nearby by distance; an idle bomb
+// shows no fuse and is silent, a burning one glows and clicks, and the blast flashes, smokes,
+// throws debris and shakes the view of a camera nearby.
+#include <glm/geometric.hpp>
 #include <map>
 
-#include <glm/geometric.hpp>
-
-#include "ExplosivesFixture.h"
 #include "../SandboxScene.h"
+#include "ExplosivesFixture.h"
+#include "game/weapons/ExplosionShake.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/math/Rotation.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/Light.h"
+#include "platform/render/ParticleSystem.h"
 
 namespace ragbox::test {
 namespace {
@@ -60,9 +66,10 @@ TEST_F(BombSceneTest, ADroppedBombGoesOffAfterItsFuseAndHurtsAndThrowsTheHumanBy
     for (auto& [part, before] : health) {
         float d = glm::distance(where[part], centre);
         int colliders = static_cast<int>(part->gameObject().getComponents<Collider>().size());
-        float expected = d <= 10 ? colliders * bomb.explosionGO->getComponent<ExplosionPhysicsForce>()->Damage / d
-                                 / part->damageResistance
-                                 : 0;
+        float expected =
+            d <= 10 ? colliders * bomb.explosionGO->getComponent<ExplosionPhysicsForce>()->Damage /
+                          d / part->damageResistance
+                    : 0;
         EXPECT_NEAR(before - part->health, expected, expected * 0.03f + 1e-3f) << part->name();
         if (expected > 0) ++hurt;
         Rigidbody* body = part->gameObject().getComponent<Rigidbody>();
@@ -76,6 +83,72 @@ TEST_F(BombSceneTest, ADroppedBombGoesOffAfterItsFuseAndHurtsAndThrowsTheHumanBy
     frames(240);
     EXPECT_TRUE(named("Explosion").empty()) << "the explosion removes itself after its effects";
     EXPECT_EQ(booms(), 1);
+}
+
+TEST_F(BombSceneTest, TheFuseShowsAndClicksOnlyWhileItBurnsAndTheBlastFlashesSmokesAndShakes) {
+    Bomb& bomb = *object("Bomb").getComponent<Bomb>();
+    GameObject& fuse = object("Bomb/Fuse");
+    AudioSource& click = *object("Bomb").getComponent<AudioSource>();
+    EXPECT_FALSE(fuse.activeInHierarchy()) << "an idle bomb shows no fuse";
+    EXPECT_FALSE(click.isPlaying()) << "an idle bomb is silent";
+
+    ASSERT_LT(framesUntil([&] { return bomb.fuseLit; }, 120), 120) << "the landing lights the fuse";
+    EXPECT_TRUE(fuse.activeInHierarchy());
+    EXPECT_TRUE(fuse.getComponent<Light>()->enabled());
+    EXPECT_TRUE(click.isPlaying());
+    frames(60);
+    EXPECT_TRUE(fuse.activeInHierarchy()) << "the fuse keeps burning until the blast";
+    EXPECT_TRUE(click.isPlaying());
+
+    ASSERT_LT(framesUntil([&] { return booms() > 0; }, 400), 400);
+    EXPECT_FALSE(fuse.activeInHierarchy()) << "the fuse has burnt down";
+    EXPECT_FALSE(click.isPlaying());
+
+    GameObject& blast = *named("Explosion").at(0);
+    Transform& view = object("FPSController/MainCamera").transform();
+    Quaternion before = view.localRotation();
+    frames(2);
+    Light& flash = *blast.transform().find("Light")->gameObject().getComponent<Light>();
+    EXPECT_TRUE(flash.enabled());
+    EXPECT_GT(flash.intensity, 4) << "a bright flash at first";
+    EXPECT_GT(blast.transform()
+                  .find("Smoke")
+                  ->gameObject()
+                  .getComponent<ParticleSystem>()
+                  ->particleCount(),
+              10);
+    EXPECT_GT(blast.transform()
+                  .find("Debris")
+                  ->gameObject()
+                  .getComponent<ParticleSystem>()
+                  ->particleCount(),
+              10);
+    ExplosionShake& shake = *blast.getComponent<ExplosionShake>();
+    float d = glm::distance(view.position(), blast.transform().position());
+    EXPECT_NEAR(shake.strength, ExplosionShake::strengthAt(d, shake.radius), 1e-4f);
+    EXPECT_GT(shake.strength, 0.5f) << "the camera stands " << d << " m away";
+    EXPECT_GT(rotation::angle(before, view.localRotation()), 0.1f) << "the view shakes";
+
+    frames(40);
+    EXPECT_FALSE(flash.enabled()) << "the flash is over in well under a second";
+    EXPECT_GT(blast.transform()
+                  .find("Smoke")
+                  ->gameObject()
+                  .getComponent<ParticleSystem>()
+                  ->particleCount(),
+              10)
+        << "the smoke lingers";
+}
+
+TEST(ExplosionShakeTest, StrengthFallsLinearlyToNothingAtTheRadius) {
+    struct Case {
+        float distance, radius, strength;
+    };
+    for (Case c :
+         {Case{0, 25, 1}, Case{12.5f, 25, 0.5f}, Case{25, 25, 0}, Case{40, 25, 0}, Case{3, 0, 0}}) {
+        EXPECT_FLOAT_EQ(ExplosionShake::strengthAt(c.distance, c.radius), c.strength)
+            << c.distance << " of " << c.radius;
+    }
 }
 
 }  // namespace
