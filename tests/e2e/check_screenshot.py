@@ -4,7 +4,8 @@
   check_screenshot.py BEFORE.png AFTER.png
 
 BEFORE is a screenshot of the same view without slow motion. The indicator's hourglass is a
-48 x 48 pixel square, 40 pixels below the top centre of the screen, in (0.6, 0.8, 1) at 85 %
+48 x 48 pixel square centred 124 pixels below the top centre of the screen (under the money
+counter), in (0.6, 0.8, 1) at 85 %
 opacity over a full-screen tint of (0.35, 0.6, 1) at 18 % (assets/templates/slowmo_indicator.json);
 so every pixel of that square in AFTER is predicted from the same pixel in BEFORE, and the
 square must match the prediction and differ from BEFORE. Reads PNGs with the standard library.
@@ -18,7 +19,7 @@ HOURGLASS_ALPHA = 0.85
 TINT = (0.35, 0.6, 1.0)
 TINT_ALPHA = 0.18
 SIZE = 48
-CENTRE_FROM_TOP = 40
+CENTRE_FROM_TOP = 124
 TOLERANCE = 0.08  # mean absolute error per channel, 0..1
 
 
