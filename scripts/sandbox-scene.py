@@ -444,7 +444,8 @@ def help_overlay():
                                 {"type": "Button", "onClick": launch_boosters()}],
                  "children": [label("Label", "BOOST", (100, 60), 20)]},
                 {"name": "Panel", "active": False,
-                 "components": [ui_rect((0.5, 0.5), (0, 0), (720, 400)), {"type": "Image", "color": "#101820e8"},
+                 # 180 to 580 pixels from the top at 720: below the inspector's bar, above the ammo.
+                 "components": [ui_rect((0.5, 0.5), (0, -20), (720, 400)), {"type": "Image", "color": "#101820e8"},
                                 {"type": "Button", "onClick": [{"target": "Help:HelpOverlay", "operation": "Toggle"}]}],
                  "children": [label("Text", "\n".join(HELP_LINES), (680, 360), 16, alignment="UpperLeft")]},
             ]}
