@@ -17,6 +17,10 @@ void QualityChanger::ChangeQuality() {
                 std::to_string(QualitySettings::level()));
 }
 
+void QualityChanger::onEnable() {
+    onFrame();
+}
+
 // Every frame, since another button (or a stored choice) may change the level at any time.
 void QualityChanger::onFrame() {
     GameObject* shown = marker.get();

@@ -18,6 +18,8 @@ public:
     /// Switches to QualityLevel and stores it; an index outside the list is clamped into it
     /// and logged.
     void ChangeQuality();
+    /// Shows the marker as the panel opens, before its first frame tick.
+    void onEnable() override;
     void onFrame() override;
     static void describe(TypeBuilder<QualityChanger>& t);
 };

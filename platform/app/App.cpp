@@ -79,10 +79,12 @@ void App::applyStoredQuality() {
     SettingsStore& settings = engine_->settings();
     if (!settings.hasKey(kQualityKey)) return;
     const int level = settings.getInt(kQualityKey, QualitySettings::level());
-    if (!QualitySettings::setLevel(level)) {
-        engine_->log().warning("settings: stored quality level " + std::to_string(level) +
-                               " is not a level; using " + QualitySettings::current().name);
+    if (level >= 0 && level < int(QualitySettings::levels().size())) {
+        QualitySettings::setLevel(level);
+        return;
     }
+    engine_->log().warning("settings: stored quality level " + std::to_string(level) +
+                           " is not a level; using " + QualitySettings::current().name);
 }
 
 bool App::limitReached(int frames, double seconds) {
