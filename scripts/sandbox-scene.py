@@ -374,8 +374,15 @@ def player():
         {"template": "player", "name": "FPSController", "position": PLAYER_START, "rotation": [0, 180, 0]},
         {"name": "Music",
          "components": [{"type": "AudioSource", "clip": "synth:theme", "loop": True, "playOnAwake": True,
-                         "spatialBlend": 0},
+                         "spatialBlend": 0, "outputGroup": "Music"},
                         {"type": "music", "SettingsKeyName": "MusicVolume"}]},
+        # Every sound without a group of its own (weapons, bodies, footsteps, blasts) plays
+        # through Effects, whose fader follows the settings menu's Effects slider.
+        {"name": "Mixer",
+         "components": [{"type": "AudioMixer", "groups": ["Music", "Effects"], "defaultGroup": "Effects",
+                         "parameters": [{"name": "EffectsVolume", "group": "Effects", "value": 0}]},
+                        {"type": "MixerVolume", "mixer": "Mixer", "parameterName": "EffectsVolume",
+                         "SettingsKeyName": "EffectsVolume"}]},
     ]
 
 
@@ -416,32 +423,34 @@ def money_counter():
             ]}
 
 
+# Drawn at 16 pixels in the default font, about 8.6 pixels a character: 66 characters fill
+# 570 of the text box's 680 pixels, and 17 lines 272 of its 360.
 HELP_LINES = [
-    "CONTROLS",
+    "CONTROLS   (H, ? or a click here closes this)",
     "",
-    "W A S D / arrows    walk            Left shift    run",
-    "Space               jump            Mouse         look",
-    "Left click / Ctrl   fire            R             reload",
-    "M                   aim             Z             slow motion",
-    "Up / Down arrow     switch weapon   H or ?        this help",
-    "B or BOOST          launch the boosters",
-    "T or EASE           ease into slow motion for a few seconds",
-    "Hold left click on a loose body to drag it",
-    "Escape frees the cursor to click buttons; a click locks it again",
-    "||  (top right)     pause menu",
-    "Click or tap a body or prop to select it; Inspect (top right) edits, spawns, deletes",
-    "Controller: left stick walk, right stick look, RT fire, LT aim,",
-    "A jump, X reload, Y slow motion, RB boosters, pad up/down weapon,",
-    "press left stick to run, Back this help, Start frees the cursor",
+    "W A S D        walk             Left shift     run",
+    "Space          jump             Mouse          look",
+    "Left click     fire             R              reload",
+    "M              aim              Z              slow motion",
+    "1 - 9          pick a weapon    Wheel, arrows  change weapon",
+    "B or BOOST     boosters         Hold click     drag a body",
+    "T or EASE      ease into slow motion for a few seconds",
+    "Escape         free the cursor; a click in the yard takes it back",
+    "Escape again, P or ||           pause menu",
+    "Click a body or prop to select it; Inspect edits, spawns, deletes",
     "",
-    "Touch: left stick walk, drag on the right to look,",
-    "FIRE, JUMP, R reload, AIM, UP/DOWN weapon, SLOW slow motion",
+    "Controller: left stick walk (press to run), right stick look,",
+    "RT fire, LT aim, A jump, X reload, Y slow motion, RB boosters,",
+    "pad up/down weapon, Back this help, Start pause menu",
+    "Touch: left stick walk, drag on the right to look, FIRE, JUMP,",
+    "R reload, AIM, UP/DOWN weapon, SLOW slow motion",
 ]
 
 
 def help_overlay():
+    # Above the inspector's bar (5), below the pause menu (10).
     return {"name": "Help",
-            "components": [{"type": "Canvas", "sortingOrder": 5},
+            "components": [{"type": "Canvas", "sortingOrder": 8},
                            {"type": "HelpOverlay", "panel": "Help/Panel"}],
             "children": [
                 {"name": "HelpButton",
@@ -457,8 +466,10 @@ def help_overlay():
                                 {"type": "Button", "onClick": ease_time()}],
                  "children": [label("Label", "EASE", (100, 60), 20)]},
                 {"name": "Panel", "active": False,
-                 "components": [ui_rect((0.5, 0.5), (0, 0), (720, 440)), {"type": "Image", "color": "#101820d8"}],
-                 "children": [label("Text", "\n".join(HELP_LINES), (680, 400), 18, alignment="UpperLeft")]},
+                 # 180 to 580 pixels from the top at 720: below the inspector's bar, above the ammo.
+                 "components": [ui_rect((0.5, 0.5), (0, -20), (720, 400)), {"type": "Image", "color": "#101820e8"},
+                                {"type": "Button", "onClick": [{"target": "Help:HelpOverlay", "operation": "Toggle"}]}],
+                 "children": [label("Text", "\n".join(HELP_LINES), (680, 360), 16, alignment="UpperLeft")]},
             ]}
 
 

@@ -31,10 +31,18 @@ void MouseLook::Init(const Transform& character, const Transform& camera) {
     m_CameraTargetRot = camera.localRotation();
 }
 
+// The pointer's part of the look axes turns the view only while the cursor is locked: a free
+// cursor is on its way to a button. Sticks and the on-screen look area set the axes directly
+// and always turn it.
+float MouseLook::lookAxis(const Input& input, std::string_view name) const {
+    const bool pointerLooks = !lockCursor || input.cursorLockState() == CursorLockMode::Locked;
+    return pointerLooks ? input.getAxis(name) : input.getAxisDirect(name);
+}
+
 void MouseLook::LookRotation(Transform& character, Transform& camera) {
     const Input& input = character.engine().input();
-    float yaw = input.getAxis("Mouse X") * XSensitivity;
-    float pitch = input.getAxis("Mouse Y") * YSensitivity;
+    float yaw = lookAxis(input, "Mouse X") * XSensitivity;
+    float pitch = lookAxis(input, "Mouse Y") * YSensitivity;
     m_CharacterTargetRot = m_CharacterTargetRot * rotation::angleAxis(yaw, Vector3(0, 1, 0));
     m_CameraTargetRot = m_CameraTargetRot * rotation::angleAxis(-pitch, Vector3(1, 0, 0));
     if (clampVerticalRotation) {
@@ -62,9 +70,13 @@ void MouseLook::LookUp(float degrees) {
 void MouseLook::UpdateCursorLock(const Transform& any) {
     if (!lockCursor) return;
     Input& input = any.engine().input();
-    if (input.getKeyUp(KeyCode::Escape)) {
+    // From now on a click into the world with a free cursor only locks it again.
+    input.setClicksLockCursor(true);
+    if (input.takeCursorLockRequest()) {
+        m_cursorIsLocked = true;
+    } else if (input.getKeyUp(KeyCode::Escape)) {
         m_cursorIsLocked = false;
-    } else if (input.getMouseButtonUp(0)) {
+    } else if (input.getMouseButtonUp(0) || input.cursorLockClickReleased()) {
         m_cursorIsLocked = true;
     }
     input.setCursorLockState(m_cursorIsLocked ? CursorLockMode::Locked : CursorLockMode::None);

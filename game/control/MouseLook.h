@@ -3,11 +3,14 @@
 // camera about its horizontal axis from the look axes, clamps the pitch, and keeps the cursor
 // locked while the player is looking around. A plain value the controller owns and the scene
 // tunes through the controller's m_MouseLook field.
+#include <string_view>
+
 #include "platform/effects/StructFields.h"
 #include "platform/math/Types.h"
 
 namespace ragbox {
 
+class Input;
 class Transform;
 
 class MouseLook {
@@ -40,14 +43,17 @@ public:
     /// Pitches the camera target up by `degrees` (recoil); the view follows at the next
     /// LookRotation, where the clamp applies.
     void LookUp(float degrees);
-    /// Escape released frees the cursor, the left button released locks it again; the
-    /// cursor then follows the wanted state. Needs the transform only to reach the input.
+    /// Escape released frees the cursor, the left button released locks it again (a click
+    /// that a UI control took does not), and so does a menu's request to hand the mouse
+    /// back; the cursor then follows the wanted state. Needs the transform only to reach
+    /// the input.
     void UpdateCursorLock(const Transform& any);
 
     static void describe(StructFields<MouseLook>& s);
 
 private:
     void applyRotation(Transform& target, const Quaternion& goal) const;
+    float lookAxis(const Input& input, std::string_view name) const;
 };
 
 /// Clamps a rotation about the x axis to [minimum, maximum] degrees the way the look object

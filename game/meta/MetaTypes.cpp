@@ -7,9 +7,11 @@
 #include "game/meta/ChestPrizes.h"
 #include "game/meta/CustomSkin.h"
 #include "game/meta/IfTextIs.h"
+#include "game/meta/MixerVolume.h"
 #include "game/meta/MoneySystem.h"
 #include "game/meta/MusicMaster.h"
 #include "game/meta/Pause.h"
+#include "game/meta/PauseMenu.h"
 #include "game/meta/PressEvent.h"
 #include "game/meta/QualityChanger.h"
 #include "game/meta/Quit.h"
@@ -49,7 +51,9 @@ void registerSceneFlowTypes() {
     registerType<ButtonToNextScene, Behaviour>("ButtonToNextScene");
     registerType<StartEvent, Behaviour>("StartEvent");
     registerType<PressEvent, Behaviour>("PressEvent");
+    registerType<MixerVolume, Behaviour>("MixerVolume");
     registerType<Pause, Behaviour>("Pause");
+    registerType<PauseMenu, Behaviour>("PauseMenu");
     registerType<Quit, Behaviour>("Quit");
     registerType<QualityChanger, Behaviour>("QualityChanger");
     registerType<manageScript, Behaviour>("manageScript");

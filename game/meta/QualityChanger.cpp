@@ -1,20 +1,38 @@
 #include "game/meta/QualityChanger.h"
 
-#include "platform/core/GameObject.h"
+#include "platform/app/App.h"
 #include "platform/core/Log.h"
 #include "platform/render/QualitySettings.h"
+#include "platform/settings/SettingsStore.h"
 
 namespace ragbox {
 
 void QualityChanger::ChangeQuality() {
-    if (QualitySettings::setLevel(QualityLevel)) return;
-    log().error("QualityChanger on '" + gameObject().path() + "': QualityLevel " + std::to_string(QualityLevel) +
-                " is not a level (0 to " + std::to_string(QualitySettings::levels().size() - 1) +
-                "); using level " + std::to_string(QualitySettings::level()));
+    const bool valid = QualitySettings::setLevel(QualityLevel);
+    settings().setInt(App::kQualityKey, QualitySettings::level());
+    if (valid) return;
+    log().error("QualityChanger on '" + gameObject().path() + "': QualityLevel " +
+                std::to_string(QualityLevel) + " is not a level (0 to " +
+                std::to_string(QualitySettings::levels().size() - 1) + "); using level " +
+                std::to_string(QualitySettings::level()));
+}
+
+void QualityChanger::onEnable() {
+    onFrame();
+}
+
+// Every frame, since another button (or a stored choice) may change the level at any time.
+void QualityChanger::onFrame() {
+    GameObject* shown = marker.get();
+    if (!shown) return;
+    const bool chosen = QualitySettings::level() == QualityLevel;
+    if (shown->activeSelf() != chosen) shown->setActive(chosen);
 }
 
 void QualityChanger::describe(TypeBuilder<QualityChanger>& t) {
-    t.field("QualityLevel", &QualityChanger::QualityLevel).op("ChangeQuality", &QualityChanger::ChangeQuality);
+    t.field("QualityLevel", &QualityChanger::QualityLevel)
+        .field("marker", &QualityChanger::marker)
+        .op("ChangeQuality", &QualityChanger::ChangeQuality);
 }
 
 }  // namespace ragbox

@@ -1,8 +1,10 @@
 #include "game/weapons/WeaponSwitching.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
+#include "platform/ui/UiModule.h"
 
 namespace ragbox {
 
@@ -23,13 +25,27 @@ void WeaponSwitching::onStart() {
 void WeaponSwitching::onFrame() {
     int previous = selectedWeapon;
     int last = transform().childCount() - 1;
-    if (input().getKeyDown(KeyCode::UpArrow)) {
+    // The wheel counts as the arrows: rolled towards the player (down) is the next weapon.
+    float wheel = input().mouseScrollDelta().y;
+    if (input().getKeyDown(KeyCode::UpArrow) || wheel < 0) {
         selectedWeapon = selectedWeapon >= last ? 0 : selectedWeapon + 1;
     }
-    if (input().getKeyDown(KeyCode::DownArrow)) {
+    if (input().getKeyDown(KeyCode::DownArrow) || wheel > 0) {
         selectedWeapon = selectedWeapon <= 0 ? last : selectedWeapon - 1;
     }
+    selectByNumberKey(last);
     if (selectedWeapon != previous) SelectWeapon();
+}
+
+// Keys 1 to 9 pick the weapon at that place; a number beyond the weapons picks nothing. Digits
+// typed into a text field (the inspector's numbers) are the field's.
+void WeaponSwitching::selectByNumberKey(int last) {
+    const UiModule* ui = engine().module<UiModule>();
+    if (ui && ui->focusedField()) return;
+    for (int number = 1; number <= 9 && number - 1 <= last; ++number) {
+        const auto key = KeyCode(int(KeyCode::Digit0) + number);
+        if (input().getKeyDown(key)) selectedWeapon = number - 1;
+    }
 }
 
 void WeaponSwitching::describe(TypeBuilder<WeaponSwitching>& t) {

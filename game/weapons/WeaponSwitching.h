@@ -1,7 +1,8 @@
 #pragma once
 // Keeps exactly one child of its object (one weapon model) active and cycles through them with
-// the up and down arrows, wrapping at both ends. Deactivating a weapon model stops its ticks and
-// routines; each weapon says what it keeps for its return.
+// the up and down arrows and the mouse wheel, wrapping at both ends; keys 1 to 9 pick one.
+// Deactivating a weapon model stops its ticks and routines; each weapon says what it keeps for its
+// return.
 #include "platform/core/Behaviour.h"
 #include "platform/core/TypeBuilder.h"
 
@@ -18,6 +19,9 @@ public:
     void onStart() override;
     void onFrame() override;
     static void describe(TypeBuilder<WeaponSwitching>& t);
+
+private:
+    void selectByNumberKey(int last);
 };
 
 }  // namespace ragbox

@@ -10,8 +10,10 @@
 #include "platform/core/StateDump.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInputSource.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/settings/SettingsStore.h"
+#include "platform/ui/UiModule.h"
 
 namespace ragbox {
 
@@ -46,7 +48,8 @@ int App::setUp() {
     }
     Log& log = engine_->log();
     if (!options_.log.empty() && !log.copyTo(options_.log)) return kExitBadInput;
-    std::string settingsPath = options_.settings.empty() ? SettingsStore::defaultPath() : options_.settings;
+    std::string settingsPath =
+        options_.settings.empty() ? SettingsStore::defaultPath() : options_.settings;
     auto opened = SettingsStore::open(settingsPath, log);
     engine_->setSettings(std::move(opened.store));
     if (!opened.problem.empty()) {
@@ -60,6 +63,7 @@ int App::setUp() {
         engine_->input().addSource(std::move(script.source));
     }
     if (!installEngineModules(*engine_, options_)) return kExitBadInput;
+    applyStoredQuality();
     try {
         engine_->loadScene(options_.scene.empty() ? kFirstScene : options_.scene);
     } catch (const LoadError& e) {
@@ -67,6 +71,20 @@ int App::setUp() {
         return kExitBadInput;
     }
     return kExitOk;
+}
+
+// The level chosen in the settings menu of an earlier run; a stored index that is no level
+// (a list changed since) leaves the default.
+void App::applyStoredQuality() {
+    SettingsStore& settings = engine_->settings();
+    if (!settings.hasKey(kQualityKey)) return;
+    const int level = settings.getInt(kQualityKey, QualitySettings::level());
+    if (level >= 0 && level < int(QualitySettings::levels().size())) {
+        QualitySettings::setLevel(level);
+        return;
+    }
+    engine_->log().warning("settings: stored quality level " + std::to_string(level) +
+                           " is not a level; using " + QualitySettings::current().name);
 }
 
 bool App::limitReached(int frames, double seconds) {
@@ -78,7 +96,11 @@ bool App::limitReached(int frames, double seconds) {
 
 bool App::demoPlayedOut() {
     if (!demoScript_ || !demoScript_->finished()) return false;
-    if (!demoEndLogged_) engine_->log().info("the demo is over: the game is yours");
+    if (!demoEndLogged_) {
+        engine_->log().info("the demo is over: the game is yours");
+        // In a window the player goes on playing and must see that the script has let go.
+        if (UiModule* ui = engine_->module<UiModule>()) ui->showNotice(kDemoOverNotice, 8);
+    }
     demoEndLogged_ = true;
     return true;
 }

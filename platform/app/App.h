@@ -18,6 +18,10 @@ public:
     static constexpr int kExitOk = 0, kExitFailure = 1, kExitBadInput = 2;
     /// The scene opened when none is given.
     static constexpr const char* kFirstScene = "agreement";
+    /// Shown on screen when the demo's script ends.
+    static constexpr const char* kDemoOverNotice = "The demo is over: the game is yours";
+    /// The settings key of the chosen graphics quality level (an index), applied at start.
+    static constexpr const char* kQualityKey = "Quality";
 
     static int main(int argc, char** argv);
 
@@ -28,6 +32,7 @@ public:
 
 private:
     int setUp();
+    void applyStoredQuality();
     void runFrames();
     /// Frames with the fixed frame time; a headless screenshot run draws only the last one.
     void runHeadlessFrames();

@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -25,7 +26,8 @@ void requestCoreContext() {
 bool fellBackToNoDisplay() {
     const char* driver = SDL_GetCurrentVideoDriver();
     const char* wanted = std::getenv("SDL_VIDEODRIVER");
-    bool headlessDriver = driver && (!std::strcmp(driver, "offscreen") || !std::strcmp(driver, "dummy"));
+    bool headlessDriver =
+        driver && (!std::strcmp(driver, "offscreen") || !std::strcmp(driver, "dummy"));
     return headlessDriver && !(wanted && !std::strcmp(wanted, driver));
 }
 
@@ -59,8 +61,9 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
     window->offscreen_ = options.offscreen;
     {
         GlDriverCall makeSurface;  // Mesa's EGL keeps a block past its driver's unloading
-        window->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                           SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+        window->window_ =
+            SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             options.width, options.height, flags);
     }
     if (!window->window_) {
         error = std::string("cannot open a window: ") + SDL_GetError();
@@ -72,7 +75,8 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
         return nullptr;
     }
     if (epoxy_gl_version() < 33) {
-        error = "the OpenGL driver offers version " + std::to_string(epoxy_gl_version()) + ", 33 is needed";
+        error = "the OpenGL driver offers version " + std::to_string(epoxy_gl_version()) +
+                ", 33 is needed";
         return nullptr;
     }
     window->setVSync(options.vSync);
@@ -86,9 +90,13 @@ Window::~Window() {
     // many) starts faster, and Mesa's EGL is torn down only once, at exit.
 }
 
-void Window::size(int& width, int& height) const { SDL_GetWindowSize(window_, &width, &height); }
+void Window::size(int& width, int& height) const {
+    SDL_GetWindowSize(window_, &width, &height);
+}
 
-void Window::drawableSize(int& width, int& height) const { SDL_GL_GetDrawableSize(window_, &width, &height); }
+void Window::drawableSize(int& width, int& height) const {
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+}
 
 void Window::setVSync(bool on) {
     if (offscreen_ || on == vSync_) return;
@@ -98,13 +106,23 @@ void Window::setVSync(bool on) {
     vSync_ = on;
 }
 
-bool Window::fullscreen() const {
-    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-}
-
 void Window::setFullscreen(bool on) {
-    if (offscreen_ || on == fullscreen()) return;
-    SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (offscreen_ || on == fullscreen_) return;
+    fullscreen_ = on;
+    if (on) {
+        SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+        SDL_Rect display{0, 0, windowed_.w, windowed_.h};
+        SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &display);
+        SDL_SetWindowBordered(window_, SDL_FALSE);
+        SDL_SetWindowPosition(window_, display.x, display.y);
+        SDL_SetWindowSize(window_, display.w, display.h);
+        SDL_RaiseWindow(window_);
+        return;
+    }
+    SDL_SetWindowBordered(window_, SDL_TRUE);
+    SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
 }
 
 }  // namespace ragbox

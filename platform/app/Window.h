@@ -35,7 +35,12 @@ public:
     void drawableSize(int& width, int& height) const;
     /// Turns waiting for the display's refresh on or off (no effect offscreen).
     void setVSync(bool on);
-    bool fullscreen() const;
+    /// Whether the window covers its display (see setFullscreen).
+    bool fullscreen() const { return fullscreen_; }
+    /// Covers the display with a borderless window, or goes back to the window as it was.
+    /// The window itself is moved and resized rather than left to a window manager's
+    /// fullscreen state: without a manager (a bare X server) that state changes the size SDL
+    /// reports but not the window's, which cut the picture off and never came back.
     void setFullscreen(bool on);
     /// Shows the back buffer.
     void swap() { SDL_GL_SwapWindow(window_); }
@@ -47,6 +52,8 @@ private:
     SDL_GLContext context_ = nullptr;
     bool offscreen_ = false;
     bool vSync_ = false;
+    bool fullscreen_ = false;
+    SDL_Rect windowed_{0, 0, 0, 0};  // place and size to go back to
 };
 
 }  // namespace ragbox

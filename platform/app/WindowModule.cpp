@@ -69,8 +69,14 @@ void WindowModule::followWindow() {
     }
     int drawWidth = 0, drawHeight = 0;
     window_->drawableSize(drawWidth, drawHeight);
+    if (drawWidth != renderer_->outputWidth() || drawHeight != renderer_->outputHeight()) {
+        engine_.log().info("window: " + std::to_string(drawWidth) + " x " +
+                           std::to_string(drawHeight) + " pixels" +
+                           (window_->fullscreen() ? ", fullscreen" : ""));
+    }
     renderer_->setOutputSize(drawWidth, drawHeight);
-    if (auto* ui = engine_.module<UiModule>()) ui->setScreenSize(Vector2(Screen::width(), Screen::height()));
+    if (auto* ui = engine_.module<UiModule>())
+        ui->setScreenSize(Vector2(Screen::width(), Screen::height()));
 }
 
 void WindowModule::connectUi() {
@@ -131,8 +137,8 @@ void WindowModule::present() {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     {
         GlDriverCall blit;
-        glBlitFramebuffer(0, 0, renderer_->outputWidth(), renderer_->outputHeight(), 0, 0, width, height,
-                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBlitFramebuffer(0, 0, renderer_->outputWidth(), renderer_->outputHeight(), 0, 0, width,
+                          height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     window_->swap();
@@ -143,8 +149,10 @@ void WindowModule::endFrame() {
     drawUi();
     if (!screenshotPath_.empty()) {
         std::string error;
-        if (saveScreenshot(screenshotPath_, error)) engine_.log().info("screenshot saved to " + screenshotPath_);
-        else engine_.log().error(error);
+        if (saveScreenshot(screenshotPath_, error))
+            engine_.log().info("screenshot saved to " + screenshotPath_);
+        else
+            engine_.log().error(error);
         screenshotPath_.clear();
     }
     present();

@@ -65,6 +65,10 @@ void AudioMixer::warnOnce(const std::string& text) {
 }
 
 void AudioMixer::onCreate() {
+    if (!defaultGroup.empty() && !hasGroup(defaultGroup)) {
+        log().error("AudioMixer on '" + name() + "': defaultGroup '" + defaultGroup +
+                    "' is not one of its groups");
+    }
     for (MixerParameter& p : parameters) {
         p.value = std::clamp(p.value, kMinDecibels, kMaxDecibels);
         if (!p.group.empty() && !hasGroup(p.group)) {
@@ -83,7 +87,9 @@ void AudioMixer::onDisable() {
 }
 
 void AudioMixer::describe(TypeBuilder<AudioMixer>& t) {
-    t.field("groups", &AudioMixer::groups).field("parameters", &AudioMixer::parameters);
+    t.field("groups", &AudioMixer::groups)
+        .field("parameters", &AudioMixer::parameters)
+        .field("defaultGroup", &AudioMixer::defaultGroup);
 }
 
 }  // namespace ragbox

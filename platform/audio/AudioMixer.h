@@ -3,7 +3,9 @@
 // "Master" group, and exposed parameters, each a fader in decibels on one group. A group's
 // gain is the sum of its faders and Master's, converted to linear: 10^(dB / 20), with
 // kMinDecibels (-80 dB) and below meaning silence. Values are kept in [-80, +20] dB.
-// Sources with no output group bypass every mixer.
+// Sources with no output group bypass every mixer, unless an enabled mixer names a default
+// group: then they play through that group (a scene's sound effects, which come from many
+// templates, follow one fader without each naming it).
 #include <set>
 #include <string>
 #include <string_view>
@@ -25,6 +27,9 @@ public:
     std::vector<std::string> groups;
     /// The exposed parameters with their starting values.
     std::vector<MixerParameter> parameters;
+    /// The group (one of `groups`, or Master) that sources with no output group play
+    /// through; empty leaves them unmixed.
+    std::string defaultGroup;
 
     /// Sets the exposed parameter `name` (decibels, clamped); false, with a warning the first
     /// time, when there is no such parameter or the value is not finite.

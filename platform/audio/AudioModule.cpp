@@ -78,7 +78,12 @@ void AudioModule::collectActiveSources() {
 }
 
 float AudioModule::groupGain(const AudioSource& source) {
-    if (source.outputGroup.empty()) return 1.0f;
+    if (source.outputGroup.empty()) {
+        for (AudioMixer* mixer : mixers_) {
+            if (!mixer->defaultGroup.empty()) return mixer->groupGain(mixer->defaultGroup);
+        }
+        return 1.0f;
+    }
     for (AudioMixer* mixer : mixers_) {
         if (mixer->hasGroup(source.outputGroup)) return mixer->groupGain(source.outputGroup);
     }

@@ -14,14 +14,15 @@ void defaultKeyboard(Bindings& b) {
                  {"Submit", {K::Return}},
                  {"Cancel", {K::Escape}}};
     b.axes["Horizontal"] = {{K::A, K::LeftArrow}, {K::D, K::RightArrow}};
-    b.axes["Vertical"] = {{K::S, K::DownArrow}, {K::W, K::UpArrow}};
+    // The up and down arrows switch weapons, so only W and S walk forward and back.
+    b.axes["Vertical"] = {{K::S}, {K::W}};
     b.axes["Mouse X"] = {{}, {}, 0};
     b.axes["Mouse Y"] = {{}, {}, 1};
 }
 
 // Sticks move and look; the buttons press the keys the game reads (jump is "space", reload
-// R, aim M, weapons the arrows, slow motion Z, run left shift, the help panel H, the
-// sandbox's boosters B).
+// R, aim M, weapons the arrows, slow motion Z, run left shift, the pause menu P, the help
+// panel H, the sandbox's boosters B).
 void defaultController(Bindings& b) {
     b.controllerAxes = {{"leftx", {"Horizontal", 1}},
                         {"lefty", {"Vertical", -1}},
@@ -36,7 +37,7 @@ void defaultController(Bindings& b) {
                            {"leftstick", InputTarget::ofKey(K::LeftShift)},
                            {"dpup", InputTarget::ofKey(K::UpArrow)},
                            {"dpdown", InputTarget::ofKey(K::DownArrow)},
-                           {"start", InputTarget::ofKey(K::Escape)},
+                           {"start", InputTarget::ofKey(K::P)},
                            {"back", InputTarget::ofKey(K::H)},
                            {"rightshoulder", InputTarget::ofKey(K::B)}};
 }

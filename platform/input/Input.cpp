@@ -34,7 +34,7 @@ void Input::defineDefaults() {
     defineButton("Submit", {K::Return});
     defineButton("Cancel", {K::Escape});
     defineAxis("Horizontal", VirtualAxis::fromKeys({K::A, K::LeftArrow}, {K::D, K::RightArrow}));
-    defineAxis("Vertical", VirtualAxis::fromKeys({K::S, K::DownArrow}, {K::W, K::UpArrow}));
+    defineAxis("Vertical", VirtualAxis::fromKeys({K::S}, {K::W}));
     defineAxis("Mouse X", VirtualAxis::fromPointer(0));
     defineAxis("Mouse Y", VirtualAxis::fromPointer(1));
 }
@@ -45,12 +45,18 @@ void Input::beginFrame(int frameIndex, double unscaledTime, float unscaledDeltaT
     InputFrame frame(frameIndex, unscaledTime, unscaledDeltaTime);
     for (const auto& source : sources_) source->poll(frame);
     applyEvents(frame.takeEvents());
+    claimPointerPresses();
     updateVirtualInputs(unscaledDeltaTime);
 }
 
 void Input::clear() {
     carried_.clear();
     keys_.reset();
+    worldKeys_.reset();
+    mouseClaims_.fill(PointerClaim::World);
+    fingerClaim_ = PointerClaim::World;
+    clicksLockCursor_ = false;
+    cursorLockRequested_ = false;
     for (auto& [name, b] : buttons_) b.reset();
     for (auto& [name, a] : axes_) a.reset();
     touches_.reset();
@@ -178,7 +184,8 @@ bool Input::applyTouch(const InputEvent& event) {
 // system taking the finger clicks nothing.
 void Input::pointWithFinger(const InputEvent& event) {
     if (event.type == Type::TouchBegin) {
-        // A finger landing in the frame the pointing one lifted cannot press again: it does not point.
+        // A finger landing in the frame the pointing one lifted cannot press again: it does not
+        // point.
         if (pointerFinger_ || fingerPointer_.report(true) != SwitchState::Outcome::Applied) return;
         pointerFinger_ = event.fingerId;
     } else if (pointerFinger_ != event.fingerId) {
@@ -204,23 +211,51 @@ TouchSet::Outcome Input::reportTouch(const InputEvent& event) {
 }
 
 void Input::updateVirtualInputs(float unscaledDeltaTime) {
-    for (auto& [name, b] : buttons_) b.update(keys_);
-    for (auto& [name, a] : axes_) a.update(keys_, pointerDelta_, unscaledDeltaTime);
+    for (auto& [name, b] : buttons_) b.update(worldKeys_);
+    for (auto& [name, a] : axes_) a.update(worldKeys_, pointerDelta_, unscaledDeltaTime);
+}
+
+// A claim is made when the press goes down and lasts through the frame of its release, so
+// the world never sees half a press (an up edge without its down, a drag without its start).
+void Input::claimPointerPresses() {
+    worldKeys_ = keys_;
+    for (int button = 0; button < int(mouseClaims_.size()); ++button) {
+        const KeyCode key = *mouseButtonKey(button);
+        PointerClaim& claim = mouseClaims_[size_t(button)];
+        if (keys_.wentDown(key))
+            claim = claimForMousePress();
+        else if (!keys_.held(key) && !keys_.wentUp(key))
+            claim = PointerClaim::World;
+        if (claim != PointerClaim::World) worldKeys_.withhold(key);
+    }
+    if (fingerPointer_.wentDown()) {
+        fingerClaim_ = uiControlAt(pointerPosition_) ? PointerClaim::Ui : PointerClaim::World;
+    } else if (!fingerPointer_.held() && !fingerPointer_.wentUp()) {
+        fingerClaim_ = PointerClaim::World;
+    }
+}
+
+// A locked cursor aims the view, so its presses are the world's; a free one clicks what it
+// points at.
+PointerClaim Input::claimForMousePress() const {
+    if (cursor_.lockState() == CursorLockMode::Locked) return PointerClaim::World;
+    if (uiControlAt(pointerPosition_)) return PointerClaim::Ui;
+    return clicksLockCursor_ ? PointerClaim::CursorLock : PointerClaim::World;
 }
 
 bool Input::getKey(std::string_view name) const {
     const auto key = namedKey(name);
-    return key && keys_.held(*key);
+    return key && worldKeys_.held(*key);
 }
 
 bool Input::getKeyDown(std::string_view name) const {
     const auto key = namedKey(name);
-    return key && keys_.wentDown(*key);
+    return key && worldKeys_.wentDown(*key);
 }
 
 bool Input::getKeyUp(std::string_view name) const {
     const auto key = namedKey(name);
-    return key && keys_.wentUp(*key);
+    return key && worldKeys_.wentUp(*key);
 }
 
 bool Input::getButton(std::string_view name) const {
@@ -248,19 +283,51 @@ float Input::getAxisRaw(std::string_view name) const {
     return a != nullptr ? a->raw() : 0.0f;
 }
 
+float Input::getAxisDirect(std::string_view name) const {
+    const VirtualAxis* a = axis(name);
+    return a != nullptr ? a->direct() : 0.0f;
+}
+
 bool Input::getMouseButton(int button) const {
     const auto key = mouseKey(button);
-    return key && (keys_.held(*key) || (button == 0 && fingerPointer_.held()));
+    const bool finger = button == 0 && fingerSeenByWorld() && fingerPointer_.held();
+    return key && (worldKeys_.held(*key) || finger);
 }
 
 bool Input::getMouseButtonDown(int button) const {
     const auto key = mouseKey(button);
-    return key && (keys_.wentDown(*key) || (button == 0 && fingerPointer_.wentDown()));
+    const bool finger = button == 0 && fingerSeenByWorld() && fingerPointer_.wentDown();
+    return key && (worldKeys_.wentDown(*key) || finger);
 }
 
 bool Input::getMouseButtonUp(int button) const {
     const auto key = mouseKey(button);
+    const bool finger = button == 0 && fingerSeenByWorld() && fingerPointer_.wentUp();
+    return key && (worldKeys_.wentUp(*key) || finger);
+}
+
+bool Input::uiMouseButton(int button) const {
+    const auto key = mouseKey(button);
+    return key && (keys_.held(*key) || (button == 0 && fingerPointer_.held()));
+}
+
+bool Input::uiMouseButtonDown(int button) const {
+    const auto key = mouseKey(button);
+    return key && (keys_.wentDown(*key) || (button == 0 && fingerPointer_.wentDown()));
+}
+
+bool Input::uiMouseButtonUp(int button) const {
+    const auto key = mouseKey(button);
     return key && (keys_.wentUp(*key) || (button == 0 && fingerPointer_.wentUp()));
+}
+
+PointerClaim Input::pointerClaim(int button) const {
+    if (!mouseKey(button)) return PointerClaim::World;
+    return mouseClaims_[size_t(button)];
+}
+
+bool Input::cursorLockClickReleased() const {
+    return mouseClaims_[0] == PointerClaim::CursorLock && keys_.wentUp(KeyCode::Mouse0);
 }
 
 Touch Input::getTouch(int index) const {
@@ -271,7 +338,7 @@ Touch Input::getTouch(int index) const {
 }
 
 bool Input::anyKey() const {
-    if (keys_.anyHeld()) return true;
+    if (worldKeys_.anyHeld()) return true;
     for (const auto& [name, b] : buttons_) {
         if (b.directHeld()) return true;
     }
@@ -279,7 +346,7 @@ bool Input::anyKey() const {
 }
 
 bool Input::anyKeyDown() const {
-    if (keys_.anyWentDown()) return true;
+    if (worldKeys_.anyWentDown()) return true;
     for (const auto& [name, b] : buttons_) {
         if (b.directWentDown()) return true;
     }

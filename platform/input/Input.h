@@ -1,6 +1,7 @@
 #pragma once
 // The one input facade behaviours call: keys, virtual buttons and axes, pointer, touches,
 // cursor and typed text, fed by any number of sources.
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "platform/input/InputSource.h"
 #include "platform/input/KeyCode.h"
 #include "platform/input/KeyStates.h"
+#include "platform/input/PointerClaim.h"
 #include "platform/input/SwitchState.h"
 #include "platform/input/Touch.h"
 #include "platform/input/TouchSet.h"
@@ -32,6 +34,12 @@ namespace ragbox {
 /// frame (frame, late and physics ticks alike). A key, button or finger changes at most once
 /// per frame: a release that arrives in the frame of its press is shown in the next frame,
 /// so a tap reads down (and held) in one frame and up in the next and is never lost.
+///
+/// A pointer press that lands on an interactive UI control belongs to the UI, and one that
+/// lands on the world while the cursor is free (where the game locks the cursor on a click)
+/// only locks the cursor: the world's queries (keys, pointer buttons, the virtual buttons
+/// bound to them) do not see such a press at all, from its down edge to its up edge. The
+/// UI reads every press through the `ui...` queries.
 class Input {
 public:
     /// Input with the default buttons and axes; faults go to `log`.
@@ -58,11 +66,11 @@ public:
     void defineAxis(const std::string& name, VirtualAxis axis);
 
     /// Whether `key` is held.
-    bool getKey(KeyCode key) const { return keys_.held(key); }
+    bool getKey(KeyCode key) const { return worldKeys_.held(key); }
     /// Whether `key` went down this frame.
-    bool getKeyDown(KeyCode key) const { return keys_.wentDown(key); }
+    bool getKeyDown(KeyCode key) const { return worldKeys_.wentDown(key); }
     /// Whether `key` was released this frame.
-    bool getKeyUp(KeyCode key) const { return keys_.wentUp(key); }
+    bool getKeyUp(KeyCode key) const { return worldKeys_.wentUp(key); }
     /// Whether the key named `name` ("space", "left shift") is held; unknown names read false.
     bool getKey(std::string_view name) const;
     /// Whether the named key went down this frame.
@@ -80,6 +88,9 @@ public:
     float getAxis(std::string_view name) const;
     /// The unsmoothed value of a virtual axis; unknown names read 0.
     float getAxisRaw(std::string_view name) const;
+    /// Only the part of a virtual axis that a source set directly (a stick, the on-screen
+    /// look area), without its keys or pointer motion; unknown names read 0.
+    float getAxisDirect(std::string_view name) const;
 
     /// Whether pointer button 0 (left), 1 (right) or 2 (middle) is held.
     bool getMouseButton(int button) const;
@@ -87,6 +98,17 @@ public:
     bool getMouseButtonDown(int button) const;
     /// Whether the pointer button was released this frame.
     bool getMouseButtonUp(int button) const;
+    /// Pointer button 0 to 2 as the UI sees it: every press, those kept from the world too.
+    bool uiMouseButton(int button) const;
+    /// Whether the pointer button went down this frame, as the UI sees it.
+    bool uiMouseButtonDown(int button) const;
+    /// Whether the pointer button was released this frame, as the UI sees it.
+    bool uiMouseButtonUp(int button) const;
+    /// Who the current (or just released) press of pointer button 0 to 2 belongs to.
+    PointerClaim pointerClaim(int button) const;
+    /// Whether a press that only locks the cursor (PointerClaim::CursorLock) of button 0 was
+    /// released this frame.
+    bool cursorLockClickReleased() const;
     /// The pointer in pixels, origin at the bottom left, z always 0. A locked cursor sits at
     /// the centre of the screen, under the crosshair; a finger is always where it touches.
     Vector3 mousePosition() const;
@@ -112,6 +134,17 @@ public:
     void setCursorVisible(bool visible) { cursor_.setVisible(visible); }
     /// The cursor state, for the window layer to observe.
     Cursor& cursor() { return cursor_; }
+    /// Set by whoever locks the cursor on a click into the world (the first-person look):
+    /// from the next press on, a press on the world while the cursor is free only locks it.
+    /// Reset when the input is cleared or a scene unloads.
+    void setClicksLockCursor(bool lock) { clicksLockCursor_ = lock; }
+    /// Whether presses on the world with a free cursor only lock it.
+    bool clicksLockCursor() const { return clicksLockCursor_; }
+    /// Asks whoever manages the cursor to lock it again (a menu handing the mouse back to
+    /// the game); the request stands until taken.
+    void requestCursorLock() { cursorLockRequested_ = true; }
+    /// Takes a standing request of requestCursorLock: true once per request.
+    bool takeCursorLockRequest() { return std::exchange(cursorLockRequested_, false); }
 
     /// Installed by the UI: whether an interactive control lies at a pixel, so that the
     /// on-screen look area leaves fingers on buttons to the UI. Empty to remove.
@@ -146,6 +179,9 @@ private:
     TouchSet::Outcome reportTouch(const InputEvent& event);
     void pointWithFinger(const InputEvent& event);
     void updateVirtualInputs(float unscaledDeltaTime);
+    void claimPointerPresses();
+    PointerClaim claimForMousePress() const;
+    bool fingerSeenByWorld() const { return fingerClaim_ == PointerClaim::World; }
     std::optional<KeyCode> namedKey(std::string_view name) const;
     const VirtualButton* button(std::string_view name) const;
     const VirtualAxis* axis(std::string_view name) const;
@@ -155,7 +191,12 @@ private:
     Log& log_;
     std::vector<std::unique_ptr<InputSource>> sources_;
     std::vector<InputEvent> carried_;  // deferred to the next frame, in arrival order
-    KeyStates keys_;
+    KeyStates keys_;                   // every key and button as the devices report them
+    KeyStates worldKeys_;  // the same without pointer presses claimed by the UI or the cursor
+    std::array<PointerClaim, 3> mouseClaims_{};
+    PointerClaim fingerClaim_ = PointerClaim::World;
+    bool clicksLockCursor_ = false;
+    bool cursorLockRequested_ = false;
     std::map<std::string, VirtualButton, std::less<>> buttons_;
     std::map<std::string, VirtualAxis, std::less<>> axes_;
     TouchSet touches_;

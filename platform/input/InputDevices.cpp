@@ -49,4 +49,8 @@ void InputDevices::endGui() {
     if (!drawn_) drawn_ = touch_->draw();
 }
 
+void InputDevices::sceneUnloading() {
+    engine_.input().setClicksLockCursor(false);
+}
+
 }  // namespace ragbox

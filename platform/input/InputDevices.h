@@ -41,6 +41,8 @@ public:
     void beginGui() override;
     void endGui() override;
     void endFrame() override { drawn_ = false; }
+    /// The next scene decides afresh whether clicks lock the cursor.
+    void sceneUnloading() override;
 
 private:
     Engine& engine_;

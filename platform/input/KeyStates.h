@@ -16,6 +16,8 @@ public:
     void reset();
     /// Applies a press or release of `key`; see SwitchState::report.
     SwitchState::Outcome report(KeyCode key, bool pressed);
+    /// Makes `key` read as released, without edges, in this copy of the states.
+    void withhold(KeyCode key) { states_[keyIndex(key)] = SwitchState{}; }
 
     /// Whether `key` is held this frame.
     bool held(KeyCode key) const { return states_[keyIndex(key)].held(); }

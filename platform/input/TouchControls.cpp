@@ -1,5 +1,6 @@
 #include "platform/input/TouchControls.h"
 
+#include <algorithm>
 #include <glm/geometric.hpp>
 
 #include "platform/input/Input.h"
@@ -155,8 +156,14 @@ float TouchControls::unit() const {
     return float(std::min(Screen::width(), Screen::height()));
 }
 
+// Across, a share is of a 16:9 screen as tall as this one, measured from the nearer side edge:
+// the controls keep their places under the thumbs, and clear of the HUD's corners, on 4:3 and
+// 21:9 screens alike (no narrower than 4:3 of the width, for screens held upright).
 Vector2 TouchControls::pixels(Vector2 share) const {
-    return {share.x * float(Screen::width()), share.y * float(Screen::height())};
+    const float width = float(Screen::width()), height = float(Screen::height());
+    const float across = std::min(height * 16 / 9, width * 4 / 3);
+    const float x = share.x <= 0.5f ? share.x * across : width - (1 - share.x) * across;
+    return {x, share.y * height};
 }
 
 }  // namespace ragbox

@@ -28,6 +28,10 @@ public:
     /// Whether the controls show and respond: always, never, or once a finger touched.
     bool visible() const;
     TouchLayout& layout() { return layout_; }
+    /// Where a layout position lies on the current screen, in pixels from the bottom left.
+    Vector2 pixels(Vector2 share) const;
+    /// Pixels per unit of the layout's sizes (the screen's shorter side).
+    float unit() const;
 
     void poll(InputFrame& frame) override;
     /// Draws the controls into the current Dear ImGui frame; does nothing without one (or
@@ -53,8 +57,6 @@ private:
     void setStick(Vector2 at, InputFrame& frame);
     void finishLook(InputFrame& frame);
     bool mouseWorks() const;
-    float unit() const;
-    Vector2 pixels(Vector2 share) const;
 
     const Input& input_;
     TouchLayout layout_;

@@ -1,6 +1,7 @@
 #pragma once
-// Where the on-screen controls sit and what they press. Positions are shares of the screen
-// (origin bottom left) and sizes shares of its shorter side, so the layout fits any screen.
+// Where the on-screen controls sit and what they press. Positions are shares of a 16:9 screen
+// (origin bottom left; across, measured from the nearer side edge) and sizes shares of its
+// shorter side, so the layout fits any screen.
 #include <string>
 #include <vector>
 

@@ -40,6 +40,8 @@ public:
     float value() const;
     /// The unsmoothed value: -1, 0 or 1 from keys, the pointer motion, or the direct value.
     float raw() const;
+    /// The directly set value alone.
+    float direct() const { return direct_; }
 
 private:
     enum class Kind { Keys, Pointer };

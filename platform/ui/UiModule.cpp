@@ -4,6 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GuiLayout.h"
@@ -105,15 +106,14 @@ void UiModule::routePointer(const std::vector<UiNode>& nodes) {
     const Vector2 point{input.mousePosition()};
     // A locked mouse aims the view; its position means nothing to the UI. A finger always
     // touches somewhere.
-    const bool free =
-        input.cursorLockState() != CursorLockMode::Locked || input.pointerByFinger();
+    const bool free = input.cursorLockState() != CursorLockMode::Locked || input.pointerByFinger();
     pointerOverUi_ = false;
     hovered_ = free ? controlAt(nodes, point) : nullptr;
-    if (free && input.getMouseButtonDown(0)) press(hovered_.get(), point);
-    if (Selectable* held = pressed_.get(); held && input.getMouseButton(0)) {
+    if (free && input.uiMouseButtonDown(0)) press(hovered_.get(), point);
+    if (Selectable* held = pressed_.get(); held && input.uiMouseButton(0)) {
         held->pointerDrag(point, rectOf(*held));
     }
-    if (input.getMouseButtonUp(0)) release(point);
+    if (input.uiMouseButtonUp(0)) release(point);
 }
 
 Selectable* UiModule::controlAt(const std::vector<UiNode>& nodes, Vector2 point) {
@@ -161,6 +161,7 @@ void UiModule::beginGui() {
     }
     const UiDrawListBuilder builder(*this);
     drawList_ = builder.build(UiTree::collect(canvases(), screenSize_));
+    addNotice();
     labels_.clear();
     labelCursor_ = GuiLayout::firstTop(screenSize_);
     inGuiPass_ = true;
@@ -180,6 +181,35 @@ void UiModule::addGuiLabel(std::string_view text) {
     labelCursor_ = GuiLayout::nextTop(label.rect);
     drawList_.push_back(GuiLayout::drawCommand(label));
     labels_.push_back(std::move(label));
+}
+
+void UiModule::showNotice(std::string text, float seconds) {
+    notice_ = std::move(text);
+    noticeUntil_ = engine_.time().unscaledTimeAsDouble() + seconds;
+}
+
+void UiModule::addNotice() {
+    if (notice_.empty()) return;
+    if (engine_.time().unscaledTimeAsDouble() >= noticeUntil_) {
+        notice_.clear();
+        return;
+    }
+    constexpr float kHeight = 56;
+    constexpr float kFontSize = 24;
+    // Within every aspect from 4:3 to 21:9: a band as wide as the text, a third from the top.
+    const float width = std::min(screenSize_.x - 40, float(notice_.size()) * kFontSize * 0.6f + 60);
+    const UiScreenRect band{(screenSize_.x - width) / 2, screenSize_.y * 0.66f, width, kHeight};
+    UiDrawCommand back;
+    back.rect = band;
+    back.color = Color{0, 0, 0, 0.75f};
+    drawList_.push_back(back);
+    UiDrawCommand text = back;
+    text.kind = UiDrawCommand::Kind::Text;
+    text.color = Color{1, 0.9f, 0.5f, 1};
+    text.text = notice_;
+    text.fontSize = kFontSize;
+    text.alignment = TextAlignment::MiddleCenter;
+    drawList_.push_back(text);
 }
 
 void UiModule::endGui() {

@@ -71,6 +71,12 @@ public:
     bool inGuiPass() const { return inGuiPass_; }
     /// Places `text` below the previous label of this GUI pass and draws it.
     void addGuiLabel(std::string_view text);
+    /// Shows `text` on a dark band across the upper middle of the screen, over every canvas,
+    /// for `seconds` of real time (a message the player must not miss, such as the end of
+    /// the demo). A newer notice replaces an older one.
+    void showNotice(std::string text, float seconds);
+    /// The notice shown now, or empty.
+    const std::string& notice() const { return notice_; }
 
     /// Routes the pointer and the typed text of this frame.
     void beginFrame() override;
@@ -90,6 +96,7 @@ private:
     void release(Vector2 point);
     void routeTyping();
     UiScreenRect rectOf(const Selectable& control) const;
+    void addNotice();
 
     Engine& engine_;
     Vector2 screenSize_ = kDefaultScreenSize;
@@ -103,6 +110,8 @@ private:
     std::vector<GuiLabel> labels_;
     float labelCursor_ = 0;  // top edge of the next label, pixels from the screen's bottom
     bool inGuiPass_ = false;
+    std::string notice_;
+    double noticeUntil_ = 0;  // real time since start-up
     bool reportedLabelOutsideGui_ = false;
 };
 

@@ -4,7 +4,8 @@
   check_screenshot.py BEFORE.png AFTER.png
 
 BEFORE is a screenshot of the same view without slow motion. The indicator's hourglass is a
-48 x 48 pixel square, 40 pixels below the top centre of the screen, in (0.6, 0.8, 1) at 85 %
+48 x 48 pixel square centred 42 pixels below the top edge and 136 pixels left of the centre
+(beside the money counter), in (0.6, 0.8, 1) at 85 %
 opacity over a full-screen tint of (0.35, 0.6, 1) at 18 % (assets/templates/slowmo_indicator.json);
 so every pixel of that square in AFTER is predicted from the same pixel in BEFORE, and the
 square must match the prediction and differ from BEFORE. Reads PNGs with the standard library.
@@ -18,7 +19,8 @@ HOURGLASS_ALPHA = 0.85
 TINT = (0.35, 0.6, 1.0)
 TINT_ALPHA = 0.18
 SIZE = 48
-CENTRE_FROM_TOP = 40
+CENTRE_FROM_TOP = 42
+CENTRE_LEFT_OF_MIDDLE = 136
 TOLERANCE = 0.08  # mean absolute error per channel, 0..1
 
 
@@ -98,7 +100,7 @@ def main():
         print(f"FAIL: the screenshots differ in size ({wb}x{hb}, {wa}x{ha})", file=sys.stderr)
         return 1
     # Three pixels in from each edge of the square: the edges are smoothed.
-    x0, y0 = wa // 2 - SIZE // 2 + 3, CENTRE_FROM_TOP - SIZE // 2 + 3
+    x0, y0 = wa // 2 - CENTRE_LEFT_OF_MIDDLE - SIZE // 2 + 3, CENTRE_FROM_TOP - SIZE // 2 + 3
     box = (x0, y0, x0 + SIZE - 6, y0 + SIZE - 6)
     off = mean_error(before, after, box, predicted)
     change = mean_error(before, after, box, lambda colour: colour)

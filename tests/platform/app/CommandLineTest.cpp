@@ -1,6 +1,5 @@
 // Runs the real `ragbox` program as a player or a test script would.
 #include <gtest/gtest.h>
-#include "BuildPaths.h"
 #include <sys/wait.h>
 
 #include <array>
@@ -8,6 +7,10 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "BuildPaths.h"
+#include "platform/core/Log.h"
+#include "platform/settings/SettingsStore.h"
 
 namespace ragbox {
 namespace {
@@ -29,7 +32,8 @@ protected:
         FILE* pipe = popen(command.c_str(), "r");
         std::string output;
         std::array<char, 4096> buffer;
-        while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), n);
+        while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
+            output.append(buffer.data(), n);
         int status = pclose(pipe);
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
     }
@@ -45,7 +49,8 @@ protected:
         return s.str();
     }
     std::string memory = " --headless --settings :memory:";
-    std::string dir_ = fs::temp_directory_path().string() + "/ragbox-cli-" + std::to_string(::getpid());
+    std::string dir_ =
+        fs::temp_directory_path().string() + "/ragbox-cli-" + std::to_string(::getpid());
 };
 
 TEST_F(CommandLineTest, RunsAHeadlessSceneAndWritesItsState) {
@@ -59,7 +64,8 @@ TEST_F(CommandLineTest, RunsAHeadlessSceneAndWritesItsState) {
 
 TEST_F(CommandLineTest, SameArgumentsGiveByteIdenticalState) {
     std::string script = file("walk.input", "@5 key down w\n@50 key up w\n");
-    std::string common = "--scene example --frames 90 --seed 5 --dt 0.02 --input " + script + memory;
+    std::string common =
+        "--scene example --frames 90 --seed 5 --dt 0.02 --input " + script + memory;
     ASSERT_EQ(ragbox(common + " --dump-state " + dir_ + "/a.json").exitCode, 0);
     ASSERT_EQ(ragbox(common + " --dump-state " + dir_ + "/b.json").exitCode, 0);
     EXPECT_EQ(read(dir_ + "/a.json"), read(dir_ + "/b.json"));
@@ -67,7 +73,8 @@ TEST_F(CommandLineTest, SameArgumentsGiveByteIdenticalState) {
 
 TEST_F(CommandLineTest, SecondsLimitTheRunInFrameTime) {
     std::string dump = dir_ + "/state.json";
-    ASSERT_EQ(ragbox("--scene example --seconds 1 --dt 0.1 --dump-state " + dump + memory).exitCode, 0);
+    ASSERT_EQ(ragbox("--scene example --seconds 1 --dt 0.1 --dump-state " + dump + memory).exitCode,
+              0);
     EXPECT_NE(read(dump).find("\"frame\": 9"), std::string::npos);
 }
 
@@ -80,7 +87,7 @@ TEST_F(CommandLineTest, TheLogIsCopiedToAFile) {
 
 struct BadRun {
     const char* name;
-    const char* fileText;    // written to a file that "{file}" in the arguments names
+    const char* fileText;  // written to a file that "{file}" in the arguments names
     const char* arguments;
     const char* expected;
     friend void PrintTo(const BadRun& r, std::ostream* out) { *out << r.name; }
@@ -107,9 +114,11 @@ INSTANTIATE_TEST_SUITE_P(
                "/objects/0/components/0/type: unknown component type 'Nothing'"},
         BadRun{"field", R"({"objects": [{"components": [{"type": "Transform", "size": 1}]}]})",
                "--scene {file}", "/objects/0/components/0/size: unknown field 'size' of Transform"},
-        BadRun{"value", R"({"objects": [{"name": 5}]})", "--scene {file}", "/objects/0/name: expected a string"},
+        BadRun{"value", R"({"objects": [{"name": 5}]})", "--scene {file}",
+               "/objects/0/name: expected a string"},
         BadRun{"missing", "", "--scene no-such-scene", "no-such-scene.json: cannot open the file"},
-        BadRun{"script", "@1 key down space\n@2 jump\n", "--scene example --input {file}", ".txt:2:"},
+        BadRun{"script", "@1 key down space\n@2 jump\n", "--scene example --input {file}",
+               ".txt:2:"},
         BadRun{"option", "", "--scene example --frames many", "--frames"},
         BadRun{"unknown", "", "--fly", "--fly"},
         // The demo is its own scene and script; another one given with it would be ignored.
@@ -125,11 +134,50 @@ TEST_F(CommandLineTest, ACorruptSettingsDatabaseIsReportedAndKeptAside) {
     EXPECT_EQ(read(db + ".corrupt-1"), "this is not a database, but it is the player's data");
 }
 
+// The settings menu's quality choice of an earlier run is the level the next run starts at:
+// the menu marks it as chosen. A stored index that is no level leaves the default, Medium.
+TEST_F(CommandLineTest, StoredQualityLevelIsAppliedAtStart) {
+    struct Case {
+        int stored;
+        const char* marked;
+    };
+    for (Case c : {Case{1, "QualityLow"}, Case{3, "QualityHigh"}, Case{99, "QualityMedium"}}) {
+        SCOPED_TRACE(c.stored);
+        const std::string db = dir_ + "/quality-" + std::to_string(c.stored) + ".db";
+        {
+            Log log;
+            log.setEcho(false);
+            auto opened = SettingsStore::open(db, log);
+            opened.store->setInt("Quality", c.stored);
+            opened.store->setInt("License", 1);
+        }
+        const std::string dump = dir_ + "/menu.json";
+        // Opens the settings panel: its button is 10 pixels above the middle of 1280 x 720.
+        const std::string script =
+            file("settings.input", "@1 pointer move 640 370\n@2 pointer tap 0\n");
+        RunResult run = ragbox("--headless --scene menu --frames 6 --settings " + db + " --input " +
+                               script + " --dump-state " + dump);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        const std::string state = read(dump);
+        for (const char* level : {"QualityLow", "QualityMedium", "QualityHigh"}) {
+            const std::string marker =
+                "\"path\": \"Canvas/SettingsPanel/" + std::string(level) + "/Chosen\"";
+            const size_t at = state.find(marker);
+            ASSERT_NE(at, std::string::npos) << level;
+            const std::string activeTrue = "\"active\": true";
+            const bool shown =
+                state.compare(state.find("\"active\":", at), activeTrue.size(), activeTrue) == 0;
+            EXPECT_EQ(shown, std::string(level) == c.marked) << level;
+        }
+    }
+}
+
 TEST_F(CommandLineTest, HelpListsTheOptions) {
     RunResult run = ragbox("--help");
     EXPECT_EQ(run.exitCode, 0);
-    for (const char* option : {"--scene", "--headless", "--frames", "--seconds", "--dt", "--seed",
-                               "--input", "--settings", "--screenshot", "--dump-state", "--log", "--demo"}) {
+    for (const char* option :
+         {"--scene", "--headless", "--frames", "--seconds", "--dt", "--seed", "--input",
+          "--settings", "--screenshot", "--dump-state", "--log", "--demo"}) {
         EXPECT_NE(run.output.find(option), std::string::npos) << option;
     }
 }

@@ -154,10 +154,15 @@ TEST_F(InputAxes, DefaultAxisKeys) {
         KeyCode key;
         float raw;
     } cases[] = {
-        {"Horizontal", KeyCode::A, -1},         {"Horizontal", KeyCode::D, 1},
-        {"Horizontal", KeyCode::LeftArrow, -1}, {"Horizontal", KeyCode::RightArrow, 1},
-        {"Vertical", KeyCode::S, -1},           {"Vertical", KeyCode::W, 1},
-        {"Vertical", KeyCode::DownArrow, -1},   {"Vertical", KeyCode::UpArrow, 1},
+        {"Horizontal", KeyCode::A, -1},
+        {"Horizontal", KeyCode::D, 1},
+        {"Horizontal", KeyCode::LeftArrow, -1},
+        {"Horizontal", KeyCode::RightArrow, 1},
+        {"Vertical", KeyCode::S, -1},
+        {"Vertical", KeyCode::W, 1},
+        // The up and down arrows switch weapons and do not walk.
+        {"Vertical", KeyCode::DownArrow, 0},
+        {"Vertical", KeyCode::UpArrow, 0},
     };
     for (const auto& c : cases) {
         queue.keyDown(c.key);

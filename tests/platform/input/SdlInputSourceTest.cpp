@@ -238,6 +238,7 @@ TEST_F(SdlInputController, ButtonsAndTriggersPressWhatTheyAreBoundTo) {
          {Case{SDL_CONTROLLER_BUTTON_A, KeyCode::Space}, Case{SDL_CONTROLLER_BUTTON_X, KeyCode::R},
           Case{SDL_CONTROLLER_BUTTON_Y, KeyCode::Z},
           Case{SDL_CONTROLLER_BUTTON_DPAD_UP, KeyCode::UpArrow},
+          Case{SDL_CONTROLLER_BUTTON_START, KeyCode::P},  // the pause menu
           Case{SDL_CONTROLLER_BUTTON_LEFTSTICK, KeyCode::LeftShift}}) {
         sdl.handleEvent(pad(true, c.button));
         frame();

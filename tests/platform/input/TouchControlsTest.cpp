@@ -208,7 +208,8 @@ TEST_F(TouchControlsPassing, PressesWhereSomethingElseClaimsThemPassOnEvenInTheL
     queue.mouseButtonDown(0);
     frame();
     ASSERT_EQ(input.touchCount(), 1) << "the finger reaches whoever claimed the spot";
-    EXPECT_TRUE(input.getMouseButton(0)) << "and so does the click";
+    EXPECT_TRUE(input.uiMouseButton(0)) << "and so does the click";
+    EXPECT_FALSE(input.getMouseButton(0)) << "which the world does not see";
     queue.touchMoved(0, claimedSpot + Vector2(-200, 0));
     frame();
     EXPECT_EQ(input.getAxisRaw("Mouse X"), 0.0f) << "it never became a look drag";
