@@ -236,6 +236,7 @@ void Scene::eraseObject(GameObject& object) {
     // rather than pointing at a freed parent.
     for (Transform* child : std::vector<Transform*>(object.transform().children())) {
         child->parent_ = nullptr;
+        child->markWorldStale();
         roots_.push_back(&child->gameObject());
     }
     object.transform().children_.clear();

@@ -1,7 +1,9 @@
 #pragma once
 // Position, rotation and scale of a scene object relative to its parent, and the hierarchy.
-// World values are derived from the parent chain on demand (chains are shallow), so there is
-// no cache to invalidate.
+// World values are derived from the parent chain and cached: a change of a local pose, scale
+// or parent marks the transform and everything below it stale, and the next request
+// recomputes the chain from the nearest fresh ancestor down, with the very same arithmetic as
+// an uncached walk, so cached and recomputed values are bit for bit equal.
 #include <string_view>
 #include <vector>
 
@@ -80,7 +82,16 @@ private:
     friend class Scene;
     void attachTo(Transform* parent, int index);
     void detachFromParent();
-    void touch() { ++version_; }
+    void touch() {
+        ++version_;
+        markWorldStale();
+    }
+    /// Marks this transform and its descendants stale. A stale transform's descendants are
+    /// all stale already (one becomes fresh only after its parent), so the walk stops there.
+    void markWorldStale();
+    const Matrix4& worldMatrix() const;
+    const Quaternion& worldRotation() const;
+    const Matrix4& inverseWorldMatrix() const;
 
     Vector3 localPosition_{0};
     Quaternion localRotation_{1, 0, 0, 0};
@@ -88,6 +99,12 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     uint32_t version_ = 0;
+    // The caches; `staleness_` holds which of them must be recomputed.
+    enum Stale : uint8_t { kMatrixStale = 1, kRotationStale = 2, kInverseStale = 4, kAllStale = 7 };
+    mutable uint8_t staleness_ = kAllStale;
+    mutable Quaternion worldRotation_{1, 0, 0, 0};
+    mutable Matrix4 worldMatrix_{1};
+    mutable Matrix4 inverseWorldMatrix_{1};
 };
 
 }  // namespace ragbox
