@@ -220,6 +220,7 @@ void Scene::destroyComponentNow(Component& component) {
     auto& list = object.components_;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& c) { return c.get() == &component; });
     if (it != list.end()) list.erase(it);
+    object.transform().hierarchyChanged();
 }
 
 void Scene::releaseComponent(Component& component) {

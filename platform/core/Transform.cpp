@@ -290,10 +290,16 @@ void Transform::attachTo(Transform* parent, int index) {
     parent_ = parent;
     index = std::clamp(index, 0, parent->childCount());
     parent->children_.insert(parent->children_.begin() + index, this);
+    hierarchyChanged();
+}
+
+void Transform::hierarchyChanged() {
+    for (Transform* t = this; t; t = t->parent_) ++t->hierarchyVersion_;
 }
 
 void Transform::detachFromParent() {
     if (!parent_) return;
+    hierarchyChanged();
     // Destroys and abandoned loads take the last child first; finding it at once keeps taking
     // apart a parent of many children linear.
     auto& list = parent_->children_;

@@ -76,6 +76,12 @@ public:
 
     /// Bumped whenever the local pose changes, so mirrors (physics) can see script writes.
     uint32_t version() const { return version_; }
+    /// Bumped whenever an object joins or leaves this subtree, a component is added to or
+    /// removed from an object in it, or an object in it turns active or inactive, so that what
+    /// is gathered from a subtree (its components) can be kept until it changes.
+    uint32_t hierarchyVersion() const { return hierarchyVersion_; }
+    /// Bumps the hierarchy version of this transform and of every ancestor.
+    void hierarchyChanged();
 
 private:
     friend class GameObject;
@@ -99,6 +105,7 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     uint32_t version_ = 0;
+    uint32_t hierarchyVersion_ = 0;
     // The caches; `staleness_` holds which of them must be recomputed.
     enum Stale : uint8_t { kMatrixStale = 1, kRotationStale = 2, kInverseStale = 4, kAllStale = 7 };
     mutable uint8_t staleness_ = kAllStale;
