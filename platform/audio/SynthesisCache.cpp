@@ -4,6 +4,8 @@
 #include <link.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -151,6 +153,9 @@ AudioClip SynthesisCache::load(const std::string& reference) const {
         return {};
     if (in.peek() != std::char_traits<char>::eof()) return {};
     if (checksumOf(samples.data(), samples.size()) != header.checksum) return {};
+    // The mixer may rely on finite samples, whatever wrote the file.
+    if (!std::all_of(samples.begin(), samples.end(), [](float v) { return std::isfinite(v); }))
+        return {};
     try {
         return AudioClip::create(std::move(name), header.channels, header.sampleRate,
                                  std::move(samples));
