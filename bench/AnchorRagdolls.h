@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+#include "ThreadClock.h"
+
 namespace ragbox::bench {
 
 class AnchorRagdolls {
@@ -45,11 +47,10 @@ public:
         for (int i = 0; i < skip; ++i) scene.step();
         std::vector<double> costs;
         for (int i = 0; i < timed; ++i) {
-            auto start = std::chrono::steady_clock::now();
+            auto start = ThreadClock::now();
             scene.step();
             costs.push_back(
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                    .count());
+                std::chrono::duration<double, std::milli>(ThreadClock::now() - start).count());
         }
         std::sort(costs.begin(), costs.end());
         return costs[costs.size() / 2];

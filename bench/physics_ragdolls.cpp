@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "AnchorRagdolls.h"
+#include "ThreadClock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -222,10 +223,9 @@ void runPhase(benchmark::State& state, const Phase& phase, const std::string& la
         auto scene = std::make_unique<SceneType>(chains);
         for (int i = 0; i < phase.skip; ++i) scene->step();
         state.ResumeTiming();
-        auto start = std::chrono::steady_clock::now();
+        auto start = bench::ThreadClock::now();
         for (int i = 0; i < phase.timed; ++i) scene->step();
-        double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        double seconds = std::chrono::duration<double>(bench::ThreadClock::now() - start).count();
         state.PauseTiming();
         auto [it, added] = fastest().emplace(name, seconds);
         if (!added) it->second = std::min(it->second, seconds);

@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "AnchorRagdolls.h"
+#include "ThreadClock.h"
 #include "game/GameTypes.h"
 #include "game/bodies/Character.h"
 #include "game/bodies/DamageSystem.h"
@@ -177,11 +178,10 @@ int runHeadless(const Plan& plan, int slot) {
     for (int i = 0; i < kSettleFrames; ++i) engine->frame(kFrame);
     std::vector<double> costs;
     for (int i = 0; i < kTimedFrames; ++i) {
-        auto start = std::chrono::steady_clock::now();
+        auto start = bench::ThreadClock::now();
         engine->frame(kFrame);
         costs.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                .count());
+            std::chrono::duration<double, std::milli>(bench::ThreadClock::now() - start).count());
     }
     double median = percentile(costs, 0.5);
     sharedResults()->headlessMedian[slot] = median;
@@ -235,11 +235,10 @@ int runShots(const Plan& plan, int count) {
         // Sweeps across the crowd, so shots do not all strike the same limbs.
         float across = -25 + 50.0f * i / kShots;
         muzzle.lookAt(kGridOrigin + Vector3(6 + across * 0.2f, 0.2f, -6));
-        auto start = std::chrono::steady_clock::now();
+        auto start = bench::ThreadClock::now();
         weapon.startRoutine(ShotRays::fire(weapon, shotOf(weapon, muzzle)));
         costs.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                .count());
+            std::chrono::duration<double, std::milli>(bench::ThreadClock::now() - start).count());
         engine->frame(kFrame);
     }
     std::printf(
