@@ -57,10 +57,8 @@ int main(int argc, char** argv) {
     const double shortRun = secondsToRun(scene, kWarmUpFrames);
     const double longRun = secondsToRun(scene, kWarmUpFrames + frames);
     const double msPerFrame = 1000.0 * (longRun - shortRun) / frames;
-    std::printf(
-        "%s at 1280x720 (%s, quality %s): %.2f ms per frame, %.1f frames per second over %d "
-        "frames\n",
-        scene.c_str(), std::getenv("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "display",
-        ragbox::QualitySettings::current().name.c_str(), msPerFrame, 1000.0 / msPerFrame, frames);
+    std::printf("%s at 1280x720 (%s, quality %s): %.2f ms per frame, %.1f frames per second over %d frames\n",
+                scene.c_str(), std::getenv("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "display",
+                ragbox::QualitySettings::current().name.c_str(), msPerFrame, 1000.0 / msPerFrame, frames);
     return 0;
 }
