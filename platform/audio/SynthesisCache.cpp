@@ -1,7 +1,5 @@
 #include "platform/audio/SynthesisCache.h"
 
-#include <elf.h>
-#include <link.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,65 +12,12 @@
 #include <fstream>
 #include <vector>
 
+#include "platform/core/ProgramCache.h"
+
 namespace ragbox {
 namespace {
 
 constexpr char kMagic[8] = {'R', 'B', 'S', 'Y', 'N', 'T', 'H', '1'};
-
-/// The GNU build ID of the object this code is linked into, as hex, or empty.
-std::string buildIdOfThisProgram() {
-    struct Search {
-        uintptr_t address;
-        std::string id;
-    } search{reinterpret_cast<uintptr_t>(&buildIdOfThisProgram), {}};
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, size_t, void* data) {
-            auto& s = *static_cast<Search*>(data);
-            bool mine = false;
-            for (int i = 0; i < info->dlpi_phnum; ++i) {
-                const ElfW(Phdr)& h = info->dlpi_phdr[i];
-                uintptr_t start = info->dlpi_addr + h.p_vaddr;
-                if (h.p_type == PT_LOAD && s.address >= start && s.address < start + h.p_memsz)
-                    mine = true;
-            }
-            if (!mine) return 0;
-            for (int i = 0; i < info->dlpi_phnum; ++i) {
-                const ElfW(Phdr)& h = info->dlpi_phdr[i];
-                if (h.p_type != PT_NOTE) continue;
-                const char* at = reinterpret_cast<const char*>(info->dlpi_addr + h.p_vaddr);
-                const char* end = at + h.p_memsz;
-                while (at + sizeof(ElfW(Nhdr)) <= end) {
-                    const auto* note = reinterpret_cast<const ElfW(Nhdr)*>(at);
-                    const char* name = at + sizeof(ElfW(Nhdr));
-                    const auto* desc =
-                        reinterpret_cast<const unsigned char*>(name + ((note->n_namesz + 3) & ~3u));
-                    if (note->n_type == NT_GNU_BUILD_ID && note->n_namesz == 4 &&
-                        std::memcmp(name, "GNU", 4) == 0) {
-                        static const char* digits = "0123456789abcdef";
-                        for (uint32_t b = 0; b < note->n_descsz; ++b) {
-                            s.id += digits[desc[b] >> 4];
-                            s.id += digits[desc[b] & 15];
-                        }
-                        return 1;
-                    }
-                    at = reinterpret_cast<const char*>(desc) + ((note->n_descsz + 3) & ~3u);
-                }
-            }
-            return 1;
-        },
-        &search);
-    return search.id;
-}
-
-std::string defaultFolder() {
-    if (const char* own = std::getenv("RAGBOX_CACHE_DIR")) return own;
-    // A relative XDG_CACHE_HOME is invalid by the XDG rules and is ignored like an unset one.
-    const char* cacheHome = std::getenv("XDG_CACHE_HOME");
-    if (cacheHome && cacheHome[0] == '/') return std::string(cacheHome) + "/ragbox/sounds";
-    const char* home = std::getenv("HOME");
-    if (home && home[0] == '/') return std::string(home) + "/.cache/ragbox/sounds";
-    return {};
-}
 
 /// FNV-1a: file names only need to spread references; the header holds the reference itself.
 uint64_t hashOf(const std::string& text) {
@@ -125,13 +70,14 @@ SynthesisCache& SynthesisCache::instance() {
     return cache;
 }
 
-SynthesisCache::SynthesisCache() : folder_(defaultFolder()), buildId_(buildIdOfThisProgram()) {}
+SynthesisCache::SynthesisCache()
+    : folder_(ProgramCache::folder("sounds")), buildId_(ProgramCache::buildId()) {}
 
 std::string SynthesisCache::pathOf(const std::string& reference) const {
     char name[32];
     std::snprintf(name, sizeof name, "%016llx.clip",
                   static_cast<unsigned long long>(hashOf(reference)));
-    return folder_ + "/" + buildId_ + "/" + name;
+    return folder_ + "/" + name;
 }
 
 AudioClip SynthesisCache::load(const std::string& reference) const {

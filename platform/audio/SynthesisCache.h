@@ -7,8 +7,7 @@
 // The samples are stored as the very floats synthesis gave. A missing, foreign, truncated or
 // otherwise unreadable file is a miss: the clip is made again and the file rewritten.
 //
-// The folder is $XDG_CACHE_HOME/ragbox/sounds (or ~/.cache/ragbox/sounds); RAGBOX_CACHE_DIR
-// overrides it, and RAGBOX_CACHE_DIR set empty turns the cache off.
+// The files live in ProgramCache::folder("sounds").
 #include <optional>
 #include <string>
 
