@@ -163,7 +163,8 @@ TEST_F(TransformTest, CachedWorldValuesEqualTheUncachedDerivationAfterAnyEdit) {
                 t.setParent(nullptr);
                 break;
             default: {
-                GameObject& copy = scene().instantiate(t.gameObject(), any());
+                // Copied beside itself: a copy into its own subtree would never end.
+                GameObject& copy = scene().instantiate(t.gameObject(), t.parent());
                 all.push_back(&copy.transform());
             }
         }

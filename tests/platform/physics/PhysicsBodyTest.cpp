@@ -155,7 +155,8 @@ TEST_F(PhysicsBodyTest, AGrowingStaticColliderWakesOnlyWhatItSpreadsUnder) {
     steps(1);
     Bounds grown = pool.getComponent<Collider>()->bounds(),
            made = fresh.getComponent<Collider>()->bounds();
-    EXPECT_EQ(grown.size(), made.size());
+    // Ten units apart the world bounds may round apart in the last bit.
+    EXPECT_LT(glm::length(grown.size() - made.size()), 1e-5f);
     RaycastHit onGrown, onMade;
     ASSERT_TRUE(Physics::raycast(engine, Vector3(1.55f, 1, 0.6f), -axis::up, onGrown));
     ASSERT_TRUE(Physics::raycast(engine, Vector3(11.55f, 1, 0.6f), -axis::up, onMade));
