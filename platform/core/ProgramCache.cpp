@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 namespace ragbox {
 namespace {
@@ -75,7 +76,24 @@ const std::string& ProgramCache::buildId() {
 std::string ProgramCache::folder(const std::string& kind) {
     std::string root = rootFolder();
     if (root.empty() || buildId().empty()) return {};
-    return root + "/" + kind + "/" + buildId();
+    std::string folder = root + "/" + kind + "/" + buildId();
+    forgetOtherBuilds(root + "/" + kind, folder);
+    return folder;
+}
+
+void ProgramCache::forgetOtherBuilds(const std::string& kindFolder, const std::string& own) {
+    // Every build files under its own ID, so each rebuild would leave its files behind for
+    // good; the folders of builds that have not run for a day go. Marking our own folder as
+    // used keeps another build's clean-up off it.
+    namespace fs = std::filesystem;
+    std::error_code ignored;
+    if (fs::exists(own, ignored))
+        fs::last_write_time(own, fs::file_time_type::clock::now(), ignored);
+    auto stale = fs::file_time_type::clock::now() - kUnusedFor;
+    for (const fs::directory_entry& entry : fs::directory_iterator(kindFolder, ignored)) {
+        if (entry.path() == fs::path(own) || !entry.is_directory(ignored)) continue;
+        if (entry.last_write_time(ignored) < stale) fs::remove_all(entry.path(), ignored);
+    }
 }
 
 }  // namespace ragbox

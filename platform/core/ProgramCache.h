@@ -5,7 +5,9 @@
 // program's code, so a file can never outlive the code it came from.
 //
 // The root is $RAGBOX_CACHE_DIR when set (set empty: keep nothing), else
-// $XDG_CACHE_HOME/ragbox, else ~/.cache/ragbox.
+// $XDG_CACHE_HOME/ragbox, else ~/.cache/ragbox. Folders of builds that have not run for a day
+// are removed, so rebuilds do not pile up files.
+#include <chrono>
 #include <string>
 
 namespace ragbox {
@@ -17,6 +19,11 @@ public:
     static std::string folder(const std::string& kind);
     /// The build ID of this program as hex, or empty.
     static const std::string& buildId();
+    /// Folders of other builds unused for this long are removed when a folder is asked for.
+    static constexpr std::chrono::hours kUnusedFor{24};
+
+private:
+    static void forgetOtherBuilds(const std::string& kindFolder, const std::string& own);
 };
 
 }  // namespace ragbox
