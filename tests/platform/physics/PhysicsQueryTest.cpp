@@ -240,5 +240,35 @@ TEST_F(PhysicsQueryTest, ARaysStartIsClassifiedAsProbesOverTheWholeWorldClassify
     EXPECT_GT(classified, 500) << "the sweep must pass through and near the shapes";
 }
 
+// A ray that needs no hit stops at the first surface it finds; it must answer exactly when
+// the closest-hit ray finds something, from inside, beside and just above shapes.
+TEST_F(PhysicsQueryTest, ARayAskingOnlyWhetherItHitsAgreesWithTheClosestHit) {
+    floor();
+    staticBox("Crate", Vector3(0, 1, 0), Vector3(1, 2, 1));
+    object("Pole", Vector3(2, 1, 0)).addComponent<CapsuleCollider>()->setHeight(2);
+    staticBox("Ignored", Vector3(-2, 1, 0), Vector3(1)).setLayer(kIgnoreRaycastLayer);
+    steps(1);
+    const Vector3 directions[] = {-axis::up, axis::up, axis::right, -axis::right,
+                                  glm::normalize(Vector3(1, -1, 0.3f))};
+    int hits = 0, misses = 0;
+    for (float x = -2.7f; x <= 2.7f; x += 0.11f) {
+        for (float y : {0.0f, 0.004f, 0.019f, 0.5f, 1.0f, 2.0f, 2.01f, 3.0f}) {
+            for (const Vector3& direction : directions) {
+                for (float length : {0.05f, 1.5f, 10.0f}) {
+                    Vector3 origin(x, y, 0.02f);
+                    RaycastHit hit;
+                    bool closest = Physics::raycast(engine, origin, direction, hit, length);
+                    ASSERT_EQ(Physics::raycast(engine, origin, direction, length), closest)
+                        << "from " << x << ", " << y << " along " << direction.x << ", "
+                        << direction.y;
+                    closest ? ++hits : ++misses;
+                }
+            }
+        }
+    }
+    EXPECT_GT(hits, 100);
+    EXPECT_GT(misses, 100);
+}
+
 }  // namespace
 }  // namespace ragbox::test
