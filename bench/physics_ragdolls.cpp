@@ -1,7 +1,11 @@
-// Stepping 100 ragdoll-like chains (14 parts, 13 character joints each) through Ragbox's
-// physics layer against raw Bullet stepping the same bodies with the same settings, and the
-// ratio of the two. The layer's chains are nested transforms, as ragdoll parts are, so every
-// step also pays for mirroring poses into the hierarchy and for contact tracking.
+// Stepping 10, 50, 100 and 200 ragdoll-like chains (14 parts, 13 character joints each)
+// through Ragbox's physics layer against raw Bullet stepping the same bodies with the same
+// settings, and the ratio of the two at each size. The layer's chains are nested transforms, as
+// ragdoll parts are, so every step also pays for mirroring poses into the hierarchy and for contact
+// tracking.
+//
+// Beside them, raw Bullet steps as many anchor ragdolls (14 capsules of 5 kg, 13 cone-twist
+// joints; bench/AnchorRagdolls.h), the shape the whole-frame figures are measured against.
 //
 // Each benchmark iteration builds a fresh scene and times the steps of one phase: "Active"
 // is the first 3 s (falling, landing, tumbling), "Settled" 12-14 s later, when most chains
@@ -18,6 +22,8 @@
 #include <string>
 #include <vector>
 
+#include "AnchorRagdolls.h"
+#include "ThreadClock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -31,10 +37,10 @@
 namespace ragbox {
 namespace {
 
-constexpr int kChains = 100;
+const int kChainCounts[] = {10, 50, 100, 200};
 constexpr int kLinks = 14;
 constexpr float kStep = 0.02f;
-constexpr float kSpacing = 0.6f;      // between link centres
+constexpr float kSpacing = 0.6f;  // between link centres
 // Parts alternate between boxes (torso-like, they keep a chain from rolling) and capsules
 // (limb-like), each 0.5 long and 0.2 thick.
 constexpr float kLinkRadius = 0.1f;
@@ -69,16 +75,18 @@ Vector3 linkSpin(int c, int i) {
 
 class RawScene {
 public:
-    RawScene() : dispatcher_(&configuration_), world_(&dispatcher_, &broadphase_, &solver_, &configuration_),
-                 floorShape_(btVector3(100, 0.5f, 100)),
-                 box_(btVector3(kLinkRadius, kLinkHeight / 2, kLinkRadius)),
-                 capsule_(kLinkRadius, kLinkHeight - 2 * kLinkRadius) {
+    explicit RawScene(int chains)
+        : dispatcher_(&configuration_),
+          world_(&dispatcher_, &broadphase_, &solver_, &configuration_),
+          floorShape_(btVector3(100, 0.5f, 100)),
+          box_(btVector3(kLinkRadius, kLinkHeight / 2, kLinkRadius)),
+          capsule_(kLinkRadius, kLinkHeight - 2 * kLinkRadius) {
         world_.setGravity(btVector3(0, -9.81f, 0));
         floor_ = std::make_unique<btRigidBody>(0, nullptr, &floorShape_);
         floor_->getWorldTransform().setOrigin(btVector3(45, -0.5f, 5));
         floor_->setFriction(kFriction);
         world_.addRigidBody(floor_.get());
-        for (int c = 0; c < kChains; ++c) addChain(c);
+        for (int c = 0; c < chains; ++c) addChain(c);
     }
     ~RawScene() {
         for (auto& j : joints_) world_.removeConstraint(j.get());
@@ -98,7 +106,8 @@ private:
             auto body = std::make_unique<btRigidBody>(info);
             Vector3 p = linkPosition(c, i);
             Quaternion q = kLinkRotation;
-            body->setWorldTransform(btTransform(btQuaternion(q.x, q.y, q.z, q.w), btVector3(p.x, p.y, p.z)));
+            body->setWorldTransform(
+                btTransform(btQuaternion(q.x, q.y, q.z, q.w), btVector3(p.x, p.y, p.z)));
             body->setDamping(0, 1 - std::exp(-kAngularDrag));
             body->setSleepingThresholds(0.4f, 0.5f);
             body->setFriction(kFriction);
@@ -141,12 +150,13 @@ private:
 
 class LayerScene {
 public:
-    LayerScene() : engine_(EngineOptions{.seed = 1, .assetRoot = "", .echoLog = false}),
-                   world_(PhysicsWorld::install(engine_)) {
+    explicit LayerScene(int chains)
+        : engine_(EngineOptions{.seed = 1, .assetRoot = "", .echoLog = false}),
+          world_(PhysicsWorld::install(engine_)) {
         GameObject& floor = engine_.scene().createObject("Floor");
         floor.transform().setPosition(Vector3(45, -0.5f, 5));
         floor.addComponent<BoxCollider>()->setSize(Vector3(200, 1, 200));
-        for (int c = 0; c < kChains; ++c) addChain(c);
+        for (int c = 0; c < chains; ++c) addChain(c);
         world_.physicsStep(0);  // makes the joints, which wait for their bodies' first step
     }
     void step() { world_.physicsStep(kStep); }
@@ -167,7 +177,8 @@ private:
                 capsule->setRadius(kLinkRadius);
                 capsule->setHeight(kLinkHeight);
             } else {
-                link.addComponent<BoxCollider>()->setSize(Vector3(2 * kLinkRadius, kLinkHeight, 2 * kLinkRadius));
+                link.addComponent<BoxCollider>()->setSize(
+                    Vector3(2 * kLinkRadius, kLinkHeight, 2 * kLinkRadius));
             }
             body->setAngularVelocity(linkSpin(c, i));
             if (previous) addJoint(link, *previous);
@@ -199,16 +210,22 @@ std::map<std::string, double>& fastest() {
     return times;
 }
 
+std::string keyOf(const std::string& name, int chains) {
+    return name + " " + std::to_string(chains);
+}
+
 template <class SceneType>
-void runPhase(benchmark::State& state, const Phase& phase, const std::string& name) {
+void runPhase(benchmark::State& state, const Phase& phase, const std::string& label) {
+    const int chains = static_cast<int>(state.range(0));
+    const std::string name = keyOf(label, chains);
     for (auto _ : state) {
         state.PauseTiming();
-        auto scene = std::make_unique<SceneType>();
+        auto scene = std::make_unique<SceneType>(chains);
         for (int i = 0; i < phase.skip; ++i) scene->step();
         state.ResumeTiming();
-        auto start = std::chrono::steady_clock::now();
+        auto start = bench::ThreadClock::now();
         for (int i = 0; i < phase.timed; ++i) scene->step();
-        double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        double seconds = std::chrono::duration<double>(bench::ThreadClock::now() - start).count();
         state.PauseTiming();
         auto [it, added] = fastest().emplace(name, seconds);
         if (!added) it->second = std::min(it->second, seconds);
@@ -218,23 +235,55 @@ void runPhase(benchmark::State& state, const Phase& phase, const std::string& na
     }
 }
 
-void RawBulletActive(benchmark::State& s) { runPhase<RawScene>(s, kActive, "raw active"); }
-void RagboxLayerActive(benchmark::State& s) { runPhase<LayerScene>(s, kActive, "layer active"); }
-void RawBulletSettled(benchmark::State& s) { runPhase<RawScene>(s, kSettled, "raw settled"); }
-void RagboxLayerSettled(benchmark::State& s) {
-    runPhase<LayerScene>(s, kSettled, "layer settled");
+// Raw and layer alternate at each size, so a burst of load on the machine hits both sides.
+void registerAll() {
+    for (int chains : kChainCounts) {
+        auto add = [chains](const std::string& name, auto run, int iterations) {
+            benchmark::RegisterBenchmark((name + "/" + std::to_string(chains)).c_str(), run)
+                ->Arg(chains)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(iterations);
+        };
+        add(
+            "RawBulletActive",
+            [](benchmark::State& s) { runPhase<RawScene>(s, kActive, "raw active"); }, 5);
+        add(
+            "RagboxLayerActive",
+            [](benchmark::State& s) { runPhase<LayerScene>(s, kActive, "layer active"); }, 5);
+        add(
+            "RawAnchorActive",
+            [](benchmark::State& s) {
+                runPhase<bench::AnchorRagdolls>(s, kActive, "anchor active");
+            },
+            5);
+        add(
+            "RawBulletSettled",
+            [](benchmark::State& s) { runPhase<RawScene>(s, kSettled, "raw settled"); }, 3);
+        add(
+            "RagboxLayerSettled",
+            [](benchmark::State& s) { runPhase<LayerScene>(s, kSettled, "layer settled"); }, 3);
+        add(
+            "RawAnchorSettled",
+            [](benchmark::State& s) {
+                runPhase<bench::AnchorRagdolls>(s, kSettled, "anchor settled");
+            },
+            3);
+    }
 }
 
-BENCHMARK(RawBulletActive)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(RagboxLayerActive)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(RawBulletSettled)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(RagboxLayerSettled)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-void printRatio(const char* phase, const std::string& raw, const std::string& layer, int steps) {
+void printRatio(const char* phase, const std::string& raw, const std::string& layer,
+                const std::string& anchor, int steps) {
     auto& t = fastest();
-    if (!t.count(raw) || !t.count(layer)) return;
-    std::printf("%s: raw Bullet %.3f ms/step, Ragbox layer %.3f ms/step, ratio %.3f\n", phase,
-                t[raw] * 1000 / steps, t[layer] * 1000 / steps, t[layer] / t[raw]);
+    for (int chains : kChainCounts) {
+        std::string r = keyOf(raw, chains), l = keyOf(layer, chains);
+        if (!t.count(r) || !t.count(l)) continue;
+        std::printf(
+            "%3d %s ragdoll chains: raw Bullet %.3f ms/step, Ragbox layer %.3f ms/step, ratio %.3f",
+            chains, phase, t[r] * 1000 / steps, t[l] * 1000 / steps, t[l] / t[r]);
+        std::string a = keyOf(anchor, chains);
+        if (t.count(a)) std::printf("; raw anchor ragdolls %.3f ms/step", t[a] * 1000 / steps);
+        std::printf("\n");
+    }
 }
 
 }  // namespace
@@ -243,10 +292,11 @@ void printRatio(const char* phase, const std::string& raw, const std::string& la
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    ragbox::registerAll();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     using namespace ragbox;
-    printRatio("100 active ragdoll chains", "raw active", "layer active", kActive.timed);
-    printRatio("100 settled ragdoll chains", "raw settled", "layer settled", kSettled.timed);
+    printRatio("active", "raw active", "layer active", "anchor active", kActive.timed);
+    printRatio("settled", "raw settled", "layer settled", "anchor settled", kSettled.timed);
     return 0;
 }

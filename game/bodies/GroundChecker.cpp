@@ -3,7 +3,6 @@
 #include "game/bodies/Character.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Physics.h"
-#include "platform/physics/RaycastHit.h"
 
 namespace ragbox {
 
@@ -19,8 +18,8 @@ Routine GroundChecker::Ragdoll() {
 }
 
 bool GroundChecker::groundBelow() {
-    RaycastHit hit;
-    return Physics::raycast(engine(), transform().position(), -axis::up, hit, kReach);
+    // Only whether there is ground counts, so the ray stops at the first surface it finds.
+    return Physics::raycast(engine(), transform().position(), -axis::up, kReach);
 }
 
 void GroundChecker::describe(TypeBuilder<GroundChecker>& t) {

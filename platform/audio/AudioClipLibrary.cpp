@@ -1,11 +1,12 @@
 #include "platform/audio/AudioClipLibrary.h"
-#include "BuildPaths.h"
 
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
 
+#include "BuildPaths.h"
 #include "platform/audio/SoundRecipes.h"
+#include "platform/audio/SynthesisCache.h"
 #include "platform/audio/WavFile.h"
 #include "platform/core/LoadError.h"
 
@@ -74,10 +75,15 @@ AudioClip AudioClipLibrary::synthesise(const std::string& reference, std::string
             return {};
         }
     }
-    AudioClip clip = SoundRecipes::make(recipe, static_cast<uint32_t>(variant));
+    SynthesisCache& cache = SynthesisCache::instance();
+    AudioClip clip = cache.load(reference);
     if (!clip) {
-        error = "no sound recipe '" + std::string(recipe) + "'; recipes: " + recipeList();
-        return {};
+        clip = SoundRecipes::make(recipe, static_cast<uint32_t>(variant));
+        if (!clip) {
+            error = "no sound recipe '" + std::string(recipe) + "'; recipes: " + recipeList();
+            return {};
+        }
+        cache.store(reference, clip);
     }
     byName_[reference] = clip;
     return clip;

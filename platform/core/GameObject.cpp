@@ -35,6 +35,7 @@ void GameObject::refreshActiveInHierarchy() {
     bool now = activeSelf_ && (!transform_->parent() || parent()->activeInHierarchy_);
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    transform_->hierarchyChanged();
     scene_->objectActivationChanged(*this, now);
     // Enable steps may add children; walk the children present now.
     for (Transform* child : std::vector<Transform*>(transform_->children())) {
@@ -72,6 +73,7 @@ Component* GameObject::attach(std::unique_ptr<Component> component, const TypeIn
     component->type_ = &type;
     Component* added = component.get();
     components_.push_back(std::move(component));
+    if (transform_) transform_->hierarchyChanged();
     scene_->componentAttached(*added);
     return added;
 }

@@ -56,6 +56,7 @@ GameObject& Scene::copyTree(const GameObject& original, Transform* parent, RefRe
     to.localPosition_ = from.localPosition_;
     to.localRotation_ = from.localRotation_;
     to.localScale_ = from.localScale_;
+    to.markWorldStale();
     remap.add(original, copy);
     remap.add(from, to);
     for (size_t i = 1; i < original.components().size(); ++i) {

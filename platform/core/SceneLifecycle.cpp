@@ -220,6 +220,7 @@ void Scene::destroyComponentNow(Component& component) {
     auto& list = object.components_;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& c) { return c.get() == &component; });
     if (it != list.end()) list.erase(it);
+    object.transform().hierarchyChanged();
 }
 
 void Scene::releaseComponent(Component& component) {
@@ -236,6 +237,7 @@ void Scene::eraseObject(GameObject& object) {
     // rather than pointing at a freed parent.
     for (Transform* child : std::vector<Transform*>(object.transform().children())) {
         child->parent_ = nullptr;
+        child->markWorldStale();
         roots_.push_back(&child->gameObject());
     }
     object.transform().children_.clear();

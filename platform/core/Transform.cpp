@@ -45,22 +45,56 @@ void Transform::setLocalScale(const Vector3& scale) {
     touch();
 }
 
-Vector3 Transform::localEulerAngles() const { return rotation::toEuler(localRotation_); }
+Vector3 Transform::localEulerAngles() const {
+    return rotation::toEuler(localRotation_);
+}
 
 void Transform::setLocalEulerAngles(const Vector3& degrees) {
     setLocalRotation(rotation::fromEuler(degrees));
 }
 
-Matrix4 Transform::localToWorldMatrix() const {
-    Matrix4 local = glm::translate(Matrix4(1), localPosition_) * glm::mat4_cast(localRotation_) *
-                    glm::scale(Matrix4(1), localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+void Transform::markWorldStale() {
+    if (staleness_ == kAllStale) return;
+    staleness_ = kAllStale;
+    for (Transform* child : children_) child->markWorldStale();
 }
 
-Matrix4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+const Matrix4& Transform::worldMatrix() const {
+    if (staleness_ & kMatrixStale) {
+        Matrix4 local = glm::translate(Matrix4(1), localPosition_) *
+                        glm::mat4_cast(localRotation_) * glm::scale(Matrix4(1), localScale_);
+        worldMatrix_ = parent_ ? parent_->worldMatrix() * local : local;
+        staleness_ &= ~kMatrixStale;
+    }
+    return worldMatrix_;
+}
+
+const Quaternion& Transform::worldRotation() const {
+    if (staleness_ & kRotationStale) {
+        worldRotation_ = parent_ ? parent_->worldRotation() * localRotation_ : localRotation_;
+        staleness_ &= ~kRotationStale;
+    }
+    return worldRotation_;
+}
+
+const Matrix4& Transform::inverseWorldMatrix() const {
+    if (staleness_ & kInverseStale) {
+        inverseWorldMatrix_ = glm::inverse(worldMatrix());
+        staleness_ &= ~kInverseStale;
+    }
+    return inverseWorldMatrix_;
+}
+
+Matrix4 Transform::localToWorldMatrix() const {
+    return worldMatrix();
+}
+
+Matrix4 Transform::worldToLocalMatrix() const {
+    return inverseWorldMatrix();
+}
 
 Vector3 Transform::position() const {
-    return parent_ ? parent_->transformPoint(localPosition_) : localPosition_;
+    return parent_ ? Vector3(parent_->worldMatrix() * Vector4(localPosition_, 1)) : localPosition_;
 }
 
 void Transform::setPosition(const Vector3& position) {
@@ -68,16 +102,20 @@ void Transform::setPosition(const Vector3& position) {
 }
 
 Quaternion Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    return worldRotation();
 }
 
 void Transform::setRotation(const Quaternion& rotation) {
     setLocalRotation(parent_ ? rotation::inverse(parent_->rotation()) * rotation : rotation);
 }
 
-Vector3 Transform::eulerAngles() const { return rotation::toEuler(rotation()); }
+Vector3 Transform::eulerAngles() const {
+    return rotation::toEuler(rotation());
+}
 
-void Transform::setEulerAngles(const Vector3& degrees) { setRotation(rotation::fromEuler(degrees)); }
+void Transform::setEulerAngles(const Vector3& degrees) {
+    setRotation(rotation::fromEuler(degrees));
+}
 
 void Transform::setPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
     setPosition(position);
@@ -88,9 +126,15 @@ Vector3 Transform::lossyScale() const {
     return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
 }
 
-Vector3 Transform::forward() const { return rotation() * axis::forward; }
-Vector3 Transform::right() const { return rotation() * axis::right; }
-Vector3 Transform::up() const { return rotation() * axis::up; }
+Vector3 Transform::forward() const {
+    return rotation() * axis::forward;
+}
+Vector3 Transform::right() const {
+    return rotation() * axis::right;
+}
+Vector3 Transform::up() const {
+    return rotation() * axis::up;
+}
 
 void Transform::setForward(const Vector3& direction) {
     setRotation(rotation::lookRotation(direction, axis::up));
@@ -131,11 +175,11 @@ void Transform::translate(const Vector3& delta, Space relativeTo) {
 }
 
 Vector3 Transform::transformPoint(const Vector3& localPoint) const {
-    return Vector3(localToWorldMatrix() * Vector4(localPoint, 1));
+    return Vector3(worldMatrix() * Vector4(localPoint, 1));
 }
 
 Vector3 Transform::inverseTransformPoint(const Vector3& worldPoint) const {
-    return Vector3(worldToLocalMatrix() * Vector4(worldPoint, 1));
+    return Vector3(inverseWorldMatrix() * Vector4(worldPoint, 1));
 }
 
 Vector3 Transform::transformDirection(const Vector3& localDirection) const {
@@ -147,11 +191,11 @@ Vector3 Transform::inverseTransformDirection(const Vector3& worldDirection) cons
 }
 
 Vector3 Transform::transformVector(const Vector3& localVector) const {
-    return Vector3(localToWorldMatrix() * Vector4(localVector, 0));
+    return Vector3(worldMatrix() * Vector4(localVector, 0));
 }
 
 Vector3 Transform::inverseTransformVector(const Vector3& worldVector) const {
-    return Vector3(worldToLocalMatrix() * Vector4(worldVector, 0));
+    return Vector3(inverseWorldMatrix() * Vector4(worldVector, 0));
 }
 
 Transform* Transform::child(int index) const {
@@ -242,18 +286,26 @@ bool Transform::isChildOf(const Transform& ancestor) const {
 }
 
 void Transform::attachTo(Transform* parent, int index) {
+    markWorldStale();
     parent_ = parent;
     index = std::clamp(index, 0, parent->childCount());
     parent->children_.insert(parent->children_.begin() + index, this);
+    hierarchyChanged();
+}
+
+void Transform::hierarchyChanged() {
+    for (Transform* t = this; t; t = t->parent_) ++t->hierarchyVersion_;
 }
 
 void Transform::detachFromParent() {
     if (!parent_) return;
+    hierarchyChanged();
     // Destroys and abandoned loads take the last child first; finding it at once keeps taking
     // apart a parent of many children linear.
     auto& list = parent_->children_;
     list.erase(list.back() == this ? list.end() - 1 : std::find(list.begin(), list.end(), this));
     parent_ = nullptr;
+    markWorldStale();
 }
 
 }  // namespace ragbox

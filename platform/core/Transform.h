@@ -1,7 +1,9 @@
 #pragma once
 // Position, rotation and scale of a scene object relative to its parent, and the hierarchy.
-// World values are derived from the parent chain on demand (chains are shallow), so there is
-// no cache to invalidate.
+// World values are derived from the parent chain and cached: a change of a local pose, scale
+// or parent marks the transform and everything below it stale, and the next request
+// recomputes the chain from the nearest fresh ancestor down, with the very same arithmetic as
+// an uncached walk, so cached and recomputed values are bit for bit equal.
 #include <string_view>
 #include <vector>
 
@@ -74,13 +76,28 @@ public:
 
     /// Bumped whenever the local pose changes, so mirrors (physics) can see script writes.
     uint32_t version() const { return version_; }
+    /// Bumped whenever an object joins or leaves this subtree, a component is added to or
+    /// removed from an object in it, or an object in it turns active or inactive, so that what
+    /// is gathered from a subtree (its components) can be kept until it changes.
+    uint32_t hierarchyVersion() const { return hierarchyVersion_; }
+    /// Bumps the hierarchy version of this transform and of every ancestor.
+    void hierarchyChanged();
 
 private:
     friend class GameObject;
     friend class Scene;
     void attachTo(Transform* parent, int index);
     void detachFromParent();
-    void touch() { ++version_; }
+    void touch() {
+        ++version_;
+        markWorldStale();
+    }
+    /// Marks this transform and its descendants stale. A stale transform's descendants are
+    /// all stale already (one becomes fresh only after its parent), so the walk stops there.
+    void markWorldStale();
+    const Matrix4& worldMatrix() const;
+    const Quaternion& worldRotation() const;
+    const Matrix4& inverseWorldMatrix() const;
 
     Vector3 localPosition_{0};
     Quaternion localRotation_{1, 0, 0, 0};
@@ -88,6 +105,13 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     uint32_t version_ = 0;
+    uint32_t hierarchyVersion_ = 0;
+    // The caches; `staleness_` holds which of them must be recomputed.
+    enum Stale : uint8_t { kMatrixStale = 1, kRotationStale = 2, kInverseStale = 4, kAllStale = 7 };
+    mutable uint8_t staleness_ = kAllStale;
+    mutable Quaternion worldRotation_{1, 0, 0, 0};
+    mutable Matrix4 worldMatrix_{1};
+    mutable Matrix4 inverseWorldMatrix_{1};
 };
 
 }  // namespace ragbox

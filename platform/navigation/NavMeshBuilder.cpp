@@ -1,12 +1,15 @@
 #include "platform/navigation/NavMeshBuilder.h"
 
+#include <DetourAlloc.h>
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "platform/navigation/NavMesh.h"
+#include "platform/navigation/NavMeshCache.h"
 
 namespace ragbox {
 namespace {
@@ -23,7 +26,8 @@ using Compact = std::unique_ptr<rcCompactHeightfield,
                                 RecastDeleter<rcCompactHeightfield, rcFreeCompactHeightfield>>;
 using Contours = std::unique_ptr<rcContourSet, RecastDeleter<rcContourSet, rcFreeContourSet>>;
 using PolyMesh = std::unique_ptr<rcPolyMesh, RecastDeleter<rcPolyMesh, rcFreePolyMesh>>;
-using Detail = std::unique_ptr<rcPolyMeshDetail, RecastDeleter<rcPolyMeshDetail, rcFreePolyMeshDetail>>;
+using Detail =
+    std::unique_ptr<rcPolyMeshDetail, RecastDeleter<rcPolyMeshDetail, rcFreePolyMeshDetail>>;
 
 rcConfig makeConfig(const NavMeshSettings& s, const float* bmin, const float* bmax) {
     rcConfig cfg{};
@@ -78,7 +82,8 @@ Heightfield rasterise(rcContext& ctx, const rcConfig& cfg, const NavMeshGeometry
 
 Compact compact(rcContext& ctx, const rcConfig& cfg, rcHeightfield& solid) {
     Compact chf(rcAllocCompactHeightfield());
-    if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, solid, *chf) ||
+    if (!chf ||
+        !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, solid, *chf) ||
         !rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf) || !rcBuildDistanceField(&ctx, *chf) ||
         !rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) {
         return nullptr;
@@ -98,9 +103,11 @@ bool polygons(rcContext& ctx, const rcConfig& cfg, rcCompactHeightfield& chf, Po
                                  *detail);
 }
 
-std::unique_ptr<NavMesh> toDetour(const rcConfig& cfg, rcPolyMesh& mesh, rcPolyMeshDetail& detail,
-                                  const NavMeshSettings& s) {
-    for (int i = 0; i < mesh.npolys; ++i) mesh.flags[i] = mesh.areas[i] == RC_WALKABLE_AREA ? kWalkFlag : 0;
+/// The Detour tile of the built mesh (allocated by Detour), or false.
+bool toDetour(const rcConfig& cfg, rcPolyMesh& mesh, rcPolyMeshDetail& detail,
+              const NavMeshSettings& s, unsigned char*& data, int& size) {
+    for (int i = 0; i < mesh.npolys; ++i)
+        mesh.flags[i] = mesh.areas[i] == RC_WALKABLE_AREA ? kWalkFlag : 0;
     dtNavMeshCreateParams params{};
     params.verts = mesh.verts;
     params.vertCount = mesh.nverts;
@@ -122,10 +129,15 @@ std::unique_ptr<NavMesh> toDetour(const rcConfig& cfg, rcPolyMesh& mesh, rcPolyM
     params.cs = cfg.cs;
     params.ch = cfg.ch;
     params.buildBvTree = true;
-    unsigned char* data = nullptr;
-    int size = 0;
-    if (!dtCreateNavMeshData(&params, &data, &size)) return nullptr;
-    return NavMesh::fromTileData(data, size);
+    return dtCreateNavMeshData(&params, &data, &size);
+}
+
+/// A mesh over a copy of `tile` in memory of Detour's own, which the mesh then owns.
+std::unique_ptr<NavMesh> fromKeptTile(const std::vector<unsigned char>& tile) {
+    auto* data = static_cast<unsigned char*>(dtAlloc(tile.size(), DT_ALLOC_PERM));
+    if (!data) return nullptr;
+    std::memcpy(data, tile.data(), tile.size());
+    return NavMesh::fromTileData(data, static_cast<int>(tile.size()));
 }
 
 bool hasWalkable(const NavMeshGeometry& g) {
@@ -140,9 +152,19 @@ bool hasWalkable(const NavMeshGeometry& g) {
 std::unique_ptr<NavMesh> NavMeshBuilder::build(const NavMeshGeometry& geometry,
                                                const NavMeshSettings& settings,
                                                std::string& problem) {
+    return build(geometry, settings, problem, NavMeshCache());
+}
+
+std::unique_ptr<NavMesh> NavMeshBuilder::build(const NavMeshGeometry& geometry,
+                                               const NavMeshSettings& settings,
+                                               std::string& problem, const NavMeshCache& cache) {
     if (!hasWalkable(geometry)) {
         problem = "no static collider is marked walkable";
         return nullptr;
+    }
+    const std::string input = NavMeshCache::inputOf(geometry, settings);
+    if (std::vector<unsigned char> kept = cache.load(input); !kept.empty()) {
+        if (std::unique_ptr<NavMesh> mesh = fromKeptTile(kept)) return mesh;
     }
     float bmin[3], bmax[3];
     rcCalcBounds(&geometry.vertices[0].x, static_cast<int>(geometry.vertices.size()), bmin, bmax);
@@ -160,7 +182,13 @@ std::unique_ptr<NavMesh> NavMeshBuilder::build(const NavMeshGeometry& geometry,
         problem = "the walkable colliders leave no room for an agent";
         return nullptr;
     }
-    std::unique_ptr<NavMesh> result = toDetour(cfg, *mesh, *detail, settings);
+    unsigned char* data = nullptr;
+    int size = 0;
+    std::unique_ptr<NavMesh> result;
+    if (toDetour(cfg, *mesh, *detail, settings, data, size)) {
+        cache.store(input, data, size);
+        result = NavMesh::fromTileData(data, size);
+    }
     if (!result) problem = "Detour refused the mesh";
     return result;
 }

@@ -12,6 +12,7 @@ class btCollisionDispatcher;
 class btBroadphaseInterface;
 class btDiscreteDynamicsWorld;
 class btCollisionObject;
+class btVector3;
 
 namespace ragbox {
 
@@ -31,6 +32,11 @@ public:
     void step(float seconds);
     /// Wakes every body whose contact manifold touches `object` (it is about to move or go).
     void wakeTouching(const btCollisionObject& object);
+    /// Wakes the bodies for which `object`, whose bounds were `oldMin`-`oldMax` and are now
+    /// its current ones, changed where it reaches into their bounds. A body wholly inside
+    /// both (a ragdoll lying on a growing pool) sleeps on.
+    void wakeWhereBoundsChanged(const btCollisionObject& object, const btVector3& oldMin,
+                                const btVector3& oldMax);
     /// Removes `object` from the world after waking what rests on it.
     void removeObject(btCollisionObject& object);
 

@@ -178,7 +178,7 @@ void ColliderRegistry::syncStandalone(Collider& c) {
         insertObject(c);
     }
     if (worldPlacement(c.transform()).scale != c.shapeScale_) {
-        rebuild(c);
+        if (!resizeInPlace(c)) rebuild(c);
     } else if (owningBody(c) != c.body_) {
         detach(c);
         attach(c);
@@ -187,6 +187,30 @@ void ColliderRegistry::syncStandalone(Collider& c) {
         placeStandalone(c);
         c.syncHash_ = hashOf(c);
     }
+}
+
+bool ColliderRegistry::resizeInPlace(Collider& c) {
+    // Taking the object out of the world and back would scan every pair and contact of the
+    // world and wake all that rest on it; a growing blood pool does that every few frames.
+    // Swapping the shape keeps its pairs, which is sound while the collision algorithms that
+    // Bullet picked for them stay the right ones: same convex shape type, same owner.
+    WorldPlacement placement = worldPlacement(c.transform());
+    std::unique_ptr<btCollisionShape> shape = c.makeShape(c.validScale(placement.scale));
+    const btCollisionShape& old = *c.shape_;
+    if (!old.isConvex() || shape->getShapeType() != old.getShapeType() ||
+        owningBody(c) != c.body_) {
+        return false;
+    }
+    btVector3 oldMin, oldMax;
+    c.object_->getCollisionShape()->getAabb(c.object_->getWorldTransform(), oldMin, oldMax);
+    shape->setUserPointer(&c);
+    c.object_->setCollisionShape(shape.get());
+    c.shape_ = std::move(shape);
+    c.shapeScale_ = placement.scale;
+    placeStandalone(c);
+    world_.bullet().wakeWhereBoundsChanged(*c.object_, oldMin, oldMax);
+    c.syncHash_ = hashOf(c);
+    return true;
 }
 
 void ColliderRegistry::syncChild(Collider& c) {

@@ -49,6 +49,9 @@ private:
     void placeStandalone(Collider& collider);
     uint64_t hashOf(const Collider& collider) const;
     void syncStandalone(Collider& collider);
+    /// Gives a standalone collider the shape of its new scale without leaving the world;
+    /// false when only a rebuild is sound.
+    bool resizeInPlace(Collider& collider);
     void syncChild(Collider& collider);
     void listAdd(std::vector<Collider*>& list, Collider& collider, int slot);
     void listRemove(std::vector<Collider*>& list, Collider& collider);

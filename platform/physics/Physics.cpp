@@ -26,8 +26,8 @@ bool Physics::raycast(Engine& engine, const Vector3& origin, const Vector3& dire
 
 bool Physics::raycast(Engine& engine, const Vector3& origin, const Vector3& direction,
                       float maxDistance, LayerMask layers, QueryTriggerInteraction triggers) {
-    RaycastHit ignored;
-    return raycast(engine, origin, direction, ignored, maxDistance, layers, triggers);
+    PhysicsWorld* world = worldOf(engine);
+    return world && world->queries().raycastAny(origin, direction, maxDistance, {layers, triggers});
 }
 
 std::vector<RaycastHit> Physics::raycastAll(Engine& engine, const Vector3& origin,
@@ -43,7 +43,8 @@ bool Physics::sphereCast(Engine& engine, const Vector3& origin, float radius,
                          LayerMask layers, QueryTriggerInteraction triggers) {
     PhysicsWorld* world = worldOf(engine);
     if (!world) return false;
-    auto found = world->queries().sphereCast(origin, radius, direction, maxDistance, {layers, triggers});
+    auto found =
+        world->queries().sphereCast(origin, radius, direction, maxDistance, {layers, triggers});
     if (found) hit = *found;
     return found.has_value();
 }

@@ -39,6 +39,9 @@ public:
     /// above; rays starting inside a collider (deeper than a millimetre) do not hit it.
     std::optional<RaycastHit> raycast(const Vector3& origin, const Vector3& direction,
                                       float maxDistance, const QueryFilter& filter) const;
+    /// Whether raycast() would hit anything, found without looking for the closest hit.
+    bool raycastAny(const Vector3& origin, const Vector3& direction, float maxDistance,
+                    const QueryFilter& filter) const;
     /// Every hit along the ray, nearest first, skipping colliders it starts inside.
     std::vector<RaycastHit> raycastAll(const Vector3& origin, const Vector3& direction,
                                        float maxDistance, const QueryFilter& filter) const;
@@ -63,14 +66,19 @@ public:
     std::vector<Overlap> overlaps(const btConvexShape& shape, const Pose& pose,
                                   const QueryFilter& filter) const;
 
+    /// What a ray from `origin` skips (colliders the point is inside of by more than the
+    /// start tolerance) and what it tests closely (the other colliders within kNearOrigin,
+    /// which Bullet's default ray test can miss).
+    struct OriginContacts {
+        std::vector<Collider*> inside;
+        std::vector<Collider*> near;
+    };
+    static constexpr float kNearOrigin = 0.02f;
+    OriginContacts originContacts(const Vector3& origin, const QueryFilter& filter) const;
+
 private:
     /// Colliders `shape` at `pose` is inside of by more than the start tolerance.
     std::vector<Collider*> startedInside(const btConvexShape& shape, const Pose& pose,
-                                         const QueryFilter& filter) const;
-    /// Colliders `point` lies inside of by more than the start tolerance.
-    std::vector<Collider*> containing(const Vector3& point, const QueryFilter& filter) const;
-    /// Colliders close enough to a ray's origin that Bullet's default ray test misses them.
-    std::vector<Collider*> nearRayOrigin(const Vector3& origin, const std::vector<Collider*>& inside,
                                          const QueryFilter& filter) const;
 
     PhysicsWorld& world_;

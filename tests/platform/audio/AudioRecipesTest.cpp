@@ -3,11 +3,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "AudioTempDir.h"
 #include "platform/audio/AudioClipLibrary.h"
 #include "platform/audio/SoundRecipes.h"
+#include "platform/audio/SynthesisCache.h"
 #include "platform/audio/ThemeMusic.h"
 #include "platform/audio/WavFile.h"
 
@@ -104,6 +109,63 @@ TEST(AudioRecipesTest, LibraryMakesRecipesOnceAndNamesVariants) {
     AudioClip variant = library.find("synth:footstep_grass:2", error);
     EXPECT_EQ(variant.name(), "synth:footstep_grass:2");
     EXPECT_TRUE(sameSamples(variant, SoundRecipes::make("footstep_grass", 2)));
+}
+
+// What a fresh process reads from the synthesis cache must be exactly what synthesis gives,
+// to the bit; a damaged or cut-off file must read as nothing, so the clip is made again.
+TEST(AudioRecipesTest, TheSynthesisCacheGivesBackTheVerySamplesAndRefusesDamagedFiles) {
+    AudioTempDir dir;
+    SynthesisCache& cache = SynthesisCache::instance();
+    const std::string kept = cache.folder();
+    cache.setFolder(dir.path());
+    ASSERT_TRUE(cache.enabled()) << "the test program has no build ID";
+    const std::pair<const char*, AudioClip> cases[] = {
+        {"synth:gunshot", SoundRecipes::make("gunshot", 0)},
+        {"synth:footstep_grass:0", SoundRecipes::make("footstep_grass", 0)},
+        {"synth:footstep_grass:2", SoundRecipes::make("footstep_grass", 2)},
+        {"synth:theme", SoundRecipes::make("theme", 0)},
+    };
+    for (const auto& [reference, made] : cases) {
+        SCOPED_TRACE(reference);
+        EXPECT_FALSE(cache.load(reference)) << "nothing is stored yet";
+        cache.store(reference, made);
+        AudioClip read = cache.load(reference);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read.name(), made.name());
+        EXPECT_EQ(read.frequency(), made.frequency());
+        ASSERT_EQ(read.channels(), made.channels());
+        ASSERT_EQ(read.samples(), made.samples());
+        EXPECT_EQ(
+            std::memcmp(read.data(), made.data(), sizeof(float) * made.samples() * made.channels()),
+            0);
+    }
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path())) {
+        if (entry.is_regular_file()) files.push_back(entry.path());
+    }
+    ASSERT_EQ(files.size(), std::size(cases));
+    auto readable = [&] {
+        int count = 0;
+        for (const auto& c : cases) count += static_cast<bool>(cache.load(c.first));
+        return count;
+    };
+    for (const auto& file : files) {
+        std::string bytes;
+        {
+            std::ifstream in(file, std::ios::binary);
+            bytes.assign(std::istreambuf_iterator<char>(in), {});
+        }
+        std::string flipped = bytes;
+        flipped[flipped.size() - 5] ^= 0x10;  // one bit of the last sample
+        for (const std::string& damaged :
+             {bytes.substr(0, bytes.size() / 2), flipped, bytes + "x"}) {
+            writeBytes(file.string(), damaged);
+            EXPECT_EQ(readable(), static_cast<int>(std::size(cases)) - 1) << file;
+        }
+        writeBytes(file.string(), bytes);
+    }
+    EXPECT_EQ(readable(), static_cast<int>(std::size(cases)));
+    cache.setFolder(kept);
 }
 
 TEST(AudioRecipesTest, LibraryExplainsNamesItCannotResolve) {

@@ -1,3 +1,7 @@
+#include <cstring>
+#include <glm/gtc/matrix_transform.hpp>
+#include <random>
+
 #include "CoreFixture.h"
 #include "platform/math/Rotation.h"
 
@@ -23,7 +27,8 @@ TEST_F(TransformTest, WorldPoseComposesThroughTheParentChain) {
     expectNear(child.transform().forward(), axis::right);
     child.transform().setPosition({10, 5, 0});
     expectNear(child.transform().localPosition(), {0, 2.5f, 0});
-    expectNear(parent.transform().inverseTransformPoint(child.transform().position()), {0, 2.5f, 0});
+    expectNear(parent.transform().inverseTransformPoint(child.transform().position()),
+               {0, 2.5f, 0});
 }
 
 TEST_F(TransformTest, SetParentKeepsOrDropsTheWorldPose) {
@@ -88,7 +93,87 @@ TEST_F(TransformTest, GetComponentInChildrenSkipsInactiveUnlessAsked) {
     EXPECT_EQ(root.getComponentInChildren<Probe>(true), probe);
     EXPECT_EQ(hidden.getComponentInParent<Probe>(), probe);
     EXPECT_EQ(root.getComponent("TestProbe"), nullptr);
-    EXPECT_EQ(hidden.getComponent("Behaviour"), probe) << "a base type name finds derived components";
+    EXPECT_EQ(hidden.getComponent("Behaviour"), probe)
+        << "a base type name finds derived components";
+}
+
+// The uncached derivation of world values: what the cache must reproduce bit for bit.
+Matrix4 recomputedMatrix(const Transform& t) {
+    Matrix4 local = glm::translate(Matrix4(1), t.localPosition()) *
+                    glm::mat4_cast(t.localRotation()) * glm::scale(Matrix4(1), t.localScale());
+    return t.parent() ? recomputedMatrix(*t.parent()) * local : local;
+}
+
+Quaternion recomputedRotation(const Transform& t) {
+    return t.parent() ? recomputedRotation(*t.parent()) * t.localRotation() : t.localRotation();
+}
+
+template <class T>
+bool sameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+void expectSameAsRecomputed(const Transform& t) {
+    SCOPED_TRACE(t.gameObject().path());
+    Matrix4 matrix = recomputedMatrix(t);
+    EXPECT_TRUE(sameBits(t.localToWorldMatrix(), matrix));
+    EXPECT_TRUE(sameBits(t.worldToLocalMatrix(), glm::inverse(matrix)));
+    EXPECT_TRUE(sameBits(t.rotation(), recomputedRotation(t)));
+    Vector3 position = t.parent()
+                           ? Vector3(recomputedMatrix(*t.parent()) * Vector4(t.localPosition(), 1))
+                           : t.localPosition();
+    EXPECT_TRUE(sameBits(t.position(), position));
+}
+
+// Random edits of a small forest, reading a random few transforms after each (so some caches
+// are fresh and some stale when the next edit comes) and every one now and then.
+TEST_F(TransformTest, CachedWorldValuesEqualTheUncachedDerivationAfterAnyEdit) {
+    std::vector<Transform*> all;
+    for (int i = 0; i < 12; ++i) {
+        Transform* parent = i % 4 == 0 ? nullptr : all.back();
+        all.push_back(&scene().createObject("T" + std::to_string(i), parent).transform());
+    }
+    std::mt19937 random(7);
+    auto any = [&] { return all[random() % all.size()]; };
+    auto value = [&] { return std::uniform_real_distribution<float>(-3, 3)(random); };
+    auto vector = [&] { return Vector3(value(), value(), value()); };
+    auto turn = [&] { return rotation::fromEuler(vector() * 60.0f); };
+    for (int edit = 0; edit < 400; ++edit) {
+        Transform& t = *any();
+        switch (random() % 8) {
+            case 0:
+                t.setLocalPosition(vector());
+                break;
+            case 1:
+                t.setLocalRotation(turn());
+                break;
+            case 2:
+                t.setLocalScale(glm::abs(vector()) + Vector3(0.2f));
+                break;
+            case 3:
+                t.setPosition(vector());
+                break;
+            case 4:
+                t.setRotation(turn());
+                break;
+            case 5:
+                t.setParent(any(), random() % 2 == 0);
+                break;
+            case 6:
+                t.setParent(nullptr);
+                break;
+            default: {
+                // Copied beside itself: a copy into its own subtree would never end.
+                GameObject& copy = scene().instantiate(t.gameObject(), t.parent());
+                all.push_back(&copy.transform());
+            }
+        }
+        for (int read = 0; read < 3; ++read) (void)any()->position();
+        if (edit % 10 == 0) {
+            for (Transform* each : all) expectSameAsRecomputed(*each);
+        }
+    }
+    for (Transform* each : all) expectSameAsRecomputed(*each);
 }
 
 }  // namespace

@@ -1,15 +1,25 @@
+#include <DetourNavMesh.h>
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshAgent.h"
+#include "platform/navigation/NavMeshBuilder.h"
+#include "platform/navigation/NavMeshCache.h"
 #include "platform/navigation/Navigation.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace ragbox::test {
@@ -73,7 +83,8 @@ TEST_F(NavigationTest, AnAgentWalksAroundAWallToItsDestination) {
         Vector3 v = walker.velocity();
         if (glm::length(Vector3(v.x, 0, v.z)) > 1) {
             ++movingFrames;
-            if (glm::dot(walker.transform().forward(), glm::normalize(Vector3(v.x, 0, v.z))) > 0.8f) ++facingFrames;
+            if (glm::dot(walker.transform().forward(), glm::normalize(Vector3(v.x, 0, v.z))) > 0.8f)
+                ++facingFrames;
         }
     }
     Vector3 end = walker.transform().position();
@@ -144,6 +155,64 @@ TEST_F(NavigationTest, PathsBendAroundObstacles) {
     EXPECT_TRUE(rounded);
     EXPECT_TRUE(mesh->findPath(Vector3(0, 0, -5), Vector3(50, 0, 50)).empty())
         << "a point far off the mesh gives no path";
+}
+
+std::vector<unsigned char> tileOf(NavMesh& mesh) {
+    const dtMeshTile* tile = static_cast<const dtNavMesh&>(mesh.detour()).getTile(0);
+    return std::vector<unsigned char>(tile->data, tile->data + tile->dataSize);
+}
+
+// A mesh read back from the cache must be the very tile Recast builds for that level; a
+// changed level or a damaged file must build it again.
+TEST_F(NavigationTest, AKeptMeshIsTheTileRecastBuildsForThatLevel) {
+    char pattern[] = "/tmp/ragbox-navigation-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string folder = pattern;
+    buildLevel();
+    PhysicsWorld& physics = *PhysicsWorld::find(engine);
+    NavMeshSettings settings;
+    std::string problem;
+    NavMeshGeometry geometry = NavMeshGeometry::fromStaticColliders(physics);
+    auto built = NavMeshBuilder::build(geometry, settings, problem, NavMeshCache(""));
+    ASSERT_NE(built, nullptr) << problem;
+    NavMeshCache cache(folder);
+    auto stored = NavMeshBuilder::build(geometry, settings, problem, cache);
+    auto read = NavMeshBuilder::build(geometry, settings, problem, cache);
+    ASSERT_TRUE(stored && read);
+    EXPECT_EQ(tileOf(*stored), tileOf(*built));
+    EXPECT_EQ(tileOf(*read), tileOf(*built));
+    // Detour links a tile up in place once it owns it, so the stored bytes are the tile as
+    // Recast made it and the meshes are compared as Detour holds them.
+    EXPECT_FALSE(cache.load(NavMeshCache::inputOf(geometry, settings)).empty());
+
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        files.push_back(entry.path());
+    ASSERT_EQ(files.size(), 1u);
+    std::string bytes;
+    {
+        std::ifstream in(files[0], std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    std::string damaged = bytes;
+    damaged[damaged.size() - 3] ^= 0x40;
+    std::ofstream(files[0], std::ios::binary | std::ios::trunc)
+        .write(damaged.data(), static_cast<std::streamsize>(damaged.size()));
+    EXPECT_TRUE(cache.load(NavMeshCache::inputOf(geometry, settings)).empty())
+        << "a damaged tile is a miss";
+    auto rebuilt = NavMeshBuilder::build(geometry, settings, problem, cache);
+    ASSERT_NE(rebuilt, nullptr);
+    EXPECT_EQ(tileOf(*rebuilt), tileOf(*built));
+
+    NavMeshGeometry moved = geometry;
+    moved.vertices[0].x += 0.5f;
+    EXPECT_TRUE(cache.load(NavMeshCache::inputOf(moved, settings)).empty())
+        << "another level has no tile yet";
+    NavMeshSettings wider = settings;
+    wider.agentRadius = 0.6f;
+    EXPECT_TRUE(cache.load(NavMeshCache::inputOf(geometry, wider)).empty()) << "nor other agents";
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
 }
 
 }  // namespace

@@ -8,8 +8,9 @@ namespace {
 class PhysicsBodyTest : public PhysicsTest {};
 
 void expectNear(const Vector3& a, const Vector3& b, float tolerance, const char* what = "") {
-    EXPECT_LT(glm::length(a - b), tolerance) << what << ": (" << a.x << ", " << a.y << ", " << a.z
-                                             << ") vs (" << b.x << ", " << b.y << ", " << b.z << ")";
+    EXPECT_LT(glm::length(a - b), tolerance)
+        << what << ": (" << a.x << ", " << a.y << ", " << a.z << ") vs (" << b.x << ", " << b.y
+        << ", " << b.z << ")";
 }
 
 TEST_F(PhysicsBodyTest, SimulatedBodiesFallAndWriteTheirPoseBack) {
@@ -57,7 +58,8 @@ TEST_F(PhysicsBodyTest, KinematicBodiesFollowTheirTransformAndPushOthers) {
         steps();
     }
     expectNear(body(paddle).position(), paddle.transform().position(), 1e-5f, "paddle");
-    EXPECT_NEAR(body(paddle).velocity().x, 0.05f / kStep, 1e-3f) << "kinematic velocity follows the motion";
+    EXPECT_NEAR(body(paddle).velocity().x, 0.05f / kStep, 1e-3f)
+        << "kinematic velocity follows the motion";
     EXPECT_GT(crate.transform().position().x, 0.3f) << "the paddle pushed the crate";
 }
 
@@ -120,6 +122,46 @@ TEST_F(PhysicsBodyTest, SleepHoldsABodyUntilWokenAndRestingBodiesFallAsleep) {
     floor();
     steps(300);
     EXPECT_TRUE(rb.isSleeping()) << "a box resting on the floor goes to sleep";
+}
+
+// A blood pool growing under a body: the body lying wholly on it sleeps on and keeps its one
+// contact, a body that the pool spreads under wakes, and the grown pool answers queries as a
+// pool made at that size does.
+TEST_F(PhysicsBodyTest, AGrowingStaticColliderWakesOnlyWhatItSpreadsUnder) {
+    floor();
+    GameObject& pool = staticBox("Pool", Vector3(0, 0.005f, 0), Vector3(1, 0.01f, 1));
+    pool.transform().setLocalScale(Vector3(2, 1, 2));
+    GameObject& lying = dynamicBox("Lying", Vector3(0, 0.3f, 0), Vector3(0.5f));
+    GameObject& beside = dynamicBox("Beside", Vector3(1.6f, 0.3f, 0), Vector3(0.5f));
+    steps(300);
+    ASSERT_TRUE(body(lying).isSleeping());
+    ASSERT_TRUE(body(beside).isSleeping());
+    PhysicsProbe& lyingProbe = probe(lying);
+    for (int drop = 0; drop < 20; ++drop) {
+        Vector3 scale = pool.transform().localScale();
+        pool.transform().setLocalScale(scale + Vector3(0.0035f, 0, 0.0035f));
+        steps(1);
+        EXPECT_TRUE(body(lying).isSleeping()) << "after growth " << drop;
+    }
+    EXPECT_TRUE(lyingProbe.began.empty() && lyingProbe.ended.empty())
+        << "the contact with the pool goes on";
+    EXPECT_TRUE(body(beside).isSleeping()) << "the pool has not reached it yet";
+    pool.transform().setLocalScale(Vector3(3.2f, 1, 3.2f));
+    steps(1);
+    EXPECT_FALSE(body(beside).isSleeping()) << "the pool now spreads under it";
+
+    GameObject& fresh = staticBox("Fresh", Vector3(10, 0.005f, 0), Vector3(1, 0.01f, 1));
+    fresh.transform().setLocalScale(Vector3(3.2f, 1, 3.2f));
+    steps(1);
+    Bounds grown = pool.getComponent<Collider>()->bounds(),
+           made = fresh.getComponent<Collider>()->bounds();
+    // Ten units apart the world bounds may round apart in the last bit.
+    EXPECT_LT(glm::length(grown.size() - made.size()), 1e-5f);
+    RaycastHit onGrown, onMade;
+    ASSERT_TRUE(Physics::raycast(engine, Vector3(1.55f, 1, 0.6f), -axis::up, onGrown));
+    ASSERT_TRUE(Physics::raycast(engine, Vector3(11.55f, 1, 0.6f), -axis::up, onMade));
+    EXPECT_EQ(onGrown.collider->gameObject().name(), "Pool");
+    EXPECT_FLOAT_EQ(onGrown.distance, onMade.distance);
 }
 
 TEST_F(PhysicsBodyTest, GravitySettingsAndLayerMatrixApply) {
