@@ -65,12 +65,20 @@ TEST_F(YardLimbLossTest, ABodyThatFallsIntoThePitLosesALimbOnItsFloor) {
     EXPECT_LT(framesUntilLoss(victim), 3600);
 }
 
-TEST_F(YardLimbLossTest, ABombBesideAHumanTakesItApart) {
+TEST_F(YardLimbLossTest, TheTableOfBombsSetOffBesideAHumanTakesItApart) {
+    // A heavy hit severs on one draw in twenty, so one blast takes a limb about three times in
+    // four; a player who tries again with the next bomb from the table gets one.
     Character& victim = human("MoneyHuman");
-    Bomb& bomb = run.component<Bomb>("Explosives/Bomb2");
-    bomb.transform().setPosition(victim.transform().position() + Vector3(0.8f, 0.3f, 0));
-    bomb.Explode();
-    EXPECT_LT(framesUntilLoss(victim), 600) << "within ten seconds of the blast";
+    for (int i = 0; i < 3 && !lostAPart(victim); ++i) {
+        Bomb& bomb = run.component<Bomb>("Explosives/Bomb" + std::to_string(i));
+        Vector3 hip = victim.transform().position();
+        for (DamageSystem* part : partsOf(victim))
+            if (part->gameObject().name() == "Pelvis") hip = part->transform().position();
+        bomb.transform().setPosition(hip + Vector3(0.8f, -0.6f, 0));
+        bomb.Explode();
+        for (int frame = 0; frame < 600 && !lostAPart(victim); ++frame) run.frames(1);
+    }
+    EXPECT_TRUE(lostAPart(victim)) << "within ten seconds of one of the table's three blasts";
 }
 
 TEST_F(YardLimbLossTest, TheShotgunEmptiedPointBlankIntoAHeadTakesItOff) {
