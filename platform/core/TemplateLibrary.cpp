@@ -48,7 +48,7 @@ GameObject& TemplateLibrary::get(const std::string& name, const LoadContext* fro
     auto loadedBefore = loaded_;
     loading_.push_back(name);
     try {
-        Json document = SceneLoader::parseFile(file);
+        Json document = SceneLoader::parseFileInside(folder_, file);
         GameObject& root = SceneLoader::loadTemplate(store_, document, file, *this,
                                                      [&](GameObject& r) { add(name, r); });
         loading_.pop_back();

@@ -13,6 +13,9 @@
 // independent chains of "WindChange" calls running, each every `minWindChangeTime` to
 // `maxWindChangeTime` seconds.
 //
+// A tree never grows past kMaxTwigs twigs: a root whose levels and splits would pass it grows
+// only the levels that fit (with one warning), and a twig has at most kMaxTwigs - 1 children.
+//
 // The root's development-view ray along the wind is not drawn: the engine has no debug line
 // drawing.
 #include <vector>
@@ -24,6 +27,9 @@ namespace ragbox {
 
 class RecursionTree : public Behaviour {
 public:
+    /// Most twigs one tree grows, its root included.
+    static constexpr int kMaxTwigs = 10000;
+
     /// The wind goal every tree leans towards; identity until the first WindChange.
     static Quaternion goalRotation;
 
@@ -53,6 +59,9 @@ public:
 private:
     void growChildren();
     void growChild(const GameObject& original);
+    int childrenPerTwig() const;
+    static int levelsWithinBudget(int children);
+    void clampIterations(int children);
     void parentChildren();
     void sway();
 
