@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -36,12 +37,18 @@ private:
 
 std::string openFailure(int error) {
     switch (error) {
-    case ENOENT: return "no such file";
-    case EACCES: return "cannot open the file (permission denied)";
-    case ENAMETOOLONG: return "the file name is too long";
-    case ENOTDIR: return "a folder on the way to the file is not a folder";
-    case ELOOP: return "the file name goes round in links";
-    default: return std::string("cannot open the file (") + std::strerror(error) + ")";
+        case ENOENT:
+            return "no such file";
+        case EACCES:
+            return "cannot open the file (permission denied)";
+        case ENAMETOOLONG:
+            return "the file name is too long";
+        case ENOTDIR:
+            return "a folder on the way to the file is not a folder";
+        case ELOOP:
+            return "the file name goes round in links";
+        default:
+            return std::string("cannot open the file (") + std::strerror(error) + ")";
     }
 }
 
@@ -54,7 +61,8 @@ const char* kindOf(mode_t mode) {
 }
 
 void checkRegular(const std::string& path, const struct stat& status, std::size_t maxBytes) {
-    if (!S_ISREG(status.st_mode)) fail(path, std::string("is ") + kindOf(status.st_mode) + ", not a file");
+    if (!S_ISREG(status.st_mode))
+        fail(path, std::string("is ") + kindOf(status.st_mode) + ", not a file");
     if (std::size_t(status.st_size) > maxBytes) {
         fail(path, "the file is larger than " + ContentFile::sizeText(maxBytes));
     }

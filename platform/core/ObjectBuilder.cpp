@@ -8,6 +8,7 @@
 #include "platform/core/LoadError.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneLoader.h"
+#include "platform/core/SpawnRefused.h"
 #include "platform/core/TemplateLibrary.h"
 #include "platform/core/TypeInfo.h"
 #include "platform/core/TypeRegistry.h"
@@ -16,8 +17,8 @@ namespace ragbox {
 namespace {
 
 const std::set<std::string, std::less<>> kObjectMembers = {
-    "name", "tag", "layer", "active", "position", "rotation", "scale", "template", "components",
-    "children"};
+    "name",     "tag",   "layer",    "active",     "position",
+    "rotation", "scale", "template", "components", "children"};
 
 constexpr std::string_view kTemplatePrefix = "template:";
 
@@ -48,7 +49,8 @@ ObjectBuilder::ObjectBuilder(Scene& scene, TemplateLibrary& templates, LoadConte
 
 GameObject& ObjectBuilder::build(const Json& entry, Transform* parent, int depth) {
     if (depth > SceneLoader::kMaxDepth) ctx_.fail("objects are nested too deeply");
-    if (!entry.is_object()) ctx_.fail(std::string("expected an object entry, got ") + jsonKind(entry));
+    if (!entry.is_object())
+        ctx_.fail(std::string("expected an object entry, got ") + jsonKind(entry));
     for (auto& [key, value] : entry.items()) {
         if (!kObjectMembers.count(key)) ctx_.fail("unknown object member '" + key + "'");
     }
@@ -91,7 +93,11 @@ GameObject& ObjectBuilder::makeObject(const Json& entry, Transform* parent, int 
     objectsBuilt_ += extent.objects - 1;
     if (objectsBuilt_ > SceneLoader::kMaxObjects) ctx_.fail("too many objects in one file");
     if (depth + extent.height > SceneLoader::kMaxDepth) ctx_.fail("objects are nested too deeply");
-    return scene_.instantiate(source, parent);
+    try {
+        return scene_.instantiate(source, parent);
+    } catch (const SpawnRefused& e) {
+        ctx_.fail(e.what());  // the scene in force and this file together pass the budget
+    }
 }
 
 void ObjectBuilder::applyObjectMembers(GameObject& object, const Json& entry) {
@@ -222,7 +228,9 @@ ResolvedTarget ObjectBuilder::resolve(std::string_view text, std::string& error)
         if (slash != std::string_view::npos) {
             Transform* t = root.transform().find(path.substr(slash + 1));
             object = t ? &t->gameObject() : nullptr;
-            if (!object) error = "template '" + name + "' has no object '" + std::string(path.substr(slash + 1)) + "'";
+            if (!object)
+                error = "template '" + name + "' has no object '" +
+                        std::string(path.substr(slash + 1)) + "'";
         }
     } else {
         object = findPath(path, error);

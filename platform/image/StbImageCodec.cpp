@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <csetjmp>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 
@@ -38,8 +39,10 @@ void link(Session& session, Block* block) {
 }
 
 void unlink(Session& session, Block* block) {
-    if (block->previous) block->previous->next = block->next;
-    else session.blocks = block->next;
+    if (block->previous)
+        block->previous->next = block->next;
+    else
+        session.blocks = block->next;
     if (block->next) block->next->previous = block->previous;
     session.used -= block->size;
 }
@@ -90,7 +93,6 @@ void* reallocate(void* memory, std::size_t size) {
 #define STBI_NO_STDIO
 #define STBI_NO_LINEAR
 #define STBI_NO_HDR
-#define STBI_NO_FAILURE_STRINGS_TO_STDERR
 #define STBI_MAX_DIMENSIONS 16384
 #define STBI_ASSERT(x) ((x) ? (void)0 : ::ragbox::stbguard::assertionFailed(#x))
 #define STBI_MALLOC(size) ::ragbox::stbguard::allocate(size)
@@ -108,6 +110,48 @@ template <std::size_t N>
 bool startsWith(std::span<const std::uint8_t> bytes, const std::uint8_t (&signature)[N]) {
     return bytes.size() >= N && std::equal(signature, signature + N, bytes.begin());
 }
+
+// Whether every Huffman table the JPEG could define holds at most 256 codes. This header's
+// decoder (2.27) trusts the sixteen counts and writes past its 257-entry tables when they add
+// up to more. Every FF C4 pair anywhere in the file is read as the table segment stb would
+// see there, so no table can hide from the check; a valid file has FF C4 only at its tables.
+// Like stb, bytes past the end read as zero.
+bool jpegTablesFit(std::span<const std::uint8_t> bytes) {
+    const auto byteAt = [&](std::size_t i) -> std::size_t {
+        return i < bytes.size() ? bytes[i] : 0;
+    };
+    for (std::size_t at = 0; at + 1 < bytes.size(); ++at) {
+        if (bytes[at] != 0xFF || bytes[at + 1] != 0xC4) continue;
+        const std::size_t end =
+            std::min(bytes.size(), at + 2 + (byteAt(at + 2) << 8 | byteAt(at + 3)));
+        for (std::size_t table = at + 4; table < end;) {
+            std::size_t codes = 0;
+            for (std::size_t i = 1; i <= 16; ++i) codes += byteAt(table + i);
+            if (codes > 256) return false;
+            table += 17 + codes;
+        }
+    }
+    return true;
+}
+
+// Whether the first IDAT chunk of a PNG is empty. This decoder then copies zero bytes into the
+// buffer it has not allocated yet (memcpy from a null pointer, undefined even for no bytes).
+// Encoders never write such a chunk, so it is refused rather than decoded.
+bool pngStartsWithEmptyData(std::span<const std::uint8_t> bytes) {
+    for (std::size_t at = 8; at + 8 <= bytes.size();) {
+        const std::size_t length = std::size_t(bytes[at]) << 24 | std::size_t(bytes[at + 1]) << 16 |
+                                   std::size_t(bytes[at + 2]) << 8 | bytes[at + 3];
+        if (std::equal(bytes.begin() + at + 4, bytes.begin() + at + 8, "IDAT")) return length == 0;
+        at += 12 + length;
+    }
+    return false;
+}
+
+// A JPEG codes every 8 x 8 block of every component with at least one bit (grey: 512 pixels a
+// byte, colour far fewer), so a file this many times smaller than its pixel count claims a
+// size its data cannot fill. stb decodes the missing data as zeros, block by block, which for
+// a few hundred bytes that claim 16 384 x 16 384 pixels takes seconds of nothing.
+constexpr std::size_t kMaxJpegPixelsPerByte = 2048;
 
 // What a guarded call leaves behind: the pixels and size on success, else why it failed.
 struct Outcome {
@@ -150,7 +194,8 @@ bool guarded(stbguard::Session& session, Call call, std::span<const std::uint8_t
 }
 
 std::string failureText(const stbguard::Session& session) {
-    if (session.assertion) return "the image data is damaged (" + std::string(session.assertion) + ")";
+    if (session.assertion)
+        return "the image data is damaged (" + std::string(session.assertion) + ")";
     const char* reason = stbi_failure_reason();
     if (reason && std::strcmp(reason, "outofmem") == 0) {
         return "the image data asks for more memory than its size allows";
@@ -171,6 +216,12 @@ bool headerFits(std::span<const std::uint8_t> bytes, std::size_t maxPixels, int 
         return false;
     }
     const auto pixels = std::size_t(header.width) * std::size_t(header.height);
+    if (StbImageCodec::sniff(bytes) == StbImageCodec::Format::Jpeg &&
+        bytes.size() < pixels / kMaxJpegPixelsPerByte) {
+        error = "the JPEG is " + std::to_string(bytes.size()) + " bytes, too small to hold " +
+                sizeText(header.width, header.height) + " (its data would be made up)";
+        return false;
+    }
     if (header.width <= 0 || header.height <= 0 || header.width > maxSide ||
         header.height > maxSide || pixels > maxPixels) {
         error = "the image is " + sizeText(header.width, header.height) +
@@ -195,10 +246,18 @@ std::size_t StbImageCodec::allocationBudget(std::size_t pixels) {
     return pixels * 48 + (std::size_t(4) << 20);
 }
 
-bool StbImageCodec::decode(std::span<const std::uint8_t> bytes, std::size_t maxPixels,
-                           int maxSide, RgbaPixels& out, std::string& error) {
+bool StbImageCodec::decode(std::span<const std::uint8_t> bytes, std::size_t maxPixels, int maxSide,
+                           RgbaPixels& out, std::string& error) {
     if (sniff(bytes) == Format::Unknown) {
         error = "the data is not a PNG or JPEG image";
+        return false;
+    }
+    if (sniff(bytes) == Format::Png && pngStartsWithEmptyData(bytes)) {
+        error = "the image data is damaged (an empty first IDAT chunk)";
+        return false;
+    }
+    if (sniff(bytes) == Format::Jpeg && !jpegTablesFit(bytes)) {
+        error = "the image data is damaged (a Huffman table with more than 256 codes)";
         return false;
     }
     if (bytes.size() > std::size_t(INT_MAX)) {

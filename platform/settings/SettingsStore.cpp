@@ -138,7 +138,8 @@ SettingsStore::Attempt SettingsStore::attempt(const std::string& path, Log& log)
     SqliteConnection connection = SqliteConnection::open(path);
     if (!connection.isOpen()) {
         // A file we may read but not write still has the player's values.
-        if (connection.errorCode() == SQLITE_CANTOPEN || connection.errorCode() == SQLITE_READONLY) {
+        if (connection.errorCode() == SQLITE_CANTOPEN ||
+            connection.errorCode() == SQLITE_READONLY) {
             Attempt readOnly = attemptReadOnly(path, log);
             if (readOnly.store) return readOnly;
         }
@@ -264,8 +265,13 @@ bool SettingsStore::loadValues(SqliteConnection& connection) {
     if (!all.isValid()) return false;
     for (SqliteStatement::Step step; (step = all.step()) != SqliteStatement::Step::Done;) {
         if (step == SqliteStatement::Step::Failed) return false;
-        Value value{all.columnText(1), all.columnType(2), all.columnInt(2), all.columnDouble(2),
-                    all.columnType(2) == SQLITE_TEXT ? all.columnText(2) : std::string()};
+        // The value is read only as its own storage class: reading it as another converts it.
+        Value value;
+        value.kind = all.columnText(1);
+        value.type = all.columnType(2);
+        if (value.type == SQLITE_INTEGER) value.integer = all.columnInt(2);
+        if (value.type == SQLITE_FLOAT) value.real = all.columnDouble(2);
+        if (value.type == SQLITE_TEXT) value.text = all.columnText(2);
         values_.insert_or_assign(all.columnText(0), std::move(value));
     }
     return true;

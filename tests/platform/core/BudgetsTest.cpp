@@ -34,7 +34,7 @@ protected:
         engine.log().setEcho(false);
         scene().setObjectBudget(300);
     }
-    int refusals() const {
+    int refusals() {
         int count = 0;
         for (const Log::Line& line : engine.log().lines()) {
             count += line.text.find("refused: the scene holds") != std::string::npos;

@@ -1,13 +1,13 @@
 // The image decoder against the inputs that once aborted, hung or exhausted the process. They
 // are seeds of the fuzz corpus fuzz/corpus/texture_decode/, so the fuzzer starts from them too.
 #include <gtest/gtest.h>
-#include "BuildPaths.h"
 
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "platform/image/StbImageCodec.h"
 #include "platform/render/Texture2D.h"
 #include "platform/web/ImageDecoder.h"
@@ -49,7 +49,9 @@ INSTANTIATE_TEST_SUITE_P(
         // 3 x 18 pixels, but an IDAT chunk that claims 2 GiB: the buffer for the claim is
         // past what the header's size allows.
         Refusal{"png_claims_2gib_idat.png", "more memory than its size allows"},
-        Refusal{"png_idat_claim_oom.png", "more memory than its size allows"}),
+        Refusal{"png_idat_claim_oom.png", "more memory than its size allows"},
+        // Huffman counts adding up past 256: this decoder writes past its tables.
+        Refusal{"jpeg_huffman_table_overflow.jpg", "more than 256 codes"}),
     [](const ::testing::TestParamInfo<Refusal>& info) {
         std::string name = info.param.seed;
         for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
@@ -60,7 +62,8 @@ TEST(ImageCodec, DecodesTheValidSeedsWhicheverWayTheyAreNamed) {
     for (const char* name : {"grey_3x2.png", "colour_16x16.jpg", "grey_8x8.jpg"}) {
         RgbaPixels pixels;
         std::string error;
-        ASSERT_TRUE(StbImageCodec::decode(seed(name), 1u << 20, 64, pixels, error)) << name << error;
+        ASSERT_TRUE(StbImageCodec::decode(seed(name), 1u << 20, 64, pixels, error))
+            << name << error;
         EXPECT_EQ(pixels.rgba.size(), std::size_t(pixels.width) * pixels.height * 4) << name;
     }
     EXPECT_EQ(StbImageCodec::sniff(seed("colour_16x16.jpg")), StbImageCodec::Format::Jpeg);

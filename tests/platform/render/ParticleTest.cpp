@@ -90,8 +90,11 @@ TEST_F(RenderParticles, HugeCountsAndRatesAreClampedToTheSystemBudget) {
         int maxParticles, burstCount;
         float rateOverTime;
     };
-    const Case cases[] = {{INT_MAX, INT_MAX, 0}, {INT_MAX, 0, 1e38f}, {INT_MAX, 0, FLT_MAX},
-                          {-5, 10, 10}, {100, 0, std::nanf("")}};
+    const Case cases[] = {{INT_MAX, INT_MAX, 0},
+                          {INT_MAX, 0, 1e38f},
+                          {INT_MAX, 0, FLT_MAX},
+                          {-5, 10, 10},
+                          {100, 0, std::nanf("")}};
     for (const Case& c : cases) {
         ParticleSystem& system = makeSystem();
         system.maxParticles = c.maxParticles;
@@ -102,7 +105,9 @@ TEST_F(RenderParticles, HugeCountsAndRatesAreClampedToTheSystemBudget) {
         for (int i = 0; i < 3; ++i) frame();
         EXPECT_LE(system.particleCount(), ParticleSystem::kMaxParticles) << c.maxParticles;
         EXPECT_LE(system.particleCount(), std::max(c.maxParticles, 0)) << c.maxParticles;
-        if (c.maxParticles == INT_MAX) EXPECT_EQ(system.particleCount(), ParticleSystem::kMaxParticles);
+        if (c.maxParticles == INT_MAX) {
+            EXPECT_EQ(system.particleCount(), ParticleSystem::kMaxParticles);
+        }
         system.emit(INT_MAX);
         EXPECT_LE(system.particleCount(), ParticleSystem::kMaxParticles);
         system.stop(true);
