@@ -28,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (error.empty()) ragbox::fuzz::FuzzCheck::finding(kTarget, "a refusal without a reason");
         return 0;
     }
-    if (texture->width() > ragbox::Texture2D::kMaxSide || texture->height() > ragbox::Texture2D::kMaxSide) {
+    if (texture->width() > ragbox::Texture2D::kMaxSide ||
+        texture->height() > ragbox::Texture2D::kMaxSide) {
         ragbox::fuzz::FuzzCheck::finding(kTarget, "a texture over the side limit");
     }
     if (texture->getPixels32().size() != size_t(texture->width()) * size_t(texture->height())) {

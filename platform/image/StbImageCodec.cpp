@@ -93,7 +93,7 @@ void* reallocate(void* memory, std::size_t size) {
 #define STBI_NO_STDIO
 #define STBI_NO_LINEAR
 #define STBI_NO_HDR
-#define STBI_MAX_DIMENSIONS 16384
+#define STBI_MAX_DIMENSIONS 16384  // StbImageCodec::kMaxSide
 #define STBI_ASSERT(x) ((x) ? (void)0 : ::ragbox::stbguard::assertionFailed(#x))
 #define STBI_MALLOC(size) ::ragbox::stbguard::allocate(size)
 #define STBI_REALLOC(memory, size) ::ragbox::stbguard::reallocate(memory, size)
@@ -204,7 +204,7 @@ std::string failureText(const stbguard::Session& session) {
 }
 
 std::string sizeText(int width, int height) {
-    return std::to_string(width) + " x " + std::to_string(height) + " pixels";
+    return std::to_string(width) + "x" + std::to_string(height) + " pixels";
 }
 
 bool headerFits(std::span<const std::uint8_t> bytes, std::size_t maxPixels, int maxSide,
@@ -224,8 +224,8 @@ bool headerFits(std::span<const std::uint8_t> bytes, std::size_t maxPixels, int 
     }
     if (header.width <= 0 || header.height <= 0 || header.width > maxSide ||
         header.height > maxSide || pixels > maxPixels) {
-        error = "the image is " + sizeText(header.width, header.height) +
-                ", more than the limit of " + std::to_string(maxPixels) + " pixels and " +
+        error = "the image is too large: " + sizeText(header.width, header.height) +
+                ", more than the limit of " + std::to_string(maxPixels) + " pixels or " +
                 std::to_string(maxSide) + " a side";
         return false;
     }

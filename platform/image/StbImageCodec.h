@@ -21,6 +21,8 @@ struct RgbaPixels {
 class StbImageCodec {
 public:
     enum class Format { Unknown, Png, Jpeg };
+    /// The longest side the decoder itself accepts (its STBI_MAX_DIMENSIONS).
+    static constexpr int kMaxSide = 16384;
 
     /// The format named by the first bytes of `bytes`, whatever the file is called.
     static Format sniff(std::span<const std::uint8_t> bytes);

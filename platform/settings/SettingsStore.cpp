@@ -212,7 +212,10 @@ SettingsStore::Attempt SettingsStore::checkSchema(SqliteConnection& connection, 
         if (step == SqliteStatement::Step::Failed) return readFault(connection);
         ++rows;
         const std::string type = schema.columnText(0), name = schema.columnText(1);
-        if (type != "table" || name != "settings" || schema.columnText(2) != kCreateTableSql) {
+        if (type == "table" && name == "settings" && schema.columnText(2) != kCreateTableSql) {
+            return {nullptr, "has no usable settings table (its definition is not ours)", true};
+        }
+        if (type != "table" || name != "settings") {
             return {nullptr, "holds more than its settings table (" + type + " '" + name + "')",
                     true};
         }

@@ -92,8 +92,10 @@ void SettingsWriter::run() {
         lastStored_ = outcome == Outcome::Stored;
         if (outcome == Outcome::Stored && waitingReported_) {
             waitingReported_ = false;
-            messages_.push_back({Log::Level::Info, "settings database " + path_ +
-                                                       " can be written again; waiting changes stored", ""});
+            messages_.push_back(
+                {Log::Level::Info,
+                 "settings database " + path_ + " can be written again; waiting changes stored",
+                 ""});
         }
         busy_ = false;
         if (queue_.empty()) idle_.notify_all();
@@ -110,7 +112,8 @@ SettingsWriter::Outcome SettingsWriter::apply(const Change& change) {
         }
         case Change::Kind::Delete: {
             SqliteStatement::Scope scope = delete_.scope();
-            outcome = delete_.bind(1, std::string_view(change.key)) ? step(delete_) : Outcome::Failed;
+            outcome =
+                delete_.bind(1, std::string_view(change.key)) ? step(delete_) : Outcome::Failed;
             break;
         }
         case Change::Kind::DeleteAll: {
@@ -143,10 +146,14 @@ bool SettingsWriter::bindStore(const Change& change) {
         return false;
     }
     switch (change.value) {
-        case Change::Value::Integer: return upsert_.bind(3, change.integer);
-        case Change::Value::Real: return upsert_.bind(3, change.real);
-        case Change::Value::Text: return upsert_.bind(3, std::string_view(change.text));
-        default: return upsert_.bindNull(3);
+        case Change::Value::Integer:
+            return upsert_.bind(3, change.integer);
+        case Change::Value::Real:
+            return upsert_.bind(3, change.real);
+        case Change::Value::Text:
+            return upsert_.bind(3, std::string_view(change.text));
+        default:
+            return upsert_.bindNull(3);
     }
 }
 
@@ -173,10 +180,14 @@ void SettingsWriter::say(Log::Level level, std::string text) {
 
 std::string SettingsWriter::describe(const Change& change) const {
     switch (change.kind) {
-        case Change::Kind::Store: return "store setting \"" + change.key + "\" in";
-        case Change::Kind::Delete: return "delete setting \"" + change.key + "\" from";
-        case Change::Kind::DeleteAll: return "delete all settings from";
-        default: return "checkpoint";
+        case Change::Kind::Store:
+            return "store setting \"" + change.key + "\" in";
+        case Change::Kind::Delete:
+            return "delete setting \"" + change.key + "\" from";
+        case Change::Kind::DeleteAll:
+            return "delete all settings from";
+        default:
+            return "checkpoint";
     }
 }
 

@@ -56,7 +56,8 @@ TEST_F(ContentFileTest, OnlyRegularFilesWithinTheCapAreRead) {
         {root_ + "/zero.png", root_ + "/zero.png: is a device, not a file"},  // never ended
         {root_ + "/big.json", root_ + "/big.json: the file is larger than 1 KiB"},
         {root_ + "/none.json", root_ + "/none.json: no such file"},
-        {root_ + "/" + std::string(5000, 'n'), root_ + "/" + std::string(5000, 'n') + ": the file name is too long"},
+        {root_ + "/" + std::string(5000, 'n'),
+         root_ + "/" + std::string(5000, 'n') + ": the file name is too long"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(failure([&] { ContentFile::read(c.path, 1024); }), c.expected);
@@ -69,17 +70,20 @@ TEST_F(ContentFileTest, ANamedFileMustResolveInsideItsFolder) {
     fs::create_symlink(root_ + "/secret.json", root_ + "/templates/link.json");
     write("templates/plain.json", "{}");
     const std::string folder = root_ + "/templates";
-    const std::string escaped = failure([&] { SceneLoader::parseFileInside(folder, folder + "/link.json"); });
+    const std::string escaped =
+        failure([&] { SceneLoader::parseFileInside(folder, folder + "/link.json"); });
     EXPECT_NE(escaped.find("outside the asset folder"), std::string::npos) << escaped;
     EXPECT_EQ(escaped.find("root:x"), std::string::npos) << "nothing of the file is echoed";
-    EXPECT_NE(failure([&] { ContentFile::readInside(folder, folder + "/../secret.json", 1024); })
-                  .find("outside the asset folder"),
+    EXPECT_NE(failure([&] {
+                  ContentFile::readInside(folder, folder + "/../secret.json", 1024);
+              }).find("outside the asset folder"),
               std::string::npos);
     EXPECT_EQ(ContentFile::readInside(folder, folder + "/plain.json", 1024), "{}");
 }
 
 TEST_F(ContentFileTest, TooDeepNestingIsReportedWithLineAndColumn) {
-    const std::string path = write("deep.json", "{\n  \"a\": " + std::string(300, '[') + std::string(300, ']') + "}");
+    const std::string path =
+        write("deep.json", "{\n  \"a\": " + std::string(300, '[') + std::string(300, ']') + "}");
     const std::string message = failure([&] { SceneLoader::parseFile(path); });
     EXPECT_EQ(message, path + ":2:263: values are nested more than 256 deep");
 }

@@ -75,7 +75,7 @@ TEST(ImageCodec, RefusesImagesPastThePixelOrSideLimitBeforeDecoding) {
     RgbaPixels pixels;
     std::string error;
     EXPECT_FALSE(StbImageCodec::decode(jpeg, 255, 64, pixels, error));
-    EXPECT_NE(error.find("16 x 16 pixels"), std::string::npos) << error;
+    EXPECT_NE(error.find("16x16 pixels"), std::string::npos) << error;
     EXPECT_FALSE(StbImageCodec::decode(jpeg, 1u << 20, 15, pixels, error));
     EXPECT_TRUE(StbImageCodec::decode(jpeg, 256, 16, pixels, error)) << error;
 }

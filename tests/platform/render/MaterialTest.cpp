@@ -121,7 +121,7 @@ TEST_F(RenderMaterialFiles, BadMaterialContentNamesTheFileAndThePlace) {
         {R"({"name": "A", "components": [{"type": "MeshRenderer", "material": "broken"}]})",
          {"s.json", "/objects/0/components/0/material", "broken.json", "shine"}},
         {R"({"name": "A", "components": [{"type": "MeshRenderer", "material": "missing"}]})",
-         {"s.json", "material 'missing'", "cannot open"}},
+         {"s.json", "material 'missing'", "missing.json: no such file"}},
         {R"({"name": "A", "components": [{"type": "MeshRenderer", "material": "../../etc/passwd"}]})",
          {"s.json", "not an asset name"}},
         {R"({"name": "A", "components": [{"type": "MeshRenderer", "material": {"mode": "glossy"}}]})",
@@ -158,7 +158,7 @@ TEST_F(RenderMaterialFiles, ATextureThatIsNoFileIsRefusedAtItsPlace) {
     const Case cases[] = {{std::string(5000, 't'), "is not an asset name"},
                           {"folder", "folder.png: is a folder, not a file"},
                           {"fifo", "fifo.png: is a pipe, not a file"},
-                          {"zero", "zero.png: is a device, not a file"}};
+                          {"zero", "zero.png: resolves to /dev/zero, outside the asset folder"}};
     for (const Case& c : cases) {
         const std::string objects = R"({"name": "Held", "components": [{"type": "MeshRenderer", "mesh": "cube",
             "material": {"mainTexture": ")" + c.name + R"("}}]})";

@@ -48,10 +48,12 @@ TEST_P(ForeignSchemaTest, IsSetAsideWithItsValuesAndNothingOfItRuns) {
     test::RawDatabase(path).run(GetParam().sql);
 
     SettingsStore::OpenResult opened = SettingsStore::open(path, log);
-    EXPECT_NE(opened.problem.find(std::string("holds more than its settings table (") + GetParam().named),
-              std::string::npos)
+    EXPECT_NE(
+        opened.problem.find(std::string("holds more than its settings table (") + GetParam().named),
+        std::string::npos)
         << opened.problem;
-    EXPECT_NE(opened.problem.find("moved it to " + path + ".corrupt-1"), std::string::npos) << opened.problem;
+    EXPECT_NE(opened.problem.find("moved it to " + path + ".corrupt-1"), std::string::npos)
+        << opened.problem;
     opened.store->setInt("Fresh", 1);
     EXPECT_TRUE(opened.store->lastWriteSucceeded());
     opened.store.reset();
@@ -86,7 +88,8 @@ TEST(SettingsHardening, ATriggerAddedWhileOpenNeverRuns) {
     opened.store->setInt("License", 1);
     ASSERT_TRUE(opened.store->flush());
     test::RawDatabase(path).run(
-        "CREATE TRIGGER wipe AFTER UPDATE ON settings BEGIN DELETE FROM settings WHERE key <> new.key; END");
+        "CREATE TRIGGER wipe AFTER UPDATE ON settings BEGIN DELETE FROM settings WHERE key <> "
+        "new.key; END");
     opened.store->setInt("License", 2);
     EXPECT_TRUE(opened.store->lastWriteSucceeded());
     opened.store.reset();
@@ -136,7 +139,8 @@ TEST(SettingsHardening, WritesWhileAnotherProgramHoldsTheLockWaitAndAreAllStored
         holder.run("BEGIN EXCLUSIVE");
         for (int i = 0; i < 5; ++i) opened.store->setInt("Held" + std::to_string(i), i);
         EXPECT_EQ(opened.store->getInt("Held4"), 4) << "read back before it is stored";
-        EXPECT_FALSE(opened.store->flush(std::chrono::milliseconds(300))) << "still waiting for the lock";
+        EXPECT_FALSE(opened.store->flush(std::chrono::milliseconds(300)))
+            << "still waiting for the lock";
         holder.run("COMMIT");
     }
     EXPECT_TRUE(opened.store->flush());
@@ -144,7 +148,8 @@ TEST(SettingsHardening, WritesWhileAnotherProgramHoldsTheLockWaitAndAreAllStored
     EXPECT_EQ(log.errorCount(), 0);
     opened.store.reset();
     SettingsStore::OpenResult reopened = SettingsStore::open(path, log);
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(reopened.store->getInt("Held" + std::to_string(i), -1), i);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(reopened.store->getInt("Held" + std::to_string(i), -1), i);
 }
 
 // Runs `check` in a child process that may not write the file (as root, it drops to the
@@ -176,14 +181,16 @@ TEST(SettingsHardening, AReadOnlyDatabaseServesItsValues) {
         SettingsStore::OpenResult opened = SettingsStore::open(path, childLog);
         if (!opened.problem.empty()) return 1;
         if (!opened.store->readOnly() || opened.store->path() != path) return 2;
-        if (opened.store->getString("Name") != "Ada" || opened.store->getInt("License") != 1) return 3;
+        if (opened.store->getString("Name") != "Ada" || opened.store->getInt("License") != 1)
+            return 3;
         opened.store->setInt("License", 5);
         if (opened.store->getInt("License") != 5 || opened.store->lastWriteSucceeded()) return 4;
         return childLog.containsFragment("cannot be written") ? 0 : 5;
     });
     EXPECT_EQ(result, 0);
     chmod(path.c_str(), 0644);
-    EXPECT_EQ(SettingsStore::open(path, log).store->getInt("License"), 1) << "the file is unchanged";
+    EXPECT_EQ(SettingsStore::open(path, log).store->getInt("License"), 1)
+        << "the file is unchanged";
 }
 
 }  // namespace
