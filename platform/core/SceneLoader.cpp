@@ -92,8 +92,8 @@ Json SceneLoader::parseFileInside(const std::string& root, const std::string& pa
 
 Json SceneLoader::parseText(const std::string& text, const std::string& file) {
     if (size_t at = deeperThanAt(text, kMaxDepth * 2); at != kNoPlace) {
-        throw LoadError(file + ":" + lineAndColumn(text, at) + ": values are nested more than " +
-                        std::to_string(kMaxDepth * 2) + " deep");
+        throw LoadError(file + ":" + lineAndColumn(text, at) + ": values are nested too deeply (more than " +
+                        std::to_string(kMaxDepth * 2) + " levels)");
     }
     try {
         return Json::parse(text);

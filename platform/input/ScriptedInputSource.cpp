@@ -22,11 +22,15 @@ ScriptedInputSource::Loaded failure(std::string error, Log& log) {
 }  // namespace
 
 ScriptedInputSource::Loaded ScriptedInputSource::load(const std::string& path, Log& log) {
+    std::string text;
     try {
-        return fromString(ContentFile::read(path, kMaxFileBytes), path, log);
+        text = ContentFile::read(path, kMaxFileBytes);
     } catch (const LoadError& e) {
-        return failure(std::string(e.what()) + " (input script)", log);
+        // "PATH: why" from ContentFile, told as the script it was meant to be.
+        const std::string why = std::string(e.what()).substr(path.size() + 2);
+        return failure(path + ": cannot open input script: " + why, log);
     }
+    return fromString(text, path, log);
 }
 
 ScriptedInputSource::Loaded ScriptedInputSource::fromString(std::string_view text,

@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                "--scene {file}", "/objects/0/components/0/size: unknown field 'size' of Transform"},
         BadRun{"value", R"({"objects": [{"name": 5}]})", "--scene {file}", "/objects/0/name: expected a string"},
         BadRun{"missing", "", "--scene no-such-scene", "no-such-scene.json: no such file"},
-        BadRun{"nesting", kDeepScene.c_str(), "--scene {file}", "nesting.txt:1:268: values are nested more than 256 deep"},
+        BadRun{"nesting", kDeepScene.c_str(), "--scene {file}", "nesting.txt:1:268: values are nested too deeply (more than 256 levels)"},
         BadRun{"script", "@1 key down space\n@2 jump\n", "--scene example --input {file}", ".txt:2:"},
         BadRun{"option", "", "--scene example --frames many", "--frames"},
         // "nan" passed every range check (no comparison with NaN is true) and never ended.
@@ -165,7 +165,7 @@ TEST_F(CommandLineTest, AStartSceneThatIsNoFileIsNamedForWhatItIs) {
 TEST_F(CommandLineTest, AnInputScriptThatIsADeviceIsRefused) {
     RunResult run = ragbox("--scene example --frames 1 --input /dev/zero" + memory);
     EXPECT_EQ(run.exitCode, 2) << run.output;
-    EXPECT_NE(run.output.find("/dev/zero: is a device, not a file (input script)"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("/dev/zero: cannot open input script: is a device, not a file"), std::string::npos) << run.output;
 }
 
 TEST_F(CommandLineTest, HelpListsTheOptions) {

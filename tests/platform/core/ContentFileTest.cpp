@@ -85,7 +85,7 @@ TEST_F(ContentFileTest, TooDeepNestingIsReportedWithLineAndColumn) {
     const std::string path =
         write("deep.json", "{\n  \"a\": " + std::string(300, '[') + std::string(300, ']') + "}");
     const std::string message = failure([&] { SceneLoader::parseFile(path); });
-    EXPECT_EQ(message, path + ":2:263: values are nested more than 256 deep");
+    EXPECT_EQ(message, path + ":2:263: values are nested too deeply (more than 256 levels)");
 }
 
 }  // namespace
