@@ -1,7 +1,7 @@
 #include "game/meta/Chest.h"
 
 #include <algorithm>
-#include <limits>
+#include <climits>
 
 #include "game/library/spawning/ReportMissing.h"
 #include "platform/core/Log.h"
@@ -9,6 +9,19 @@
 #include "platform/settings/SettingsStore.h"
 
 namespace ragbox {
+namespace {
+
+// The exclusive upper bound of an integer range that should include `last`; INT_MAX stays
+// INT_MAX rather than overflowing.
+int pastLast(int last) { return last == INT_MAX ? INT_MAX : last + 1; }
+
+// Stored ammunition saturates instead of wrapping to a negative count.
+int saturatingAdd(int stored, int added) {
+    const long long sum = static_cast<long long>(stored) + added;
+    return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
+}
+
+}  // namespace
 
 void Chest::Buy(float price) {
     // Reached from a shop button, outside the tick guard.
@@ -19,7 +32,7 @@ void Chest::purchase(float price) {
     MoneySystem& balance = require(moneySys, "moneySys");
     balance.money -= price;
     settings().setFloat(MoneySystem::kMoneyKey, balance.money);
-    chosenLoot = random().range(minLoot, maxLoot + 1);
+    chosenLoot = random().range(minLoot, pastLast(maxLoot));
     UpdateLoot();
 }
 
@@ -53,13 +66,10 @@ std::string Chest::drawWeapon() {
 std::string Chest::drawBullets() {
     // With weapons in the chest the first name is a weapon only: it never gets bullets.
     RanNum2 = random().range(containsWeapons ? 1 : 0, int(containedWeaponNames.size()));
-    AmmoNum = random().range(1, maxBullets + 1);
+    AmmoNum = random().range(1, pastLast(maxBullets));
     const std::string& weapon = containedWeaponNames[size_t(RanNum2)];
     const std::string key = weapon + kAmmoSuffix;
-    // Saturating: a stored count edited up to the limit must not overflow.
-    const long long total = static_cast<long long>(settings().getInt(key, 0)) + AmmoNum;
-    settings().setInt(
-        key, static_cast<int>(std::min<long long>(total, std::numeric_limits<int>::max())));
+    settings().setInt(key, saturatingAdd(settings().getInt(key, 0), AmmoNum));
     return "Got " + std::to_string(AmmoNum) + " Bullets for " + weapon;
 }
 

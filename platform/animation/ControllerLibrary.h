@@ -16,17 +16,19 @@ public:
         std::string error;
     };
 
-    /// Controllers named without a path are read from `folder`/NAME.json.
+    /// Controllers are read from `folder`/NAME.json, and only from inside `folder`.
     explicit ControllerLibrary(std::string folder) : folder_(std::move(folder)) {}
 
-    /// The controller named `nameOrPath` (a name, or a path with '/' or ending in ".json").
-    /// A failure is remembered too, so a bad file is read once; `loadedNow` tells whether
-    /// this call read the file (so the caller reports a failure only then).
-    const Result& get(const std::string& nameOrPath, bool* loadedNow = nullptr);
-    /// Path of a controller given by name or path.
-    std::string path(const std::string& nameOrPath) const;
+    /// The controller named `name` (a plain name, never a path). A failure is remembered
+    /// too, so a bad file is read once; `loadedNow` tells whether this call read the file (so
+    /// the caller reports a failure only then).
+    const Result& get(const std::string& name, bool* loadedNow = nullptr);
+    /// Path of a controller given by name; throws LoadError for a name that is not plain.
+    std::string path(const std::string& name) const;
 
 private:
+    static bool plainName(const std::string& name);
+
     std::string folder_;
     std::map<std::string, Result, std::less<>> loaded_;
 };

@@ -5,8 +5,10 @@
 #include "platform/app/EngineModules.h"
 #include "platform/app/WindowModule.h"
 #include "platform/app/WindowedLoop.h"
+#include "platform/core/ContentFile.h"
 #include "platform/core/Engine.h"
 #include "platform/core/LoadError.h"
+#include "platform/core/SceneLoader.h"
 #include "platform/core/StateDump.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInputSource.h"
@@ -62,10 +64,19 @@ int App::setUp() {
         if (options_.demo) demoScript_ = script.source.get();
         engine_->input().addSource(std::move(script.source));
     }
+    const std::string scene = options_.scene.empty() ? kFirstScene : options_.scene;
+    // A scene that cannot even be read is the first thing to tell, before a missing display
+    // or audio device would hide it.
+    try {
+        ContentFile::check(engine_->scenePath(scene), SceneLoader::kMaxFileBytes);
+    } catch (const LoadError& e) {
+        log.error(e.what());
+        return kExitBadInput;
+    }
     if (!installEngineModules(*engine_, options_)) return kExitBadInput;
     applyStoredQuality();
     try {
-        engine_->loadScene(options_.scene.empty() ? kFirstScene : options_.scene);
+        engine_->loadScene(scene);
     } catch (const LoadError& e) {
         log.error(e.what());
         return kExitBadInput;

@@ -1,7 +1,12 @@
 #include "platform/app/AppOptions.h"
 
 #include <CLI/CLI.hpp>
+#include <cctype>
+#include <cerrno>
+#include <cfloat>
+#include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <iostream>
 
 namespace ragbox {
@@ -24,6 +29,44 @@ fullscreen, F12 saves a screenshot.
 Exit codes: 0 success, 2 bad input (arguments, a scene or template, an input script, a
 settings database; the message names the file and the place), 1 an internal failure.)";
 
+// The whole text as a number; CLI11's own range checks let "nan" through (no comparison with
+// NaN is true) and describe a bad value with the largest double written out in full.
+std::optional<double> wholeNumber(const std::string& text) {
+    if (text.empty() || std::isspace(static_cast<unsigned char>(text.front()))) return std::nullopt;
+    char* end = nullptr;
+    errno = 0;
+    const double value = std::strtod(text.c_str(), &end);
+    if (end != text.c_str() + text.size()) return std::nullopt;
+    return value;
+}
+
+// A check for a finite number from `low` to `high` ("a number from 0.00001 to 1").
+CLI::Validator finiteBetween(double low, double high, const std::string& range) {
+    return CLI::Validator(
+        [=](std::string& text) -> std::string {
+            const std::optional<double> value = wholeNumber(text);
+            if (!value) return "'" + text + "' is not a number; give " + range;
+            if (!std::isfinite(*value)) return "'" + text + "' is not a finite number; give " + range;
+            if (*value < low || *value > high) return "'" + text + "' is out of range; give " + range;
+            return {};
+        },
+        range);
+}
+
+// A check for a whole number from 0 to `high`.
+CLI::Validator countUpTo(double high, const std::string& range) {
+    return CLI::Validator(
+        [=](std::string& text) -> std::string {
+            const std::optional<double> value = wholeNumber(text);
+            const bool whole = value && std::isfinite(*value) && std::floor(*value) == *value &&
+                               text.find_first_not_of("+0123456789") == std::string::npos;
+            if (!whole) return "'" + text + "' is not a whole number; give " + range;
+            if (*value < 0 || *value > high) return "'" + text + "' is out of range; give " + range;
+            return {};
+        },
+        range);
+}
+
 }  // namespace
 
 std::optional<int> AppOptions::parse(int argc, char** argv, AppOptions& out) {
@@ -34,11 +77,12 @@ std::optional<int> AppOptions::parse(int argc, char** argv, AppOptions& out) {
     float dt = 0;
     auto* sceneOption = cli.add_option("--scene", out.scene, "start scene, by name (assets/scenes/NAME.json) or by path");
     cli.add_flag("--headless", out.headless, "no window and no audio device");
-    auto* framesOption = cli.add_option("--frames", frames, "stop after N frames")->check(CLI::NonNegativeNumber);
+    auto* framesOption = cli.add_option("--frames", frames, "stop after N frames")
+                             ->check(countUpTo(INT_MAX, "a whole number from 0 to 2147483647"));
     auto* secondsOption = cli.add_option("--seconds", seconds, "stop after S seconds of frame time")
-                              ->check(CLI::NonNegativeNumber);
+                              ->check(finiteBetween(0, DBL_MAX, "a finite number of seconds, 0 or more"));
     auto* dtOption = cli.add_option("--dt", dt, "fixed frame time in seconds (default 1/60 headless)")
-                         ->check(CLI::Range(1e-5, 1.0));
+                         ->check(finiteBetween(1e-5, 1.0, "a number of seconds from 0.00001 to 1"));
     cli.add_option("--seed", out.seed, "random seed");
     auto* inputOption = cli.add_option("--input", out.input, "scripted input file (docs/input-script.md)");
     cli.add_option("--settings", out.settings, "settings database path (:memory: allowed)");

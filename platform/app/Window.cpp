@@ -31,8 +31,30 @@ bool fellBackToNoDisplay() {
     return headlessDriver && !(wanted && !std::strcmp(wanted, driver));
 }
 
+bool named(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && value[0] != '\0';
+}
+
+// With no display named at all there is nothing to open; SDL would still probe its drivers,
+// and Wayland's client library prints its own complaint about XDG_RUNTIME_DIR on the way.
+// With an X display and no Wayland session, Wayland is not probed for the same reason.
+bool chooseDriver(bool offscreen, std::string& error) {
+    if (offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        return true;
+    }
+    if (named("SDL_VIDEODRIVER")) return true;
+    if (!named("DISPLAY") && !named("WAYLAND_DISPLAY")) {
+        error = "there is no display to open a window on (set DISPLAY, or run with --headless)";
+        return false;
+    }
+    if (!named("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    return true;
+}
+
 bool startVideo(bool offscreen, std::string& error) {
-    if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (!chooseDriver(offscreen, error)) return false;
     int failed = 0;
     {
         GlDriverCall start;  // SDL's X11 start-up keeps a D-Bus buffer it never frees

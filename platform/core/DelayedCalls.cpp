@@ -73,7 +73,14 @@ void DelayedCalls::runDue() {
         auto* owner = static_cast<Component*>(ObjectTable::instance().lookup(p.owner));
         if (!owner) continue;
         const OperationInfo* op = owner->type().findOperation(p.operation);
-        std::string error = op->call(*owner, Arg{});
+        std::string error;
+        // Delayed calls run outside the tick guard; a refused spawn or other failure of
+        // one operation must not end the frame.
+        try {
+            error = op->call(*owner, Arg{});
+        } catch (const std::exception& e) {
+            error = e.what();
+        }
         if (!error.empty()) log_.error("delayed call " + p.operation + ": " + error);
     }
     std::erase_if(calls_, [](const Call& c) {

@@ -136,6 +136,10 @@ void Engine::loadRequestedScene() {
         loadScene(target);
     } catch (const LoadError& e) {
         log_.error(std::string("scene load failed, keeping the current scene: ") + e.what());
+    } catch (const std::exception& e) {
+        // Not a content fault we name (memory, a library's own error): still a refused scene
+        // for the player, never the end of the running game.
+        log_.error(std::string("scene load failed, keeping the current scene: ") + e.what());
     }
 }
 

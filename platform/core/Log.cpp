@@ -16,18 +16,37 @@ const char* prefix(Log::Level level) {
 
 }  // namespace
 
+Log::~Log() { flushRepeats(); }
+
 void Log::write(Level level, std::string_view text) { write(level, text, {}); }
 
 void Log::write(Level level, std::string_view text, std::string_view context) {
-    std::string shown(text);
+    std::string shown = prefix(level) + std::string(text);
     if (!context.empty()) shown += " (on '" + std::string(context) + "')";
-    if (echo_) std::cerr << prefix(level) << shown << '\n';
-    if (copy_.is_open()) {
-        copy_ << prefix(level) << shown << '\n';
-        copy_.flush();
+    if (shown == lastShown_) {
+        if (++repeats_ >= kRepeatReportInterval) flushRepeats();
+    } else {
+        flushRepeats();
+        emit(shown);
+        lastShown_ = std::move(shown);
     }
     if (lines_.size() >= kMaxCapturedLines) lines_.erase(lines_.begin(), lines_.begin() + 1000);
     lines_.push_back({level, std::string(text), std::string(context)});
+}
+
+void Log::flushRepeats() {
+    if (repeats_ == 0) return;
+    const std::string note = "… repeated " + std::to_string(repeats_) + " times";
+    repeats_ = 0;
+    emit(note);
+}
+
+void Log::emit(std::string_view shown) {
+    if (echo_) std::cerr << shown << '\n';
+    if (copy_.is_open()) {
+        copy_ << shown << '\n';
+        copy_.flush();
+    }
 }
 
 bool Log::copyTo(const std::string& path) {

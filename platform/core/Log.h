@@ -1,6 +1,8 @@
 #pragma once
 // The debug log: every line goes to standard error, to an optional copy file, and to an
-// in-memory capture that tests read.
+// in-memory capture that tests read. A line that repeats the one before it is not echoed or
+// copied again; "… repeated N times" follows once the run ends, so a fault that logs every
+// frame cannot fill a disk.
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -21,6 +23,7 @@ public:
     };
 
     Log() = default;
+    ~Log();
     Log(const Log&) = delete;
     Log& operator=(const Log&) = delete;
 
@@ -48,14 +51,24 @@ public:
     bool containsFragment(std::string_view fragment) const;
     int errorCount() const;
     void clear() { lines_.clear(); }
+    /// Writes the pending "… repeated N times" line, if any (the destructor does it too).
+    void flushRepeats();
+
+    /// A run this long is reported even while it goes on, so a tail of the log shows it.
+    static constexpr long kRepeatReportInterval = 100000;
 
 private:
+    void emit(std::string_view shown);
+
     // The capture keeps at most this many lines so a long session cannot grow without bound.
     static constexpr size_t kMaxCapturedLines = 100000;
 
     std::vector<Line> lines_;
     std::ofstream copy_;
     bool echo_ = true;
+    /// The last line echoed or copied, with its level prefix, and how often it came again.
+    std::string lastShown_;
+    long repeats_ = 0;
 };
 
 }  // namespace ragbox

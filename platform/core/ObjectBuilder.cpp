@@ -8,6 +8,7 @@
 #include "platform/core/LoadError.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneLoader.h"
+#include "platform/core/SpawnRefused.h"
 #include "platform/core/TemplateLibrary.h"
 #include "platform/core/TypeInfo.h"
 #include "platform/core/TypeRegistry.h"
@@ -91,7 +92,11 @@ GameObject& ObjectBuilder::makeObject(const Json& entry, Transform* parent, int 
     objectsBuilt_ += extent.objects - 1;
     if (objectsBuilt_ > SceneLoader::kMaxObjects) ctx_.fail("too many objects in one file");
     if (depth + extent.height > SceneLoader::kMaxDepth) ctx_.fail("objects are nested too deeply");
-    return scene_.instantiate(source, parent);
+    try {
+        return scene_.instantiate(source, parent);
+    } catch (const SpawnRefused& e) {
+        ctx_.fail(e.what());  // the scene in force and this file together pass the budget
+    }
 }
 
 void ObjectBuilder::applyObjectMembers(GameObject& object, const Json& entry) {

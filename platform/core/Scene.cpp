@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/RefRemap.h"
 #include "platform/core/RoutineScheduler.h"
+#include "platform/core/SpawnRefused.h"
 #include "platform/core/TickList.inl"
 #include "platform/core/TypeInfo.h"
 
@@ -31,7 +32,27 @@ GameObject& Scene::createObject(std::string name, Transform* parent) {
     return object;
 }
 
+namespace {
+
+size_t treeSize(const GameObject& object) {
+    size_t size = 1;
+    for (Transform* child : object.transform().children()) size += treeSize(child->gameObject());
+    return size;
+}
+
+}  // namespace
+
+void Scene::checkBudget(const GameObject& original) const {
+    if (!live_) return;
+    const size_t adding = treeSize(original);
+    if (objects_.size() + adding <= objectBudget_) return;
+    throw SpawnRefused("copy of '" + original.name() + "' refused: the scene holds " +
+                       std::to_string(objects_.size()) + " objects and may hold at most " +
+                       std::to_string(objectBudget_));
+}
+
 GameObject& Scene::instantiate(const GameObject& original, Transform* parent) {
+    checkBudget(original);
     Batch batch(*this);
     RefRemap remap;
     GameObject& copy = copyTree(original, parent, remap);

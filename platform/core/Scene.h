@@ -33,8 +33,13 @@ public:
 
     /// A new empty object (with its Transform) at the origin, under `parent` or as a root.
     GameObject& createObject(std::string name, Transform* parent = nullptr);
+    /// Most objects a live scene holds at once by default: more than any scene file may
+    /// create (SceneLoader::kMaxObjects), so only runaway spawning meets it.
+    static constexpr size_t kDefaultObjectBudget = 250000;
+
     /// Copies `original` (from any scene, e.g. a template) with its subtree, fields and
-    /// components; references inside the copy point into the copy.
+    /// components; references inside the copy point into the copy. In a live scene, throws
+    /// SpawnRefused (and copies nothing) when the copy would exceed the object budget.
     GameObject& instantiate(const GameObject& original, Transform* parent = nullptr);
     GameObject& instantiate(const GameObject& original, const Vector3& position,
                             const Quaternion& rotation, Transform* parent = nullptr);
@@ -58,6 +63,9 @@ public:
 
     const std::vector<GameObject*>& roots() const { return roots_; }
     size_t objectCount() const { return objects_.size(); }
+    /// The most objects copies may bring a live scene to (tests lower it).
+    size_t objectBudget() const { return objectBudget_; }
+    void setObjectBudget(size_t budget) { objectBudget_ = budget; }
     /// Every object, roots first and each followed by its subtree in child order.
     std::vector<GameObject*> objectsInHierarchyOrder() const;
 
@@ -116,6 +124,7 @@ private:
     void reportTickFailure(Component& component, const char* what);
     GameObject& copyTree(const GameObject& original, Transform* parent, RefRemap& remap);
     void copyFields(const GameObject& original, GameObject& copy, const RefRemap& remap);
+    void checkBudget(const GameObject& original) const;
 
     struct TimedDestroy {
         ObjectId target;
@@ -138,6 +147,7 @@ private:
     std::vector<TimedDestroy> timedDestroys_;
     std::unordered_map<ObjectId, std::string> templateNames_;
     size_t erasedSinceCompact_ = 0;
+    size_t objectBudget_ = kDefaultObjectBudget;
 };
 
 template <class T>

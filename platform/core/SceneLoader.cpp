@@ -1,8 +1,6 @@
 #include "platform/core/SceneLoader.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "platform/core/ContentFile.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/LoadError.h"
 #include "platform/core/ObjectBuilder.h"
@@ -24,11 +22,13 @@ std::string lineAndColumn(const std::string& text, size_t byte) {
     return std::to_string(line) + ":" + std::to_string(column);
 }
 
-// Whether arrays and objects nest more than `limit` deep, skipping the text of strings. A scan
-// of its own, because the JSON library's parse callback that could count depth looks through
-// every element of the enclosing array at the end of each object: a file of 200 000 objects
-// would take minutes to read.
-bool nestsDeeperThan(const std::string& text, int limit) {
+constexpr size_t kNoPlace = std::string::npos;
+
+// The byte at which arrays and objects first nest more than `limit` deep, skipping the text
+// of strings, or kNoPlace. A scan of its own, because the JSON library's parse callback that
+// could count depth looks through every element of the enclosing array at the end of each
+// object: a file of 200 000 objects would take minutes to read.
+size_t deeperThanAt(const std::string& text, int limit) {
     int depth = 0;
     bool inString = false;
     for (size_t i = 0; i < text.size(); ++i) {
@@ -42,12 +42,12 @@ bool nestsDeeperThan(const std::string& text, int limit) {
         } else if (c == '"') {
             inString = true;
         } else if (c == '[' || c == '{') {
-            if (++depth > limit) return true;
+            if (++depth > limit) return i;
         } else if (c == ']' || c == '}') {
             --depth;
         }
     }
-    return false;
+    return kNoPlace;
 }
 
 // The library's message from `word` on, without its "[json.exception...]" prefix.
@@ -83,22 +83,17 @@ void checkMembers(const Json& document, std::initializer_list<const char*> allow
 }  // namespace
 
 Json SceneLoader::parseFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw LoadError(path + ": cannot open the file");
-    in.seekg(0, std::ios::end);
-    const std::streamoff end = in.tellg();
-    if (end < 0) throw LoadError(path + ": cannot read the file");
-    auto size = static_cast<size_t>(end);
-    if (size > kMaxFileBytes) throw LoadError(path + ": the file is larger than 64 MiB");
-    in.seekg(0);
-    std::string text(size, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(size));
-    return parseText(text, path);
+    return parseText(ContentFile::read(path, kMaxFileBytes), path);
+}
+
+Json SceneLoader::parseFileInside(const std::string& root, const std::string& path) {
+    return parseText(ContentFile::readInside(root, path, kMaxFileBytes), path);
 }
 
 Json SceneLoader::parseText(const std::string& text, const std::string& file) {
-    if (nestsDeeperThan(text, kMaxDepth * 2)) {
-        throw LoadError(file + ": values are nested too deeply");
+    if (size_t at = deeperThanAt(text, kMaxDepth * 2); at != kNoPlace) {
+        throw LoadError(file + ":" + lineAndColumn(text, at) + ": values are nested too deeply (more than " +
+                        std::to_string(kMaxDepth * 2) + " levels)");
     }
     try {
         return Json::parse(text);

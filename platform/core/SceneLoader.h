@@ -23,8 +23,10 @@ public:
     /// Most objects one file may create (templates it uses count too).
     static constexpr size_t kMaxObjects = 200000;
 
-    /// Reads and parses a JSON file.
+    /// Reads (through ContentFile) and parses a JSON file.
     static Json parseFile(const std::string& path);
+    /// parseFile() of a file named by content, which must resolve inside the folder `root`.
+    static Json parseFileInside(const std::string& root, const std::string& path);
     /// Parses JSON text; `file` names it in errors.
     static Json parseText(const std::string& text, const std::string& file);
 

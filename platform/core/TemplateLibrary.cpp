@@ -74,7 +74,9 @@ GameObject& TemplateLibrary::get(const std::string& name, const LoadContext* fro
     auto loadedBefore = loaded_;
     loading_.push_back(key);
     try {
-        Json document = SceneLoader::parseFile(file);
+        // Confined to the folder it was found in: the project's, or the one beside the scene.
+        std::string folder = std::filesystem::path(file).parent_path().string();
+        Json document = SceneLoader::parseFileInside(folder, file);
         GameObject& root =
             SceneLoader::loadTemplate(store_, document, file, *this, [&](GameObject& r) {
                 loaded_[key] = &r;

@@ -1,12 +1,10 @@
 #include "platform/input/ScriptedInputSource.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <sstream>
 #include <utility>
 
+#include "platform/core/ContentFile.h"
+#include "platform/core/LoadError.h"
 #include "platform/input/InputScriptParser.h"
 
 namespace ragbox {
@@ -24,12 +22,15 @@ ScriptedInputSource::Loaded failure(std::string error, Log& log) {
 }  // namespace
 
 ScriptedInputSource::Loaded ScriptedInputSource::load(const std::string& path, Log& log) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return failure(path + ": cannot open input script: " + std::strerror(errno), log);
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (file.bad()) return failure(path + ": cannot read input script", log);
-    return fromString(text.str(), path, log);
+    std::string text;
+    try {
+        text = ContentFile::read(path, kMaxFileBytes);
+    } catch (const LoadError& e) {
+        // "PATH: why" from ContentFile, told as the script it was meant to be.
+        const std::string why = std::string(e.what()).substr(path.size() + 2);
+        return failure(path + ": cannot open input script: " + why, log);
+    }
+    return fromString(text, path, log);
 }
 
 ScriptedInputSource::Loaded ScriptedInputSource::fromString(std::string_view text,

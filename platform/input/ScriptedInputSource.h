@@ -18,6 +18,9 @@ namespace ragbox {
 /// sequence always give the same input.
 class ScriptedInputSource : public InputSource {
 public:
+    /// Largest script read, in bytes: far beyond any hand-written or recorded session.
+    static constexpr std::size_t kMaxFileBytes = 64u << 20;
+
     /// A loaded script, or the reason it could not be loaded ("FILE:LINE: what is wrong").
     struct Loaded {
         std::unique_ptr<ScriptedInputSource> source;

@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/core/ContentFile.h"
 #include "platform/core/LoadError.h"
 
 namespace ragbox {
@@ -143,15 +144,7 @@ std::shared_ptr<Mesh> ObjMeshLoader::parse(const std::string& text, const std::s
 }
 
 std::shared_ptr<Mesh> ObjMeshLoader::load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw LoadError(path + ": cannot open the file");
-    in.seekg(0, std::ios::end);
-    auto size = static_cast<size_t>(in.tellg());
-    if (size > kMaxFileBytes) throw LoadError(path + ": the file is larger than 64 MiB");
-    in.seekg(0);
-    std::string text(size, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(size));
-    return parse(text, path);
+    return parse(ContentFile::read(path, kMaxFileBytes), path);
 }
 
 }  // namespace ragbox

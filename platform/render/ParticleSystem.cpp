@@ -91,9 +91,12 @@ void ParticleSystem::stop(bool clearParticles) {
     if (clearParticles) clear();
 }
 
+int ParticleSystem::capacity() const { return std::clamp(maxParticles, 0, kMaxParticles); }
+
 void ParticleSystem::emit(int count) {
-    int room = std::max(0, maxParticles - particleCount());
-    for (int i = 0; i < std::min(count, room); ++i) particles_.push_back(spawnParticle());
+    const int room = std::max(0, capacity() - particleCount());
+    const int made = std::clamp(count, 0, room);
+    for (int i = 0; i < made; ++i) particles_.push_back(spawnParticle());
 }
 
 Particle ParticleSystem::spawnParticle() {
@@ -125,7 +128,10 @@ void ParticleSystem::emitOverTime(float seconds) {
         emit(burstCount);
         burstDone_ = true;
     }
-    emissionDebt_ += std::max(rateOverTime, 0.0f) * seconds;
+    emissionDebt_ += (rateOverTime > 0 ? rateOverTime : 0.0f) * seconds;  // NaN emits nothing
+    // More than a full system is never emitted in one step; the cap also keeps the
+    // conversion to int defined for rates up to a float's largest.
+    emissionDebt_ = std::min(emissionDebt_, float(kMaxParticles));
     int due = static_cast<int>(emissionDebt_);
     emit(due);
     emissionDebt_ -= float(due);

@@ -59,6 +59,11 @@ public:
     /// Playing or with live particles.
     bool isAlive() const { return emitting_ || !particles_.empty(); }
     int particleCount() const { return static_cast<int>(particles_.size()); }
+    /// The most live particles any system holds, whatever maxParticles says: a scene's
+    /// 2147483647 would otherwise allocate until memory runs out.
+    static constexpr int kMaxParticles = 100000;
+    /// maxParticles clamped to [0, kMaxParticles].
+    int capacity() const;
     /// Seconds into the current cycle.
     float time() const { return cycleTime_; }
 
@@ -86,6 +91,7 @@ public:
     float gravityModifier = 0;
     /// Fraction of velocity lost per second.
     float drag = 0;
+    /// Most live particles; clamped to [0, kMaxParticles] wherever it is used.
     int maxParticles = 1000;
     SimulationSpace simulationSpace = SimulationSpace::Local;
     // Emission.

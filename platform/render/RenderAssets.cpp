@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 
+#include "platform/core/ContentFile.h"
 #include "platform/core/LoadError.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/render/Material.h"
@@ -49,14 +50,25 @@ fs::path assetRootOf(const std::string& file) {
     return {};
 }
 
+// Longest asset name accepted; a longer one cannot name a file on any system we run on.
+constexpr size_t kMaxNameLength = 255;
+
 bool safeName(const std::string& name) {
-    if (name.empty() || name.front() == '/' || name.find("..") != std::string::npos) return false;
+    if (name.empty() || name.size() > kMaxNameLength || name.front() == '/' ||
+        name.find("..") != std::string::npos) {
+        return false;
+    }
     for (char c : name) {
         bool ok = std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.' ||
                   c == '/' || c == ' ';
         if (!ok) return false;
     }
     return true;
+}
+
+// A name as an error quotes it: a 5 000-character name would bury the message.
+std::string shortened(const std::string& name) {
+    return name.size() <= 64 ? name : name.substr(0, 64) + "...";
 }
 
 template <class F>
@@ -117,22 +129,29 @@ std::shared_ptr<T> loadShared(const LoadContext& ctx, const std::string& name, c
 std::string RenderAssets::pathFor(const LoadContext& ctx, std::string_view folder,
                                   const std::string& name, std::string_view extension) {
     if (!safeName(name)) {
-        ctx.fail("'" + name + "' is not an asset name (letters, digits, _ - . / and no '..')");
+        ctx.fail("'" + shortened(name) + "' is not an asset name (at most " +
+                 std::to_string(kMaxNameLength) + " letters, digits, _ - . / and no '..')");
     }
     std::string file = name;
     if (!file.ends_with(extension)) file += extension;
     std::string prefix = std::string(folder) + "/";
     if (file.starts_with(prefix)) file = file.substr(prefix.size());
     fs::path root = assetRootOf(ctx.file());
-    fs::path nearby = root / folder / file;
-    if (!root.empty() && fs::exists(nearby)) return nearby.string();
-    return (defaultAssetRoot() / folder / file).string();
+    std::error_code missing;
+    if (root.empty() || !fs::exists(root / folder / file, missing)) root = defaultAssetRoot();
+    std::string path = (root / folder / file).string();
+    try {
+        ContentFile::checkInside((root / folder).string(), path);
+    } catch (const LoadError& e) {
+        ctx.fail(e.what());
+    }
+    return path;
 }
 
 std::shared_ptr<Material> RenderAssets::material(const LoadContext& ctx, const std::string& name) {
     std::string path = pathFor(ctx, "materials", name, ".json");
     return loadShared<Material>(ctx, name, "material", path, [&](const std::string& file) {
-        Json document = SceneLoader::parseFile(file);
+        Json document = SceneLoader::parseFile(file);  // confined by pathFor
         LoadContext fileCtx(file);
         auto made = readMaterial(document, fileCtx);
         if (made->name().empty()) made->setName(fs::path(file).stem().string());
@@ -153,7 +172,7 @@ std::shared_ptr<Texture2D> RenderAssets::texture(const LoadContext& ctx, const s
 
 std::shared_ptr<Texture2D> RenderAssets::findTexture(const std::string& name, std::string& error) {
     if (!safeName(name)) {
-        error = "'" + name + "' is not an asset name";
+        error = "'" + shortened(name) + "' is not an asset name";
         return nullptr;
     }
     std::string file = name.ends_with(".png") ? name : name + ".png";

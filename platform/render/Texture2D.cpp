@@ -1,17 +1,18 @@
 #include "platform/render/Texture2D.h"
 
-#include <stb_image.h>
-
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <cstring>
+
+#include "platform/core/ContentFile.h"
+#include "platform/core/LoadError.h"
+#include "platform/image/StbImageCodec.h"
 
 namespace ragbox {
 namespace {
 
 int clampSide(int side) { return std::clamp(side, 1, Texture2D::kMaxSide); }
 
-// stb_image hands rows over top first; textures keep the bottom row first.
+// The decoder hands rows over top first; textures keep the bottom row first.
 std::vector<Color32> bottomRowFirst(const unsigned char* data, int width, int height) {
     std::vector<Color32> pixels(size_t(width) * size_t(height));
     for (int row = 0; row < height; ++row) {
@@ -64,35 +65,22 @@ bool Texture2D::setPixels(const std::vector<Color>& pixels) {
 
 std::shared_ptr<Texture2D> Texture2D::decode(const std::vector<uint8_t>& bytes,
                                              std::string& error, size_t maxPixels) {
-    int width = 0, height = 0, channels = 0;
-    if (bytes.empty() || bytes.size() > size_t(INT32_MAX) ||
-        !stbi_info_from_memory(bytes.data(), int(bytes.size()), &width, &height, &channels)) {
-        error = "the data is not an image this program can read";
-        return nullptr;
-    }
-    if (width > kMaxSide || height > kMaxSide || size_t(width) * size_t(height) > maxPixels) {
-        error = "the image is too large (" + std::to_string(width) + " x " +
-                std::to_string(height) + " pixels)";
-        return nullptr;
-    }
-    unsigned char* data =
-        stbi_load_from_memory(bytes.data(), int(bytes.size()), &width, &height, &channels, 4);
-    if (!data) {
-        error = std::string("the image cannot be decoded: ") + stbi_failure_reason();
-        return nullptr;
-    }
-    auto texture = std::make_shared<Texture2D>(width, height, bottomRowFirst(data, width, height));
-    stbi_image_free(data);
-    return texture;
+    RgbaPixels decoded;
+    if (!StbImageCodec::decode(bytes, maxPixels, kMaxSide, decoded, error)) return nullptr;
+    return std::make_shared<Texture2D>(
+        decoded.width, decoded.height,
+        bottomRowFirst(decoded.rgba.data(), decoded.width, decoded.height));
 }
 
 std::shared_ptr<Texture2D> Texture2D::load(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path + ": cannot open the file";
+    std::vector<uint8_t> bytes;
+    try {
+        const std::string content = ContentFile::read(path, kMaxFileBytes);
+        bytes.assign(content.begin(), content.end());
+    } catch (const LoadError& e) {
+        error = e.what();
         return nullptr;
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     auto texture = decode(bytes, error);
     if (!texture) error = path + ": " + error;
     return texture;

@@ -20,6 +20,8 @@ class Texture2D {
 public:
     /// Largest width or height accepted, in pixels.
     static constexpr int kMaxSide = 16384;
+    /// Largest image file read, in bytes.
+    static constexpr size_t kMaxFileBytes = 64u << 20;
 
     /// A `width` x `height` texture filled with `fill`; sizes are clamped to [1, kMaxSide].
     Texture2D(int width, int height, Color32 fill = {});
@@ -48,11 +50,13 @@ public:
     FilterMode filterMode = FilterMode::Bilinear;
     WrapMode wrapMode = WrapMode::Repeat;
 
-    /// Decodes PNG, JPEG, BMP, TGA or GIF data. Returns null with `error` set when the data
-    /// is not an image or has more than `maxPixels` pixels.
+    /// Decodes PNG or JPEG data, told apart by their signatures whatever the file is called.
+    /// Returns null with `error` set when the data is neither, is damaged, or has more than
+    /// `maxPixels` pixels or kMaxSide a side.
     static std::shared_ptr<Texture2D> decode(const std::vector<uint8_t>& bytes, std::string& error,
                                              size_t maxPixels = size_t(1) << 26);
-    /// Reads and decodes an image file; null with `error` naming the file on failure.
+    /// Reads (through ContentFile) and decodes an image file; null with `error` naming the
+    /// file on failure.
     static std::shared_ptr<Texture2D> load(const std::string& path, std::string& error);
     /// An 8 x 8 white texture, what a material without a texture samples.
     static std::shared_ptr<Texture2D> white();

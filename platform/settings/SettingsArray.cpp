@@ -15,7 +15,7 @@ constexpr size_t kMaxNumberLength = 32;
 bool SettingsArray::setVector3(SettingsStore& store, const std::string& key, const Vector3& value) {
     const std::array<float, 3> components{value.x, value.y, value.z};
     store.setString(key, encode(components));
-    return store.lastWriteSucceeded();
+    return store.writesHealthy();
 }
 
 Vector3 SettingsArray::getVector3(const SettingsStore& store, const std::string& key,
@@ -29,7 +29,7 @@ bool SettingsArray::setQuaternion(SettingsStore& store, const std::string& key,
                                   const Quaternion& value) {
     const std::array<float, 4> components{value.x, value.y, value.z, value.w};
     store.setString(key, encode(components));
-    return store.lastWriteSucceeded();
+    return store.writesHealthy();
 }
 
 Quaternion SettingsArray::getQuaternion(const SettingsStore& store, const std::string& key,

@@ -65,6 +65,15 @@ SettingsFile::MoveResult SettingsFile::moveAside(const std::string& path,
     return {target, "it was moved to " + target + ", but " + companionError};
 }
 
+void SettingsFile::removeNewShm(const std::string& path,
+                                const std::vector<std::string>& companionsBefore) {
+    if (std::find(companionsBefore.begin(), companionsBefore.end(), "-shm") != companionsBefore.end()) {
+        return;
+    }
+    std::error_code ec;
+    fs::remove(path + "-shm", ec);
+}
+
 std::string SettingsFile::firstFreeAsideName(const std::string& path) {
     for (int n = 1;; ++n) {
         const std::string candidate = path + ".corrupt-" + std::to_string(n);

@@ -23,6 +23,11 @@ public:
     /// replayed into it.
     static MoveResult moveAside(const std::string& path,
                                 const std::vector<std::string>& keptCompanions);
+    /// After a failed open: removes a "-shm" file that was not among `companionsBefore`. SQLite
+    /// made it during the attempt, and one cut short by a full disk would keep the database
+    /// unreadable until space returns; no connection holds it, so nothing is lost.
+    static void removeNewShm(const std::string& path,
+                             const std::vector<std::string>& companionsBefore);
 
 private:
     static std::string firstFreeAsideName(const std::string& path);

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "platform/settings/SettingsFile.h"
+#include "platform/settings/SqliteStatement.h"
 
 namespace ragbox {
 namespace {
@@ -24,13 +25,8 @@ constexpr const char* kCreateTableSql =
     " kind TEXT NOT NULL CHECK (kind IN ('int', 'float', 'string')),"
     " value"
     ") WITHOUT ROWID";
-constexpr const char* kSelectSql = "SELECT value FROM settings WHERE key = ?1 AND kind = ?2";
-constexpr const char* kExistsSql = "SELECT 1 FROM settings WHERE key = ?1";
-constexpr const char* kUpsertSql =
-    "INSERT INTO settings (key, kind, value) VALUES (?1, ?2, ?3) "
-    "ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
-constexpr const char* kDeleteSql = "DELETE FROM settings WHERE key = ?1";
-constexpr const char* kDeleteAllSql = "DELETE FROM settings";
+constexpr const char* kSelectAllSql = "SELECT key, kind, value FROM settings";
+constexpr const char* kSchemaSql = "SELECT type, name, sql FROM sqlite_schema";
 
 constexpr const char* kIntKind = "int";
 constexpr const char* kFloatKind = "float";
@@ -38,8 +34,9 @@ constexpr const char* kStringKind = "string";
 
 // Another process holding the file's lock longer than this is treated as "cannot open".
 constexpr int kBusyTimeoutMs = 1000;
-// findValue's answer when there is no row.
-constexpr int kNoValue = 0;
+// The longest the checks and the reading of all values may take at open; a settings file
+// holds a few hundred rows, so only a hostile file comes near it.
+constexpr int kOpenTimeLimitMs = 5000;
 
 constexpr const char* kInMemory =
     "; using a store in memory, so settings will not be kept after exit";
@@ -62,6 +59,22 @@ std::string summariseVerdict(const std::string& verdict) {
     return lines.front() + " and " + std::to_string(lines.size() - 1) + " more problems";
 }
 
+using Change = SettingsWriter::Change;
+
+Change changeOf(Change::Kind kind, const std::string& key = {}) {
+    Change change;
+    change.kind = kind;
+    change.key = key;
+    return change;
+}
+
+Change storing(const std::string& key, const char* kind, Change::Value value) {
+    Change change = changeOf(Change::Kind::Store, key);
+    change.valueKind = kind;
+    change.value = value;
+    return change;
+}
+
 std::string homeFolder() {
     const char* home = std::getenv("HOME");
     if (home && home[0] != '\0') return home;
@@ -71,17 +84,11 @@ std::string homeFolder() {
 
 }  // namespace
 
-SettingsStore::SettingsStore(SqliteConnection connection, std::string path, Log& log)
-    : connection_(std::move(connection)),
-      path_(std::move(path)),
-      log_(log),
-      select_(connection_.handle(), kSelectSql),
-      exists_(connection_.handle(), kExistsSql),
-      upsert_(connection_.handle(), kUpsertSql),
-      delete_(connection_.handle(), kDeleteSql),
-      deleteAll_(connection_.handle(), kDeleteAllSql) {}
+SettingsStore::SettingsStore(std::string path, Log& log) : path_(std::move(path)), log_(log) {}
 
-SettingsStore::~SettingsStore() = default;
+SettingsStore::~SettingsStore() {
+    writer_.reset();  // flushes, for a bounded time, and logs what could not be stored
+}
 
 SettingsStore::OpenResult SettingsStore::open(const std::string& path, Log& log) {
     OpenResult result = path == kMemoryPath ? openInMemory("", log) : openFile(path, log);
@@ -102,19 +109,13 @@ SettingsStore::OpenResult SettingsStore::openFile(const std::string& path, Log& 
     const std::vector<std::string> companions = SettingsFile::existingCompanions(path);
     Attempt first = attempt(path, log);
     if (first.store) return {std::move(first.store), ""};
+    SettingsFile::removeNewShm(path, companions);
     if (!first.contentFault) return openInMemory(unopenable(path, first.fault), log);
     return replaceUnusable(path, first.fault, companions, log);
 }
 
 SettingsStore::OpenResult SettingsStore::openInMemory(std::string problem, Log& log) {
-    SqliteConnection connection = SqliteConnection::open(kMemoryPath);
-    if (!createTable(connection)) {
-        throw std::runtime_error("cannot create an in-memory settings store: " +
-                                 connection.errorMessage());
-    }
-    std::unique_ptr<SettingsStore> store(
-        new SettingsStore(std::move(connection), kMemoryPath, log));
-    if (!store->statementsReady()) throw std::runtime_error(store->firstStatementError());
+    std::unique_ptr<SettingsStore> store(new SettingsStore(kMemoryPath, log));
     return {std::move(store), std::move(problem)};
 }
 
@@ -127,6 +128,7 @@ SettingsStore::OpenResult SettingsStore::replaceUnusable(
     const std::string movedText = what + "; moved it to " + moved.newPath;
     Attempt fresh = attempt(path, log);
     if (fresh.store) return {std::move(fresh.store), movedText + " and started a fresh one"};
+    SettingsFile::removeNewShm(path, {});
     return openInMemory(
         movedText + ", but a fresh database there failed too (" + fresh.fault + ")" + kInMemory,
         log);
@@ -134,8 +136,16 @@ SettingsStore::OpenResult SettingsStore::replaceUnusable(
 
 SettingsStore::Attempt SettingsStore::attempt(const std::string& path, Log& log) {
     SqliteConnection connection = SqliteConnection::open(path);
-    if (!connection.isOpen()) return {nullptr, connection.errorMessage(), false};
-    if (connection.isReadOnly()) return {nullptr, "the file cannot be written", false};
+    if (!connection.isOpen()) {
+        // A file we may read but not write still has the player's values.
+        if (connection.errorCode() == SQLITE_CANTOPEN ||
+            connection.errorCode() == SQLITE_READONLY) {
+            Attempt readOnly = attemptReadOnly(path, log);
+            if (readOnly.store) return readOnly;
+        }
+        return {nullptr, connection.errorMessage(), false};
+    }
+    if (connection.isReadOnly()) return attemptReadOnly(path, log);
     connection.setBusyTimeout(kBusyTimeoutMs);
     // Until the file has passed its checks, closing must not write anything into it.
     connection.setCheckpointOnClose(false);
@@ -148,6 +158,27 @@ SettingsStore::Attempt SettingsStore::attempt(const std::string& path, Log& log)
     return adopt(std::move(connection), path, log);
 }
 
+SettingsStore::Attempt SettingsStore::attemptReadOnly(const std::string& path, Log& log) {
+    SqliteConnection connection = SqliteConnection::open(path, true);
+    if (!connection.isOpen()) return {nullptr, "the file cannot be written or read", false};
+    connection.setBusyTimeout(kBusyTimeoutMs);
+    bool empty = false;
+    Attempt diagnosis = diagnose(connection, empty);
+    if (!diagnosis.fault.empty()) {
+        // Nothing can be moved aside or repaired in a file we may not write.
+        diagnosis.contentFault = false;
+        return diagnosis;
+    }
+    std::unique_ptr<SettingsStore> store(new SettingsStore(path, log));
+    store->readOnly_ = true;
+    if (!empty && !store->loadValues(connection)) {
+        return {nullptr, "cannot read its values (" + connection.errorMessage() + ")", false};
+    }
+    log.warning("settings database " + path +
+                " cannot be written: its values are used, and changes last only until exit");
+    return {std::move(store), "", false};
+}
+
 // Only damage to the file itself counts as a content fault; a lock held by another process or
 // an I/O error says nothing about the bytes, so such a file is left where it is.
 SettingsStore::Attempt SettingsStore::readFault(const SqliteConnection& connection) {
@@ -157,16 +188,40 @@ SettingsStore::Attempt SettingsStore::readFault(const SqliteConnection& connecti
             return {nullptr, "is not a SQLite database " + message, true};
         case SQLITE_CORRUPT:
             return {nullptr, "is corrupt " + message, true};
+        case SQLITE_INTERRUPT:
+            return {nullptr, "takes too long to check " + message, true};
         default:
             return {nullptr, "it cannot be read " + message, false};
     }
 }
 
 SettingsStore::Attempt SettingsStore::diagnose(SqliteConnection& connection, bool& empty) {
-    const std::string objectCount = connection.queryText("SELECT count(*) FROM sqlite_schema");
-    if (objectCount.empty()) return readFault(connection);
-    empty = objectCount == "0";
+    SqliteConnection::TimeLimit limit(connection, kOpenTimeLimitMs);
+    Attempt schema = checkSchema(connection, empty);
+    if (!schema.fault.empty()) return schema;
     return checkIntegrity(connection);
+}
+
+// The file may hold our one table and nothing else: a trigger, view, index or other table
+// is somebody else's code or data and is refused (the file is then set aside, not lost).
+SettingsStore::Attempt SettingsStore::checkSchema(SqliteConnection& connection, bool& empty) {
+    SqliteStatement schema(connection.handle(), kSchemaSql);
+    if (!schema.isValid()) return readFault(connection);
+    int rows = 0;
+    for (SqliteStatement::Step step; (step = schema.step()) != SqliteStatement::Step::Done;) {
+        if (step == SqliteStatement::Step::Failed) return readFault(connection);
+        ++rows;
+        const std::string type = schema.columnText(0), name = schema.columnText(1);
+        if (type == "table" && name == "settings" && schema.columnText(2) != kCreateTableSql) {
+            return {nullptr, "has no usable settings table (its definition is not ours)", true};
+        }
+        if (type != "table" || name != "settings") {
+            return {nullptr, "holds more than its settings table (" + type + " '" + name + "')",
+                    true};
+        }
+    }
+    empty = rows == 0;
+    return {};
 }
 
 SettingsStore::Attempt SettingsStore::checkIntegrity(SqliteConnection& connection) {
@@ -181,16 +236,15 @@ SettingsStore::Attempt SettingsStore::checkIntegrity(SqliteConnection& connectio
 
 SettingsStore::Attempt SettingsStore::adopt(SqliteConnection connection, const std::string& path,
                                             Log& log) {
-    std::unique_ptr<SettingsStore> store(new SettingsStore(std::move(connection), path, log));
-    if (!store->statementsReady()) {
-        return {nullptr, "has no usable settings table (" + store->firstStatementError() + ")",
-                true};
+    std::unique_ptr<SettingsStore> store(new SettingsStore(path, log));
+    if (!store->loadValues(connection)) {
+        return {nullptr, "has no usable settings table (" + connection.errorMessage() + ")", true};
     }
-    if (!store->chooseDurability()) {
-        return {nullptr, "cannot set its journal (" + store->connection_.errorMessage() + ")",
-                false};
+    if (!chooseDurability(connection)) {
+        return {nullptr, "cannot set its journal (" + connection.errorMessage() + ")", false};
     }
-    store->connection_.setCheckpointOnClose(true);
+    connection.setCheckpointOnClose(true);
+    store->writer_ = std::make_unique<SettingsWriter>(std::move(connection), path, log);
     return {std::move(store), "", false};
 }
 
@@ -198,122 +252,143 @@ bool SettingsStore::createTable(SqliteConnection& connection) {
     return connection.execute(kCreateTableSql);
 }
 
-bool SettingsStore::statementsReady() const {
-    return select_.isValid() && exists_.isValid() && upsert_.isValid() && delete_.isValid() &&
-           deleteAll_.isValid();
-}
-
-std::string SettingsStore::firstStatementError() const {
-    const std::initializer_list<const SqliteStatement*> all = {&select_, &exists_, &upsert_,
-                                                               &delete_, &deleteAll_};
-    for (const SqliteStatement* statement : all) {
-        if (!statement->isValid()) return statement->error();
-    }
-    return "";
-}
-
-bool SettingsStore::chooseDurability() {
-    // In WAL mode a commit is in the log before the write returns, and a killed process cannot
-    // undo that; NORMAL skips only the per-commit fsync that guards against power loss, which
-    // save() provides on demand. Without WAL (some file systems) every commit is synced.
-    const std::string mode = connection_.queryText("PRAGMA journal_mode = WAL");
+bool SettingsStore::chooseDurability(SqliteConnection& connection) {
+    // In WAL mode a commit is in the log before the writer moves on, and a killed process
+    // cannot undo that; NORMAL skips only the per-commit fsync that guards against power loss,
+    // which save() provides on demand. Without WAL (some file systems) every commit is synced.
+    const std::string mode = connection.queryText("PRAGMA journal_mode = WAL");
     if (mode.empty()) return false;
-    return connection_.execute(mode == "wal" ? "PRAGMA synchronous = NORMAL"
-                                             : "PRAGMA synchronous = FULL");
+    return connection.execute(mode == "wal" ? "PRAGMA synchronous = NORMAL"
+                                            : "PRAGMA synchronous = FULL");
+}
+
+bool SettingsStore::loadValues(SqliteConnection& connection) {
+    SqliteConnection::TimeLimit limit(connection, kOpenTimeLimitMs);
+    SqliteStatement all(connection.handle(), kSelectAllSql);
+    if (!all.isValid()) return false;
+    for (SqliteStatement::Step step; (step = all.step()) != SqliteStatement::Step::Done;) {
+        if (step == SqliteStatement::Step::Failed) return false;
+        // The value is read only as its own storage class: reading it as another converts it.
+        Value value;
+        value.kind = all.columnText(1);
+        value.type = all.columnType(2);
+        if (value.type == SQLITE_INTEGER) value.integer = all.columnInt(2);
+        if (value.type == SQLITE_FLOAT) value.real = all.columnDouble(2);
+        if (value.type == SQLITE_TEXT) value.text = all.columnText(2);
+        values_.insert_or_assign(all.columnText(0), std::move(value));
+    }
+    return true;
+}
+
+const SettingsStore::Value* SettingsStore::find(const std::string& key, const char* kind) const {
+    relayMessages();
+    auto it = values_.find(key);
+    return it != values_.end() && it->second.kind == kind ? &it->second : nullptr;
 }
 
 int SettingsStore::getInt(const std::string& key, int defaultValue) const {
-    SqliteStatement::Scope scope = select_.scope();
-    if (findValue(key, kIntKind) != SQLITE_INTEGER) return defaultValue;
-    const std::int64_t value = select_.columnInt(0);
-    return value >= INT_MIN && value <= INT_MAX ? static_cast<int>(value) : defaultValue;
+    const Value* value = find(key, kIntKind);
+    if (!value || value->type != SQLITE_INTEGER) return defaultValue;
+    return value->integer >= INT_MIN && value->integer <= INT_MAX ? int(value->integer)
+                                                                  : defaultValue;
 }
 
 float SettingsStore::getFloat(const std::string& key, float defaultValue) const {
-    SqliteStatement::Scope scope = select_.scope();
-    const int type = findValue(key, kFloatKind);
+    const Value* value = find(key, kFloatKind);
+    if (!value) return defaultValue;
     // SQLite keeps no NaN, so a NaN is stored as NULL under the float kind.
-    if (type == SQLITE_NULL) return std::numeric_limits<float>::quiet_NaN();
-    if (type != SQLITE_FLOAT) return defaultValue;
-    return static_cast<float>(select_.columnDouble(0));
+    if (value->type == SQLITE_NULL) return std::numeric_limits<float>::quiet_NaN();
+    if (value->type != SQLITE_FLOAT) return defaultValue;
+    return static_cast<float>(value->real);
 }
 
 std::string SettingsStore::getString(const std::string& key,
                                      const std::string& defaultValue) const {
-    SqliteStatement::Scope scope = select_.scope();
-    if (findValue(key, kStringKind) != SQLITE_TEXT) return defaultValue;
-    return select_.columnText(0);
+    const Value* value = find(key, kStringKind);
+    return value && value->type == SQLITE_TEXT ? value->text : defaultValue;
 }
 
 void SettingsStore::setInt(const std::string& key, int value) {
-    SqliteStatement::Scope scope = upsert_.scope();
-    const bool bound = bindUpsert(key, kIntKind) && upsert_.bind(3, std::int64_t{value});
-    finishWrite(upsert_, "store setting \"" + key + "\" in", bound);
+    Change change = storing(key, kIntKind, Change::Value::Integer);
+    change.integer = value;
+    store(key, Value{kIntKind, SQLITE_INTEGER, value, 0, {}}, std::move(change));
 }
 
 void SettingsStore::setFloat(const std::string& key, float value) {
-    SqliteStatement::Scope scope = upsert_.scope();
     // A float widens to double exactly, so the value narrows back to the same bits on reading.
-    const bool valueBound =
-        std::isnan(value) ? upsert_.bindNull(3) : upsert_.bind(3, static_cast<double>(value));
-    const bool bound = bindUpsert(key, kFloatKind) && valueBound;
-    finishWrite(upsert_, "store setting \"" + key + "\" in", bound);
+    const bool nan = std::isnan(value);
+    Change change = storing(key, kFloatKind, nan ? Change::Value::Null : Change::Value::Real);
+    change.real = double(value);
+    store(key, Value{kFloatKind, nan ? SQLITE_NULL : SQLITE_FLOAT, 0, double(value), {}},
+          std::move(change));
 }
 
 void SettingsStore::setString(const std::string& key, const std::string& value) {
-    SqliteStatement::Scope scope = upsert_.scope();
-    const bool bound = bindUpsert(key, kStringKind) && upsert_.bind(3, std::string_view(value));
-    finishWrite(upsert_, "store setting \"" + key + "\" in", bound);
+    Change change = storing(key, kStringKind, Change::Value::Text);
+    change.text = value;
+    store(key, Value{kStringKind, SQLITE_TEXT, 0, 0, value}, std::move(change));
 }
 
 bool SettingsStore::hasKey(const std::string& key) const {
-    SqliteStatement::Scope scope = exists_.scope();
-    if (!exists_.bind(1, std::string_view(key))) return false;
-    const SqliteStatement::Step step = exists_.step();
-    if (step == SqliteStatement::Step::Failed) logReadFailure(key);
-    return step == SqliteStatement::Step::Row;
+    relayMessages();
+    return values_.count(key) > 0;
 }
 
 void SettingsStore::deleteKey(const std::string& key) {
-    SqliteStatement::Scope scope = delete_.scope();
-    const bool bound = delete_.bind(1, std::string_view(key));
-    finishWrite(delete_, "delete setting \"" + key + "\" from", bound);
+    values_.erase(key);
+    submit(changeOf(Change::Kind::Delete, key));
 }
 
 void SettingsStore::deleteAll() {
-    SqliteStatement::Scope scope = deleteAll_.scope();
-    finishWrite(deleteAll_, "delete all settings from", true);
+    values_.clear();
+    submit(changeOf(Change::Kind::DeleteAll));
+}
+
+bool SettingsStore::flush(std::chrono::milliseconds limit) {
+    const bool done = !writer_ || writer_->flush(limit);
+    relayMessages();
+    return done;
 }
 
 void SettingsStore::save() {
-    if (path_ == kMemoryPath || connection_.checkpoint()) return;
-    log_.warning("cannot copy the settings into " + path_ + " now (" + connection_.errorMessage() +
-                 "); they stay safe in its write-ahead log");
+    if (!writer_) return;
+    writer_->push(changeOf(Change::Kind::Checkpoint));
+    flush();
 }
 
-int SettingsStore::findValue(const std::string& key, const char* kind) const {
-    if (!select_.bind(1, std::string_view(key)) || !select_.bind(2, std::string_view(kind))) {
-        return kNoValue;
+bool SettingsStore::lastWriteSucceeded() {
+    if (readOnly_) return false;
+    if (!writer_) return true;
+    flush();
+    return writer_->lastChangeStored();
+}
+
+bool SettingsStore::writesHealthy() const {
+    relayMessages();
+    return !readOnly_ && (!writer_ || writer_->lastChangeStored());
+}
+
+void SettingsStore::store(const std::string& key, Value value, SettingsWriter::Change change) {
+    values_.insert_or_assign(key, std::move(value));
+    submit(std::move(change));
+}
+
+void SettingsStore::submit(SettingsWriter::Change change) {
+    relayMessages();
+    if (writer_) {
+        writer_->push(std::move(change));
+        return;
     }
-    const SqliteStatement::Step step = select_.step();
-    if (step == SqliteStatement::Step::Failed) logReadFailure(key);
-    return step == SqliteStatement::Step::Row ? select_.columnType(0) : kNoValue;
+    if (readOnly_ && !readOnlyReported_) {
+        readOnlyReported_ = true;
+        log_.error("cannot store settings in " + path_ +
+                   ": the file cannot be written; changes last only until exit");
+    }
 }
 
-bool SettingsStore::bindUpsert(const std::string& key, const char* kind) {
-    return upsert_.bind(1, std::string_view(key)) && upsert_.bind(2, std::string_view(kind));
-}
-
-void SettingsStore::finishWrite(SqliteStatement& statement, const std::string& action, bool bound) {
-    lastWriteOk_ = bound && statement.step() == SqliteStatement::Step::Done;
-    if (lastWriteOk_) return;
-    log_.error("cannot " + action + " settings database " + path_ + ": " +
-               connection_.errorMessage());
-}
-
-void SettingsStore::logReadFailure(const std::string& key) const {
-    log_.error("cannot read setting \"" + key + "\" from settings database " + path_ + ": " +
-               connection_.errorMessage());
+void SettingsStore::relayMessages() const {
+    if (!writer_) return;
+    for (Log::Line& line : writer_->takeMessages()) log_.write(line.level, line.text);
 }
 
 }  // namespace ragbox

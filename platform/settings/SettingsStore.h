@@ -1,14 +1,21 @@
 #pragma once
 // The engine's persistent store of integer, float and string values by string key, kept in
-// a SQLite database. Every write commits on its own, so a killed process loses no write that
-// had returned. A database that cannot be used is set aside (never overwritten) and a fresh one
-// takes its place; a path that cannot be opened at all falls back to a store in memory.
+// a SQLite database. Values are read once at open and served from memory; every write changes
+// them at once and is committed, as its own transaction, by a SettingsWriter thread, so a
+// frame never waits for the disk or another program's lock. A write is complete once that
+// thread has committed it (flush() waits for it; closing flushes): a killed process loses no
+// completed write. A database that cannot be used is set aside (never overwritten) and a
+// fresh one takes its place; one that can only be read serves its values and keeps changes in
+// memory; a path that cannot be opened at all falls back to a store in memory.
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/settings/SqliteConnection.h"
+#include "platform/settings/SettingsWriter.h"
 #include "platform/settings/SqliteStatement.h"
 
 namespace ragbox {
@@ -52,10 +59,19 @@ public:
     void deleteKey(const std::string& key);
     /// Removes every key.
     void deleteAll();
-    /// Makes every write durable in the database file itself now (a write-ahead-log checkpoint).
+    /// Waits until every write so far is committed (for at most `limit`); true when it is.
+    bool flush(std::chrono::milliseconds limit = SettingsWriter::kFlushLimit);
+    /// Flushes, then makes every write durable in the database file itself (a write-ahead-log
+    /// checkpoint).
     void save();
-    /// Whether the last set or delete reached the database (failures are also logged).
-    bool lastWriteSucceeded() const { return lastWriteOk_; }
+    /// Flushes, then tells whether the last set or delete reached the database (failures are
+    /// also logged). False while the store can only read its file.
+    bool lastWriteSucceeded();
+    /// Without waiting: false while the store can only read its file or the last change the
+    /// writer finished failed (a frame may ask this every time it writes).
+    bool writesHealthy() const;
+    /// Whether the file could only be opened for reading (changes then last until exit).
+    bool readOnly() const { return readOnly_; }
     /// Where the values live: the opened file, or ":memory:" (also after a fallback).
     const std::string& path() const { return path_; }
 
@@ -67,38 +83,44 @@ private:
         std::string fault;
         bool contentFault = false;
     };
+    // A stored value as its row holds it: the kind it was stored as and SQLite's value.
+    struct Value {
+        std::string kind;
+        int type = SQLITE_NULL;
+        std::int64_t integer = 0;
+        double real = 0;
+        std::string text;
+    };
 
-    SettingsStore(SqliteConnection connection, std::string path, Log& log);
+    SettingsStore(std::string path, Log& log);
 
     static OpenResult openFile(const std::string& path, Log& log);
     static OpenResult openInMemory(std::string problem, Log& log);
     static OpenResult replaceUnusable(const std::string& path, const std::string& fault,
                                       const std::vector<std::string>& keptCompanions, Log& log);
     static Attempt attempt(const std::string& path, Log& log);
+    static Attempt attemptReadOnly(const std::string& path, Log& log);
     static Attempt readFault(const SqliteConnection& connection);
     static Attempt diagnose(SqliteConnection& connection, bool& empty);
+    static Attempt checkSchema(SqliteConnection& connection, bool& empty);
     static Attempt checkIntegrity(SqliteConnection& connection);
     static Attempt adopt(SqliteConnection connection, const std::string& path, Log& log);
     static bool createTable(SqliteConnection& connection);
+    static bool chooseDurability(SqliteConnection& connection);
 
-    bool statementsReady() const;
-    std::string firstStatementError() const;
-    bool chooseDurability();
-    int findValue(const std::string& key, const char* kind) const;
-    bool bindUpsert(const std::string& key, const char* kind);
-    void finishWrite(SqliteStatement& statement, const std::string& action, bool bound);
-    void logReadFailure(const std::string& key) const;
+    bool loadValues(SqliteConnection& connection);
+    const Value* find(const std::string& key, const char* kind) const;
+    void store(const std::string& key, Value value, SettingsWriter::Change change);
+    void submit(SettingsWriter::Change change);
+    void relayMessages() const;
 
-    SqliteConnection connection_;
     std::string path_;
     Log& log_;
-    bool lastWriteOk_ = true;
-    // Declared after the connection so that they are finalised before it closes.
-    mutable SqliteStatement select_;
-    mutable SqliteStatement exists_;
-    SqliteStatement upsert_;
-    SqliteStatement delete_;
-    SqliteStatement deleteAll_;
+    std::map<std::string, Value, std::less<>> values_;
+    bool readOnly_ = false;
+    bool readOnlyReported_ = false;
+    /// Null for a store in memory or one that can only read its file.
+    std::unique_ptr<SettingsWriter> writer_;
 };
 
 }  // namespace ragbox

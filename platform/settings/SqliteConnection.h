@@ -3,14 +3,17 @@
 // carries outside data goes through SqliteStatement with bound parameters.
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <string>
 
 namespace ragbox {
 
 class SqliteConnection {
 public:
-    /// Opens the database at `path` for reading and writing, creating the file if missing.
-    static SqliteConnection open(const std::string& path);
+    /// Opens the database at `path` for reading and writing, creating the file if missing,
+    /// or only for reading when `readOnly`. The file's schema is not trusted: triggers and
+    /// views are off, and so are functions with side effects inside the schema.
+    static SqliteConnection open(const std::string& path, bool readOnly = false);
 
     SqliteConnection(SqliteConnection&& other) noexcept;
     SqliteConnection& operator=(SqliteConnection&& other) noexcept;
@@ -38,13 +41,29 @@ public:
     void setCheckpointOnClose(bool checkpoint);
     /// Copies the write-ahead log into the database file and syncs it; false on failure.
     bool checkpoint();
+    /// While it lives, whatever runs on the connection is interrupted once `milliseconds`
+    /// have passed (the statement fails with SQLITE_INTERRUPT).
+    class TimeLimit {
+    public:
+        TimeLimit(SqliteConnection& connection, int milliseconds);
+        ~TimeLimit() { connection_.deadline_ = 0; }
+        TimeLimit(const TimeLimit&) = delete;
+        TimeLimit& operator=(const TimeLimit&) = delete;
+
+    private:
+        SqliteConnection& connection_;
+    };
 
 private:
     explicit SqliteConnection(sqlite3* db) : db_(db) {}
     void close();
+    void distrustSchema();
+    static int pastDeadline(void* connection);
 
     sqlite3* db_ = nullptr;
     std::string openError_;
+    /// steady_clock ticks after which statements are interrupted (0: no limit).
+    std::int64_t deadline_ = 0;
 };
 
 }  // namespace ragbox

@@ -57,10 +57,11 @@ double SqliteStatement::columnDouble(int index) const {
 }
 
 std::string SqliteStatement::columnText(int index) const {
-    // Blob access keeps the bytes exactly as stored, with no text conversion.
-    const void* bytes = sqlite3_column_blob(statement_, index);
+    // Text in UTF-8 whatever the database's own encoding (a UTF-16 file stores it as UTF-16),
+    // with its length taken after the conversion, so embedded zero bytes are kept.
+    const unsigned char* bytes = sqlite3_column_text(statement_, index);
     const int size = sqlite3_column_bytes(statement_, index);
-    return bytes ? std::string(static_cast<const char*>(bytes), size) : std::string();
+    return bytes ? std::string(reinterpret_cast<const char*>(bytes), size) : std::string();
 }
 
 void SqliteStatement::reset() {

@@ -57,7 +57,7 @@ public:
     std::int64_t columnInt(int index) const;
     /// Result column `index` of the current row as a real number.
     double columnDouble(int index) const;
-    /// The column as bytes, embedded zero bytes included.
+    /// The column as UTF-8 text, embedded zero bytes included.
     std::string columnText(int index) const;
     /// Makes the statement ready to run again with fresh parameters.
     void reset();

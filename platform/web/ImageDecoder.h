@@ -1,7 +1,7 @@
 #pragma once
-// Decodes downloaded bytes into a DecodedImage. Downloaded data is untrusted: only PNG and
-// JPEG are accepted (recognised by their signatures, so stb_image never guesses at other
-// formats), and the pixel count in the header is checked before anything is decoded.
+// Decodes downloaded bytes into a DecodedImage. Downloaded data is untrusted: StbImageCodec
+// accepts only PNG and JPEG (recognised by their signatures), checks the pixel count in the
+// header before anything is decoded and caps what the decoder may allocate.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -19,10 +19,6 @@ public:
                                               std::size_t maxPixels, std::string& error);
 
 private:
-    static bool hasKnownSignature(std::span<const std::uint8_t> bytes);
-    /// Checks the signature and the header's size before any pixel is decoded.
-    static bool withinLimits(std::span<const std::uint8_t> bytes, std::size_t maxPixels,
-                             std::string& error);
     static void flipRows(DecodedImage& image);
 };
 

@@ -1,6 +1,10 @@
 #include "game/library/spawning/RecursionTree.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/math/Rotation.h"
@@ -19,9 +23,41 @@ void RecursionTree::onStart() {
 }
 
 void RecursionTree::growChildren() {
-    if (iterations < 1) return;
+    if (!(iterations >= 1)) return;  // NaN grows nothing
     const GameObject& original = require(twigReference, "twigReference");
-    for (int s = 0; float(s) < splits; ++s) growChild(original);
+    const int children = childrenPerTwig();
+    clampIterations(children);
+    for (int s = 0; s < children; ++s) growChild(original);
+}
+
+int RecursionTree::childrenPerTwig() const {
+    if (!(splits > 0)) return 0;
+    return int(std::min(std::ceil(double(splits)), double(kMaxTwigs - 1)));
+}
+
+// Levels of `children` each that fit in kMaxTwigs twigs, this one included.
+int RecursionTree::levelsWithinBudget(int children) {
+    long long total = 1, level = 1;
+    int levels = 0;
+    while (levels < kMaxTwigs) {
+        level *= children;
+        if (level == 0 || total + level > kMaxTwigs) break;
+        total += level;
+        ++levels;
+    }
+    return levels;
+}
+
+// 40 levels of 4 would be 4^40 twigs; the tree grows as deep as the budget allows, once
+// said. Only the outermost twig can be over: its copies get fewer levels than it had.
+void RecursionTree::clampIterations(int children) {
+    const int levels = std::max(1, levelsWithinBudget(children));
+    if (double(iterations) < double(levels) + 1) return;
+    log().warning("RecursionTree on '" + gameObject().path() + "': " +
+                  std::to_string(int(std::min(double(iterations), 1e9))) + " levels of " +
+                  std::to_string(children) + " splits would pass " + std::to_string(kMaxTwigs) +
+                  " twigs; growing " + std::to_string(levels) + " levels");
+    iterations = float(levels);
 }
 
 void RecursionTree::growChild(const GameObject& original) {

@@ -13,6 +13,9 @@
 // independent chains of "WindChange" calls running, each every `minWindChangeTime` to
 // `maxWindChangeTime` seconds.
 //
+// A tree never grows past kMaxTwigs twigs: a root whose levels and splits would pass it grows
+// only the levels that fit (with one warning), and a twig has at most kMaxTwigs - 1 children.
+//
 // The root shows the wind in a development view's gizmo pass: a unit ray from its position
 // along its forward axis turned by the wind goal. Play draws nothing.
 #include <vector>
@@ -25,6 +28,9 @@ namespace ragbox {
 
 class RecursionTree : public Behaviour, public GizmoDrawer {
 public:
+    /// Most twigs one tree grows, its root included.
+    static constexpr int kMaxTwigs = 10000;
+
     /// The wind goal every tree leans towards; identity until the first WindChange.
     static Quaternion goalRotation;
 
@@ -55,6 +61,9 @@ public:
 private:
     void growChildren();
     void growChild(const GameObject& original);
+    int childrenPerTwig() const;
+    static int levelsWithinBudget(int children);
+    void clampIterations(int children);
     void parentChildren();
     void sway();
 

@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "game/bodies/Character.h"
+#include <climits>
+
 #include "game/meta/Chest.h"
 #include "game/meta/MoneyFormat.h"
 #include "game/meta/MoneySystem.h"
@@ -231,6 +233,23 @@ TEST(Chest, ABulletCountAtTheLimitStaysThereInsteadOfOverflowing) {
     Shop shop(run, false, {"Pistol"});
     ASSERT_EQ(drawMany(run, shop, 1).size(), 3u);
     EXPECT_EQ(run.settings().getInt("PistolAmmo"), std::numeric_limits<int>::max());
+}
+
+// A stored count at the top of an int, and a chest whose own limits are INT_MAX: the counts
+// saturate instead of wrapping to a negative number of bullets.
+TEST(Chest, AmmunitionAtTheTopOfAnIntStaysThereInsteadOfWrapping) {
+    MetaRun run;
+    run.settings().setInt("PistolAmmo", INT_MAX);
+    Shop shop(run, false, {"Pistol"});
+    shop.chest->maxBullets = INT_MAX;
+    shop.chest->minLoot = shop.chest->maxLoot = 1;
+    shop.chest->Buy(0);
+    ASSERT_EQ(run.infoStartingWith("Got").size(), 1u);
+    EXPECT_EQ(run.settings().getInt("PistolAmmo"), INT_MAX);
+    shop.chest->maxLoot = INT_MAX;  // the loot range's upper end must not overflow either
+    shop.chest->minLoot = INT_MAX - 1;
+    shop.chest->Buy(0);
+    EXPECT_GE(shop.chest->chosenLoot, INT_MAX - 2);
 }
 
 TEST(Chest, WithWeaponsOneDrawInFiveGrantsAWeaponAndTheFirstNameNeverGetsBullets) {

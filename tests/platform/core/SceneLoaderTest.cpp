@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{"wrongtype", R"({"objects":[{"name":"X"},{"components":[{"type":"TestProbe","partner":"X"}]}]})",
                  "/objects/1/components/0/partner: 'X' has no TestProbe"},
         BadScene{"cycle", R"({"objects":[{"template":"cycle_a"}]})", "cycle_a"},
-        BadScene{"missing", R"({"objects":[{"template":"no_such_template"}]})", "no_such_template.json: cannot open"},
+        BadScene{"missing", R"({"objects":[{"template":"no_such_template"}]})", "no_such_template.json: no such file"},
         BadScene{"member", R"({"objects":[{"nmae":"A"}]})", "/objects/0: unknown object member 'nmae'"},
         BadScene{"vector", R"({"objects":[{"position":[1,2]}]})", "/objects/0/position: expected an array of 3 numbers"}),
     [](const ::testing::TestParamInfo<BadScene>& info) { return std::string(info.param.name); });

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "RenderFixture.h"
 #include "platform/core/LoadError.h"
@@ -120,7 +121,7 @@ TEST_F(RenderMaterialFiles, BadMaterialContentNamesTheFileAndThePlace) {
         {R"({"name": "A", "components": [{"type": "MeshRenderer", "material": "broken"}]})",
          {"s.json", "/objects/0/components/0/material", "broken.json", "shine"}},
         {R"({"name": "A", "components": [{"type": "MeshRenderer", "material": "missing"}]})",
-         {"s.json", "material 'missing'", "cannot open"}},
+         {"s.json", "material 'missing'", "missing.json: no such file"}},
         {R"({"name": "A", "components": [{"type": "MeshRenderer", "material": "../../etc/passwd"}]})",
          {"s.json", "not an asset name"}},
         {R"({"name": "A", "components": [{"type": "MeshRenderer", "material": {"mode": "glossy"}}]})",
@@ -142,6 +143,43 @@ TEST_F(RenderMaterialFiles, BadMaterialContentNamesTheFileAndThePlace) {
         }
         EXPECT_EQ(engine.scene().find("A"), nullptr) << "nothing of a failed load is left";
     }
+}
+
+// Names that cannot be a texture file: far too long, a folder, a FIFO, a link to the endless
+// zero device. Each is refused at its place like any malformed scene, and a scene change to
+// such a scene in the middle of a game keeps the running scene.
+TEST_F(RenderMaterialFiles, ATextureThatIsNoFileIsRefusedAtItsPlace) {
+    std::filesystem::create_directories(assets.path("textures/folder.png"));
+    ASSERT_EQ(mkfifo(assets.path("textures/fifo.png").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", assets.path("textures/zero.png"));
+    struct Case {
+        std::string name, expected;
+    };
+    const Case cases[] = {{std::string(5000, 't'), "is not an asset name"},
+                          {"folder", "folder.png: is a folder, not a file"},
+                          {"fifo", "fifo.png: is a pipe, not a file"},
+                          {"zero", "zero.png: resolves to /dev/zero, outside the asset folder"}};
+    for (const Case& c : cases) {
+        const std::string objects = R"({"name": "Held", "components": [{"type": "MeshRenderer", "mesh": "cube",
+            "material": {"mainTexture": ")" + c.name + R"("}}]})";
+        try {
+            load(objects);
+            ADD_FAILURE() << c.name.substr(0, 20) << " loaded";
+        } catch (const LoadError& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find("s.json: /objects/0/components/0/material/mainTexture"), std::string::npos) << message;
+            EXPECT_NE(message.find(c.expected), std::string::npos) << message;
+            EXPECT_LT(message.size(), 1000u) << "a long name is not echoed whole";
+        }
+    }
+    load(R"({"name": "Kept"})");
+    assets.write("scenes/long.json", R"({"objects": [{"name": "Held", "components": [{"type": "MeshRenderer",
+        "mesh": "cube", "material": {"mainTexture": ")" + std::string(5000, 't') + R"("}}]}]})");
+    engine.log().setEcho(false);
+    engine.requestSceneLoad(assets.path("scenes/long.json"));
+    EXPECT_NO_THROW(frame());
+    EXPECT_NE(engine.scene().find("Kept"), nullptr);
+    EXPECT_TRUE(engine.log().containsFragment("scene load failed, keeping the current scene"));
 }
 
 }  // namespace

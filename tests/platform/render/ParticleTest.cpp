@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <climits>
+#include <cmath>
+
 #include "RenderFixture.h"
 #include "platform/render/ParticleSizeMultiplier.h"
 #include "platform/render/ParticleSystem.h"
@@ -77,6 +81,37 @@ TEST_F(RenderParticles, EmissionFollowsRateBurstDurationAndCap) {
     system.stop(true);
     EXPECT_EQ(system.particleCount(), 0);
     EXPECT_FALSE(system.isPlaying());
+}
+
+// Legal but absurd settings: a count of 2147483647 allocated until memory ran out, and a
+// rate of 1e38 per second overflowed the conversion of the emission debt to int.
+TEST_F(RenderParticles, HugeCountsAndRatesAreClampedToTheSystemBudget) {
+    struct Case {
+        int maxParticles, burstCount;
+        float rateOverTime;
+    };
+    const Case cases[] = {{INT_MAX, INT_MAX, 0},
+                          {INT_MAX, 0, 1e38f},
+                          {INT_MAX, 0, FLT_MAX},
+                          {-5, 10, 10},
+                          {100, 0, std::nanf("")}};
+    for (const Case& c : cases) {
+        ParticleSystem& system = makeSystem();
+        system.maxParticles = c.maxParticles;
+        system.burstCount = c.burstCount;
+        system.rateOverTime = c.rateOverTime;
+        system.startLifetime = 10;
+        system.play();
+        for (int i = 0; i < 3; ++i) frame();
+        EXPECT_LE(system.particleCount(), ParticleSystem::kMaxParticles) << c.maxParticles;
+        EXPECT_LE(system.particleCount(), std::max(c.maxParticles, 0)) << c.maxParticles;
+        if (c.maxParticles == INT_MAX) {
+            EXPECT_EQ(system.particleCount(), ParticleSystem::kMaxParticles);
+        }
+        system.emit(INT_MAX);
+        EXPECT_LE(system.particleCount(), ParticleSystem::kMaxParticles);
+        system.stop(true);
+    }
 }
 
 TEST_F(RenderParticles, ConeSpraysWithinItsAngleAlongTheForwardAxis) {

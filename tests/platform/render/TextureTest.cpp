@@ -43,7 +43,7 @@ TEST(RenderTexture, DecodedPixelsRunInRowsFromTheBottomRow) {
 TEST(RenderTexture, DecodeRefusesWhatIsNotAnImageOrTooLarge) {
     std::string error;
     EXPECT_EQ(Texture2D::decode({'h', 'e', 'l', 'l', 'o'}, error), nullptr);
-    EXPECT_NE(error.find("not an image"), std::string::npos) << error;
+    EXPECT_NE(error.find("not a PNG or JPEG"), std::string::npos) << error;
     error.clear();
     EXPECT_EQ(Texture2D::decode({}, error), nullptr);
     EXPECT_FALSE(error.empty());

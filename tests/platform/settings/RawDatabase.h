@@ -1,6 +1,6 @@
 #pragma once
 // A plain SQLite connection for tests that need a second party on a database file: one that
-// builds a foreign layout, holds a lock or adds a trigger that refuses writes.
+// builds a foreign layout, holds a lock, adds a trigger or drops the table under the store.
 #include <sqlite3.h>
 
 #include <stdexcept>
@@ -28,15 +28,6 @@ public:
             throw std::runtime_error(std::string(sql) + ": " + text);
         }
     }
-
-    /// Makes every insert and update of the settings table fail, as a full disk would.
-    void refuseSettingsWrites() {
-        run("CREATE TRIGGER refuse_insert BEFORE INSERT ON settings "
-            "BEGIN SELECT RAISE(ABORT, 'writes refused by test'); END;"
-            "CREATE TRIGGER refuse_update BEFORE UPDATE ON settings "
-            "BEGIN SELECT RAISE(ABORT, 'writes refused by test'); END;");
-    }
-    void allowSettingsWrites() { run("DROP TRIGGER refuse_insert; DROP TRIGGER refuse_update;"); }
 
 private:
     sqlite3* db_ = nullptr;

@@ -76,7 +76,7 @@ const UnusableCase kUnusableCases[] = {
      "has no usable settings table"},
     {"OtherTablesOnly",
      [](auto& s) { return foreignDatabase(s, "CREATE TABLE scores (name TEXT, score INTEGER);"); },
-     "has no usable settings table"},
+     "holds more than its settings table (table 'scores')"},
 };
 
 void PrintTo(const UnusableCase& c, std::ostream* out) {
@@ -230,7 +230,8 @@ TEST(SettingsStoreRecovery, MissingParentFoldersAreCreated) {
     EXPECT_EQ(SettingsStore::open(path, log).store->getInt("License"), 1);
 }
 
-TEST(SettingsStoreRecovery, ReadOnlyFileIsLeftAloneAndAStoreInMemoryUsed) {
+// SettingsHardeningTest checks the same as root, from a child that gives up root.
+TEST(SettingsStoreRecovery, ReadOnlyFileIsLeftAloneAndServesItsValues) {
     if (geteuid() == 0) GTEST_SKIP() << "file permissions do not bind root";
     test::TempDir dir;
     const std::string path = dir.file("settings.db");
@@ -241,8 +242,11 @@ TEST(SettingsStoreRecovery, ReadOnlyFileIsLeftAloneAndAStoreInMemoryUsed) {
     chmod(path.c_str(), 0444);
 
     SettingsStore::OpenResult opened = SettingsStore::open(path, log);
-    EXPECT_NE(opened.problem.find("cannot open settings database " + path), std::string::npos);
-    EXPECT_EQ(opened.store->path(), SettingsStore::kMemoryPath);
+    EXPECT_EQ(opened.problem, "");
+    EXPECT_TRUE(opened.store->readOnly());
+    EXPECT_EQ(opened.store->getFloat("Money"), 8.0f);
+    opened.store->setFloat("Money", 9);
+    opened.store.reset();
     EXPECT_EQ(test::readBytes(path), bytes);
     EXPECT_FALSE(exists(path + ".corrupt-1"));
 }

@@ -40,6 +40,27 @@ TEST_F(LibraryRecursionTreeTest, FractionalIterationsStopAndFractionalSplitsRoun
     }
 }
 
+// 40 levels of 4 splits would be 4^40 twigs: the tree grows only the levels that fit in its
+// budget (4 + 16 + ... + 4096 = 5460 twigs) and says so once.
+TEST_F(LibraryRecursionTreeTest, ATreeTooLargeForTheBudgetGrowsOnlyTheLevelsThatFit) {
+    SpawningWorld world;
+    plantTree(world, 40, 4);
+    world.frames(3);
+    EXPECT_EQ(world.countOf("Twig"), 5460);
+    EXPECT_LE(world.countOf("Twig") + 1, RecursionTree::kMaxTwigs);
+    EXPECT_EQ(world.log().errorCount(), 0);
+    int warnings = 0;
+    for (const Log::Line& line : world.log().lines()) {
+        warnings += line.level == Log::Level::Warning && line.text.find("growing 6 levels") != std::string::npos;
+    }
+    EXPECT_EQ(warnings, 1);
+
+    SpawningWorld wide;  // one level whose splits alone pass the budget
+    plantTree(wide, 1, 1e9f);
+    wide.frames(2);
+    EXPECT_EQ(wide.countOf("Twig"), RecursionTree::kMaxTwigs - 1);
+}
+
 TEST_F(LibraryRecursionTreeTest, ChildrenGrowAtTheTipAndAreParentedInTheFirstFrame) {
     RecursionTree& tree = plantTree(*this, 1, 3);
     tree.twigLength = 2;

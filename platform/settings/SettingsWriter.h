@@ -1,0 +1,90 @@
+#pragma once
+// The settings store's writes, run on a thread of their own so that a frame never waits for
+// the database: while another program holds its lock, or the disk is slow, writes queue here
+// and are retried in order until they are stored. A write is complete once this thread has
+// committed it; flush() waits for that, and closing flushes (for a bounded time, after which
+// what is left is reported as lost).
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "platform/settings/SqliteConnection.h"
+#include "platform/settings/SqliteStatement.h"
+
+namespace ragbox {
+
+class SettingsWriter {
+public:
+    /// One change to the table: a value stored under a key, a key deleted, every key
+    /// deleted, or the write-ahead log copied into the file.
+    struct Change {
+        enum class Kind { Store, Delete, DeleteAll, Checkpoint } kind = Kind::Store;
+        std::string key;
+        const char* valueKind = "";  ///< "int", "float" or "string"
+        enum class Value { Integer, Real, Null, Text } value = Value::Null;
+        std::int64_t integer = 0;
+        double real = 0;
+        std::string text;
+    };
+
+    /// Takes over `connection` (no other thread may use it from now on); `path` names the
+    /// file in messages on `log`, which must outlive the writer.
+    SettingsWriter(SqliteConnection connection, std::string path, Log& log);
+    ~SettingsWriter();
+    SettingsWriter(const SettingsWriter&) = delete;
+    SettingsWriter& operator=(const SettingsWriter&) = delete;
+
+    /// Queues `change`; returns at once.
+    void push(Change change);
+    /// Waits until every queued change is stored, or `limit` has passed; true when stored.
+    bool flush(std::chrono::milliseconds limit = kFlushLimit);
+    /// Whether the last change that was finished reached the database.
+    bool lastChangeStored() const;
+    /// Messages the thread has for the log since the last call; the log is not shared with
+    /// the thread, so the store relays them from the main thread.
+    std::vector<Log::Line> takeMessages();
+
+    /// How long closing waits for queued changes before reporting them lost.
+    static constexpr std::chrono::milliseconds kFlushLimit{5000};
+    /// How long one attempt waits for another program's lock; then the change is retried.
+    static constexpr int kBusyTimeoutMs = 50;
+    static constexpr std::chrono::milliseconds kRetryPause{100};
+
+private:
+    enum class Outcome { Stored, Retry, Failed };
+
+    void run();
+    Outcome apply(const Change& change);
+    Outcome step(SqliteStatement& statement);
+    bool bindStore(const Change& change);
+    void noteRetry(const Change& change);
+    void noteFailure(const Change& change);
+    void say(Log::Level level, std::string text);
+    std::string describe(const Change& change) const;
+
+    SqliteConnection connection_;
+    std::string path_;
+    Log& log_;
+    SqliteStatement upsert_;
+    SqliteStatement delete_;
+    SqliteStatement deleteAll_;
+
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable idle_;
+    std::deque<Change> queue_;
+    bool busy_ = false;
+    bool stopping_ = false;
+    bool lastStored_ = true;
+    bool waitingReported_ = false;
+    std::vector<Log::Line> messages_;
+    std::thread thread_;
+};
+
+}  // namespace ragbox
