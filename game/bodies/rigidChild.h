@@ -2,7 +2,7 @@
 // Switches every rigid body of a ragdoll between kinematic (following its animation) and
 // simulated (falling as part of the ragdoll).
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

@@ -5,7 +5,7 @@
 // mass does not matter; on release it keeps the velocity of the last tick. Sits on the camera
 // it picks through and reads the pointer itself, not the virtual buttons.
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

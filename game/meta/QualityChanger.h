@@ -2,7 +2,7 @@
 // A graphics quality button: applies one level of the platform's list, expensive settings
 // (shadows, anti-aliasing) included, at the renderer's next frame.
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

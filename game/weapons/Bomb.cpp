@@ -4,6 +4,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/physics/Collision.h"
 
 namespace ragbox {

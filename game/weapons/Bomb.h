@@ -2,7 +2,7 @@
 // A throwable or droppable charge: a hard enough contact lights its fuse, and when the fuse
 // has burnt down it spawns its explosion once. The bomb object itself stays in the scene.
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

@@ -11,7 +11,7 @@
 // frame tick, not per second.
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

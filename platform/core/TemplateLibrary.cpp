@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Engine.h"
+#include "platform/core/FieldCodec.h"
 #include "platform/core/LoadContext.h"
 #include "platform/core/LoadError.h"
 #include "platform/core/SceneLoader.h"

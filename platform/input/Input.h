@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/EngineService.h"
 #include "platform/core/Log.h"
 #include "platform/input/Cursor.h"
 #include "platform/input/InputEvent.h"
@@ -32,10 +33,12 @@ namespace ragbox {
 /// frame (frame, late and physics ticks alike). A key, button or finger changes at most once
 /// per frame: a release that arrives in the frame of its press is shown in the next frame,
 /// so a tap reads down (and held) in one frame and up in the next and is never lost.
-class Input {
+class Input : public EngineService {
 public:
     /// Input with the default buttons and axes; faults go to `log`.
     explicit Input(Log& log);
+    /// An engine's input, made when it is first asked for.
+    static std::unique_ptr<Input> createDefault(Log& log);
     Input(const Input&) = delete;
     Input& operator=(const Input&) = delete;
 
@@ -50,6 +53,8 @@ public:
     }
     /// Polls the sources and fixes this frame's state; called first thing in every frame.
     void beginFrame(int frameIndex, double unscaledTime, float unscaledDeltaTime);
+    /// beginFrame with the engine's clock.
+    void frameStarted(const Time& time) override;
     /// Releases everything without up edges and drops deferred events (focus lost).
     void clear();
     /// Adds a virtual button, or rebinds an existing one, to `keys`.

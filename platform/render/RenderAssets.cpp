@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 
+#include "platform/core/FieldCodec.h"
 #include "platform/core/LoadError.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/render/Material.h"

@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/core/Log.h"
 #include "platform/settings/SettingsFile.h"
 
 namespace ragbox {
@@ -82,6 +83,10 @@ SettingsStore::SettingsStore(SqliteConnection connection, std::string path, Log&
       deleteAll_(connection_.handle(), kDeleteAllSql) {}
 
 SettingsStore::~SettingsStore() = default;
+
+std::unique_ptr<SettingsStore> SettingsStore::createDefault(Log& log) {
+    return open(":memory:", log).store;
+}
 
 SettingsStore::OpenResult SettingsStore::open(const std::string& path, Log& log) {
     OpenResult result = path == kMemoryPath ? openInMemory("", log) : openFile(path, log);

@@ -10,7 +10,7 @@
 // The white development line from the object to its old destination is not drawn: Ragbox has
 // no editor view, and the line is a development aid only.
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "BodyFixture.h"
+#include "platform/core/FieldCodec.h"
 #include "platform/core/StateDump.h"
 
 namespace ragbox::test {

@@ -6,6 +6,7 @@
 #include "BodyFixture.h"
 #include "game/bodies/Gib.h"
 #include "game/bodies/ObjectDamage.h"
+#include "platform/core/FieldCodec.h"
 #include "platform/core/Random.h"
 #include "platform/core/StateDump.h"
 #include "platform/core/TemplateLibrary.h"

@@ -5,7 +5,7 @@
 
 #include "InputFixture.h"
 #include "platform/input/SdlInputSource.h"
-#include "platform/render/Screen.h"
+#include "platform/core/Screen.h"
 
 namespace ragbox::test {
 namespace {

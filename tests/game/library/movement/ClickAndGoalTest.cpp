@@ -8,7 +8,7 @@
 #include "game/library/movement/MoveToGoalWithCallback.h"
 #include "platform/math/Rotation.h"
 #include "platform/math/VectorMath.h"
-#include "platform/render/Screen.h"
+#include "platform/core/Screen.h"
 
 namespace ragbox::test {
 namespace {
