@@ -3,6 +3,8 @@
 #include <SDL_events.h>
 #include <SDL_touch.h>
 
+#include <cstring>
+
 #include "InputFixture.h"
 #include "platform/input/SdlInputSource.h"
 #include "platform/core/Screen.h"
