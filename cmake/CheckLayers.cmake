@@ -113,7 +113,7 @@ foreach(source ${sources})
     math(EXPR line "${line} + 1")
     list(JOIN RAGBOX_LAYER_DEPENDS_${unit} ", " builds_on)
     list(APPEND problems
-      "${source}:${line}: includes ${header} of layer ${header_unit}, which layer ${unit} does not build on (it builds on: ${builds_on}; see the order in docs/architecture.md)")
+      "${source}:${line}: includes ${header} of layer ${header_unit}, which layer ${unit} does not build on (it builds on: ${builds_on}), see the layer order in docs/architecture.md")
   endforeach()
 endforeach()
 

@@ -58,6 +58,9 @@ make_tree(${tree} "${order}" "platform/core/Object.h=platform/render/Camera.h" "
 expect_check("core includes render" ${tree}
   "platform/core/Object.h:3: includes platform/render/Camera.h of layer platform/render")
 
+# One fault is one problem, however its message reads.
+expect_check("one problem counted once" ${tree} "layer check failed: 1 problem(s) above")
+
 make_tree(${tree} "${order}" "platform/core/Object.cpp=game/bodies/Gib.h" "platform/core")
 expect_check("the engine includes the game" ${tree} "platform/core/Object.cpp:3: includes game/bodies/Gib.h")
 
