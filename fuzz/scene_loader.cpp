@@ -18,6 +18,7 @@
 #include "fuzz/support/FuzzProbe.h"
 #include "fuzz/support/FuzzSections.h"
 #include "platform/core/Engine.h"
+#include "platform/core/FieldCodec.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/LoadError.h"
 #include "platform/core/Scene.h"

@@ -3,6 +3,7 @@
 #include "platform/core/CoreTypes.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace ragbox::fuzz {
 

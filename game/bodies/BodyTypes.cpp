@@ -1,13 +1,14 @@
 #include "game/bodies/BodyTypes.h"
 
 #include "game/bodies/Character.h"
+#include "game/bodies/FighterGun.h"
 #include "game/bodies/Mood.h"
+#include "game/bodies/PlayerMovement.h"
 #include "game/bodies/rigidChild.h"
-#include "game/control/FirstPersonController.h"
-#include "game/weapons/eventGun.h"
 #include "platform/animation/AnimationTypes.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/core/CoreTypes.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/navigation/NavigationTypes.h"
 #include "platform/render/RenderTypes.h"
 // --- includes of the damage, bleeding and ragdoll-support behaviours go below ---
@@ -48,8 +49,10 @@ void registerPlatformLayers() {
 /// Vitals, reactions, group mood and the body links.
 void registerCharacterTypes() {
     registerType<rigidChild, Behaviour>("rigidChild");
-    registerType<eventGun, Behaviour>("eventGun");
-    registerType<FirstPersonController, Behaviour>("FirstPersonController");
+    // The guns and the player's controller belong to the families above; the bodies know
+    // them through these two bases.
+    registerType<FighterGun, Behaviour>("FighterGun");
+    registerType<PlayerMovement, Behaviour>("PlayerMovement");
     registerType<Mood, Behaviour>("Mood");
     registerType<Character, Behaviour>("Character");
 }

@@ -1,10 +1,10 @@
 #include "game/bodies/Character.h"
 
 #include "game/bodies/DamageSystem.h"
+#include "game/bodies/FighterGun.h"
 #include "game/bodies/Mood.h"
+#include "game/bodies/PlayerMovement.h"
 #include "game/bodies/rigidChild.h"
-#include "game/control/FirstPersonController.h"
-#include "game/weapons/eventGun.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -12,6 +12,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/math/Rotation.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/physics/Collider.h"
@@ -128,7 +129,7 @@ void Character::firstDeathSteps() {
     setSpeed(*this, Brows, "Brows", 0);
     on0Health.invoke();
     setSpeed(*this, Lids, "Lids", 0);
-    require(chosenGun, "chosenGun").UseAble = false;
+    require(chosenGun, "chosenGun").setUsable(false);
     require(anim, "anim").setEnabled(false);
     died = true;
     require(rigidchild, "rigidchild").SetKinematic(false);
@@ -182,7 +183,7 @@ void Character::updateFaces() {
 void Character::BecomeRagDoll() {
     Regret += 30;
     onRagdoll.invoke();
-    if (FightBack) require(chosenGun, "chosenGun").forceFire = false;
+    if (FightBack) require(chosenGun, "chosenGun").setForceFire(false);
     require(anim, "anim").setEnabled(false);
     require(AI, "AI").setEnabled(false);
     ragdoll = true;
@@ -247,7 +248,7 @@ void Character::Anger() {
 void Character::drawGun() {
     if (Guns.empty()) throw MissingReference("missing reference 'Guns' (a fighter needs a gun)");
     int index = random().range(0, static_cast<int>(Guns.size()));
-    eventGun& gun = require(Guns[static_cast<size_t>(index)], "Guns");
+    FighterGun& gun = require(Guns[static_cast<size_t>(index)], "Guns");
     gun.gameObject().setActive(true);
     chosenGun = gun;
 }
@@ -314,7 +315,7 @@ const AudioClip* Character::randomClip(const std::vector<AudioClip>& clips, cons
 }
 
 void Character::spendStamina(float amount) {
-    if (FirstPersonController* controller = Fps.get()) controller->Stamina -= amount;
+    if (PlayerMovement* player = Fps.get()) player->setStamina(player->stamina() - amount);
 }
 
 // --- fight back ------------------------------------------------------------------------
@@ -329,7 +330,7 @@ void Character::fightBackBlock() {
     Vector3 goal = require(target, "target").position();
     agent.setDestination(goal);
     Distance = glm::distance(transform().position(), goal);
-    float reach = require(chosenGun, "chosenGun").range;
+    float reach = require(chosenGun, "chosenGun").reach();
     if (Distance <= kPointBlank && Angered && !ragdoll) {
         engage();
     } else if (Distance >= reach && Angered && !ragdoll && !onlyWalk) {
@@ -340,7 +341,7 @@ void Character::fightBackBlock() {
 }
 
 void Character::closeIn() {
-    require(chosenGun, "chosenGun").forceFire = false;
+    require(chosenGun, "chosenGun").setForceFire(false);
     require(anim, "anim").setBool("Running", true);
     require(AI, "AI").speed = startSpeed * 2;
 }
@@ -349,7 +350,7 @@ void Character::inRangeSteps() {
     require(anim, "anim").setBool("Running", false);
     if (ReactedToPain || ragdoll || !Angered || !raycastable) {
         holdFire();
-    } else if (Distance <= require(chosenGun, "chosenGun").range) {
+    } else if (Distance <= require(chosenGun, "chosenGun").reach()) {
         engage();
     } else {
         holdFire();
@@ -358,7 +359,7 @@ void Character::inRangeSteps() {
 }
 
 void Character::standStillWhileVoicePlays() {
-    require(chosenGun, "chosenGun").forceFire = false;
+    require(chosenGun, "chosenGun").setForceFire(false);
     shooting = false;
     bool talking = require(AS, "AS").isPlaying();
     require(anim, "anim").speed = talking ? 0.1f : 1.0f;
@@ -366,7 +367,7 @@ void Character::standStillWhileVoicePlays() {
 }
 
 void Character::engage() {
-    require(chosenGun, "chosenGun").forceFire = true;
+    require(chosenGun, "chosenGun").setForceFire(true);
     shooting = true;
     Animator& body = require(anim, "anim");
     body.setBool("Shooting", true);
@@ -375,11 +376,11 @@ void Character::engage() {
     agent.speed = 0;
     body.speed = 1;
     // Once the group's target is down the gun stops after its next shot.
-    if (Group && Group->TargetNeutralized) require(chosenGun, "chosenGun").fireRate = 0;
+    if (Group && Group->TargetNeutralized) require(chosenGun, "chosenGun").setFireRate(0);
 }
 
 void Character::holdFire() {
-    require(chosenGun, "chosenGun").forceFire = false;
+    require(chosenGun, "chosenGun").setForceFire(false);
     shooting = false;
     require(anim, "anim").setBool("Shooting", false);
 }

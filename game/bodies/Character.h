@@ -10,7 +10,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Event.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 
@@ -19,9 +19,9 @@ class Animator;
 class NavMeshAgent;
 class DamageSystem;
 class rigidChild;
-class eventGun;
+class FighterGun;
 class Mood;
-class FirstPersonController;
+class PlayerMovement;
 
 class Character : public Behaviour {
 public:
@@ -35,9 +35,9 @@ public:
     /// May turn angry and fire back.
     bool FightBack = false;
     /// Guns held hidden; one is drawn at random on anger.
-    std::vector<Ref<eventGun>> Guns;
+    std::vector<Ref<FighterGun>> Guns;
     /// The gun in use; required on every Character, replaced when it is angered.
-    Ref<eventGun> chosenGun;
+    Ref<FighterGun> chosenGun;
     /// The voice.
     Ref<AudioSource> AS;
     /// Voice clips of the neck-shot reaction.
@@ -75,7 +75,7 @@ public:
     /// The group whose member count this Character joins; may be absent.
     Ref<Mood> Group;
     /// The player's movement controller whose stamina the hurt reactions lower; usually absent.
-    Ref<FirstPersonController> Fps;
+    Ref<PlayerMovement> Fps;
 
     // --- vitals ---------------------------------------------------------------------------
     /// Pain points; 250 triggers the pain reaction.

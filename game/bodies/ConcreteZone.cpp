@@ -1,16 +1,17 @@
 #include "game/bodies/ConcreteZone.h"
 
-#include "game/control/FirstPersonController.h"
+#include "game/bodies/PlayerMovement.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/physics/Collider.h"
 
 namespace ragbox {
 
 void ConcreteZone::onTriggerEntered(Collider& other) {
-    if (isController(other)) require(Char, "Char").OnConcrete = true;
+    if (isController(other)) require(Char, "Char").setOnConcrete(true);
 }
 
 void ConcreteZone::onTriggerExited(Collider& other) {
-    if (isController(other)) require(Char, "Char").OnConcrete = false;
+    if (isController(other)) require(Char, "Char").setOnConcrete(false);
 }
 
 bool ConcreteZone::isController(const Collider& other) const {

@@ -2,16 +2,16 @@
 // Marks the ground under the player's movement controller as concrete while the controller's
 // collider is inside this trigger volume, so it plays concrete instead of grass footsteps.
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 
-class FirstPersonController;
+class PlayerMovement;
 
 class ConcreteZone : public Behaviour {
 public:
-    /// The controller whose OnConcrete flag is set; required.
-    Ref<FirstPersonController> Char;
+    /// The controller told that it stands on concrete; required.
+    Ref<PlayerMovement> Char;
 
     void onTriggerEntered(Collider& other) override;
     void onTriggerExited(Collider& other) override;

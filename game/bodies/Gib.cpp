@@ -3,6 +3,7 @@
 #include "game/bodies/BloodDrop.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace ragbox {
 

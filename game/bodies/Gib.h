@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 #include "platform/math/Types.h"
 
 namespace ragbox {

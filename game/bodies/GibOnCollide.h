@@ -1,7 +1,7 @@
 #pragma once
 // A fragile object that, on its first contact, is replaced by a gib template.
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

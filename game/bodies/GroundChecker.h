@@ -1,7 +1,7 @@
 #pragma once
 // Drops a human into ragdoll once it has had no ground within reach below it for a second.
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

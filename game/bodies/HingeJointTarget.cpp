@@ -1,6 +1,7 @@
 #include "game/bodies/HingeJointTarget.h"
 
 #include "platform/core/Transform.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/physics/HingeJoint.h"
 
 namespace ragbox {

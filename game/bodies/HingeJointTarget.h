@@ -3,7 +3,7 @@
 // spring target becomes the bone's local angle on one axis, kept 5 degrees inside the hinge's
 // limits.
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

@@ -2,6 +2,7 @@
 
 #include "game/bodies/Character.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace ragbox {
 

@@ -4,7 +4,7 @@
 // the theme fades out when the group's target has fallen or every member is dead.
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

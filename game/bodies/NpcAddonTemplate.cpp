@@ -1,7 +1,8 @@
 #include "game/bodies/NpcAddonTemplate.h"
 
 #include "game/bodies/Character.h"
-#include "game/control/FirstPersonController.h"
+#include "game/bodies/PlayerMovement.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/ui/Image.h"
 
 namespace ragbox {
@@ -15,7 +16,7 @@ constexpr float kBloodSpan = 2.5f;
 // The images clamp the fill amounts to [0, 1], so values beyond the ends show a full or an
 // empty bar.
 void NpcAddonTemplate::onFrame() {
-    require(StaminaBar, "StaminaBar").setFillAmount(require(Fps, "Fps").Stamina / 100);
+    require(StaminaBar, "StaminaBar").setFillAmount(require(Fps, "Fps").stamina() / 100);
     Character& host = require(Host, "Host");
     require(HealthBar, "HealthBar").setFillAmount(host.health / 100);
     require(PainBar, "PainBar").setFillAmount(host.pain / PainMax);

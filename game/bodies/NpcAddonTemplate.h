@@ -2,12 +2,12 @@
 // Four fill bars of one human's vitals: health, pain and blood of its Character and the
 // stamina of the player's movement controller, refreshed every frame tick.
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 
 class Character;
-class FirstPersonController;
+class PlayerMovement;
 class Image;
 
 class NpcAddonTemplate : public Behaviour {
@@ -15,7 +15,7 @@ public:
     /// The human whose health, pain and blood are shown; required.
     Ref<Character> Host;
     /// The controller whose stamina is shown; required.
-    Ref<FirstPersonController> Fps;
+    Ref<PlayerMovement> Fps;
     /// Filled images; each is required.
     Ref<Image> HealthBar, StaminaBar, PainBar, BloodBar;
     /// Pain shown as a full bar.

@@ -3,7 +3,7 @@
 // (its rigid body turns simulated) and raises onDeath. It never mends.
 #include "platform/core/Behaviour.h"
 #include "platform/core/Event.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

@@ -1,5 +1,6 @@
 #include "game/bodies/Player.h"
 
+#include "platform/core/TypeBuilder.h"
 #include "platform/ui/Image.h"
 
 namespace ragbox {

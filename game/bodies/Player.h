@@ -2,7 +2,7 @@
 // The player's blood overlay: a full-screen image that rests at a scene-set colour and
 // flashes more opaque for the rest of the frame when the player is hit.
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 #include "platform/math/Types.h"
 
 namespace ragbox {

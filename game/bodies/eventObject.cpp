@@ -1,6 +1,7 @@
 #include "game/bodies/eventObject.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace ragbox {

@@ -2,7 +2,7 @@
 // Operations that scene events call on a body piece: detach it from its parent, or switch
 // the rigid body on it between simulated and kinematic.
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

@@ -2,7 +2,7 @@
 // Makes a ragdolled, living limb twitch with its human's pain: a small turn about the limb's
 // own z axis in every frame tick, capped well below a quarter of a degree.
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

@@ -1,6 +1,7 @@
 #include "game/bodies/positionClone.h"
 
 #include "platform/core/Transform.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace ragbox {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Copies a world rotation onto another object once, when a scene event first asks for it.
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

@@ -4,6 +4,7 @@
 
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/input/Input.h"
 #include "platform/math/Rotation.h"
 

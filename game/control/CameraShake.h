@@ -2,7 +2,7 @@
 // Jitters its object's local position every frame while enabled; the jitter is centred on the
 // parent's origin in x and z and keeps the resting height.
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

@@ -3,7 +3,7 @@
 // up and control slows it, all in real time so that it flies on while the game is slowed or
 // paused.
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

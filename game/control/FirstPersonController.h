@@ -9,10 +9,10 @@
 // half the pain of the player's own body, Char.
 #include <vector>
 
+#include "game/bodies/PlayerMovement.h"
 #include "game/control/MouseLook.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 #include "platform/effects/CurveControlledBob.h"
 #include "platform/effects/FovKick.h"
 #include "platform/effects/LerpControlledBob.h"
@@ -25,7 +25,7 @@ class Camera;
 class Character;
 class CharacterController;
 
-class FirstPersonController : public Behaviour {
+class FirstPersonController : public PlayerMovement {
 public:
     // --- scene-set tuning ------------------------------------------------------------------
     /// Not running (standing still counts as walking); re-decided every physics tick.
@@ -91,6 +91,9 @@ public:
 
     void onStart() override;
     void onFrame() override;
+    float stamina() const override { return Stamina; }
+    void setStamina(float stamina) override { Stamina = stamina; }
+    void setOnConcrete(bool onConcrete) override { OnConcrete = onConcrete; }
     void onPhysicsTick() override;
     void onControllerHit(const ControllerHit& hit) override;
     static void describe(TypeBuilder<FirstPersonController>& t);

@@ -2,7 +2,7 @@
 // Orbit rig turned by the look axes: the rig follows its target and yaws, its pivot tilts
 // within a range, and the camera rides on the pivot. Escape freezes the rotation and frees the
 // cursor.
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 #include "platform/effects/PivotBasedCameraRig.h"
 
 namespace ragbox {

@@ -1,5 +1,6 @@
 #include "game/control/Mouse.h"
 
+#include "platform/core/TypeBuilder.h"
 #include "platform/input/Input.h"
 
 namespace ragbox {

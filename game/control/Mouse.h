@@ -1,7 +1,7 @@
 #pragma once
 // Holds the cursor in the wanted state every frame: locked and hidden, or free and shown.
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

@@ -11,7 +11,7 @@
 // drag until the button is let go: the weapon that shares the button holds its fire for as
 // long (dragging()), whichever of the two ticks first in the frame.
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

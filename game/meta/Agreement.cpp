@@ -3,6 +3,7 @@
 #include "game/library/spawning/ReportMissing.h"
 #include "platform/core/Engine.h"
 #include "platform/core/TextCase.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/settings/SettingsStore.h"
 
 namespace ragbox {

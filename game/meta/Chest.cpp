@@ -6,6 +6,7 @@
 #include "game/library/spawning/ReportMissing.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/settings/SettingsStore.h"
 
 namespace ragbox {

@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/render/Color32.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"

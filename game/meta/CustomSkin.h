@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 #include "platform/web/ImageDownload.h"
 
 namespace ragbox {

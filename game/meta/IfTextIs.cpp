@@ -1,6 +1,7 @@
 #include "game/meta/IfTextIs.h"
 
 #include "game/library/spawning/ReportMissing.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace ragbox {
 

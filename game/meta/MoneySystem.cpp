@@ -2,6 +2,7 @@
 
 #include "game/library/spawning/ReportMissing.h"
 #include "game/meta/MoneyFormat.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/settings/SettingsStore.h"
 
 namespace ragbox {

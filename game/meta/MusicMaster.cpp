@@ -1,6 +1,7 @@
 #include "game/meta/MusicMaster.h"
 
 #include "game/library/spawning/ReportMissing.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/settings/SettingsStore.h"
 
 namespace ragbox {

@@ -1,6 +1,7 @@
 #include "game/meta/Pause.h"
 
 #include "platform/core/Time.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace ragbox {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Pauses and resumes game time (the time scale); the physics step is left alone.
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

@@ -1,5 +1,6 @@
 #include "game/meta/PressEvent.h"
 
+#include "platform/core/TypeBuilder.h"
 #include "platform/input/Input.h"
 
 namespace ragbox {

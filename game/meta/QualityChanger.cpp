@@ -2,6 +2,7 @@
 
 #include "platform/app/App.h"
 #include "platform/core/Log.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/settings/SettingsStore.h"
 

@@ -4,7 +4,7 @@
 // the next run starts at it, and the button's marker shows while its level is the one in use.
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

@@ -1,6 +1,7 @@
 #include "game/meta/Quit.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace ragbox {
 

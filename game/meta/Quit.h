@@ -1,7 +1,7 @@
 #pragma once
 // Quits the application (at the end of the frame, through the engine).
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

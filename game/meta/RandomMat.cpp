@@ -2,6 +2,7 @@
 
 #include "game/meta/MaterialChoice.h"
 #include "platform/core/Random.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace ragbox {
 

@@ -1,5 +1,7 @@
 #include "game/meta/StartEvent.h"
 
+#include "platform/core/TypeBuilder.h"
+
 namespace ragbox {
 
 void StartEvent::onStart() { startRoutine("RaiseAtEndOfFrame", RaiseAtEndOfFrame()); }

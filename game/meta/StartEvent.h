@@ -2,7 +2,7 @@
 // Raises its event once, at the end of the first frame (after it has been drawn).
 #include "platform/core/Behaviour.h"
 #include "platform/core/Event.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

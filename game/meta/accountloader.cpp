@@ -1,6 +1,7 @@
 #include "game/meta/accountloader.h"
 
 #include "game/meta/Agreement.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/settings/SettingsStore.h"
 
 namespace ragbox {

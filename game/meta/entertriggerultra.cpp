@@ -1,6 +1,7 @@
 #include "game/meta/entertriggerultra.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/physics/Collider.h"
 
 namespace ragbox {

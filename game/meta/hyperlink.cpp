@@ -1,5 +1,6 @@
 #include "game/meta/hyperlink.h"
 
+#include "platform/core/TypeBuilder.h"
 #include "platform/web/Browser.h"
 
 namespace ragbox {

@@ -1,5 +1,7 @@
 #include "game/meta/manageScript.h"
 
+#include "platform/core/TypeBuilder.h"
+
 namespace ragbox {
 
 void manageScript::onEnable() { require(Behavior, "Behavior").setEnabled(Enable); }

@@ -2,7 +2,7 @@
 // Whenever it is enabled, sets another behaviour's enabled state.
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

@@ -1,6 +1,7 @@
 #include "game/meta/music.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/settings/SettingsStore.h"
 
 namespace ragbox {

@@ -2,6 +2,7 @@
 
 #include "game/library/spawning/ReportMissing.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/physics/Collider.h"
 
 namespace ragbox {

@@ -2,7 +2,7 @@
 // A one-shot start gate bound to a button: GameStart switches the collider `col` off, switches
 // `Object1` and `Object2` on and removes the gate's own object, so the button works once.
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

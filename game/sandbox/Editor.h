@@ -7,7 +7,7 @@
 // the inspector panel, say) is the UI's and picks nothing, or every tap on the panel would
 // pick whatever lies behind it.
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

@@ -1,5 +1,6 @@
 #include "game/sandbox/HelpOverlay.h"
 
+#include "platform/core/TypeBuilder.h"
 #include "platform/input/Input.h"
 
 namespace ragbox {

@@ -5,6 +5,7 @@
 #include "game/sandbox/InspectorNumber.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/math/Rotation.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"

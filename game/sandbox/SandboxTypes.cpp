@@ -11,6 +11,7 @@
 #include "game/sandbox/randomScale.h"
 #include "game/sandbox/timeMaster.h"
 #include "platform/core/CoreTypes.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/ui/UiTypes.h"

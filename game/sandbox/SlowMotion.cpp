@@ -2,6 +2,7 @@
 
 #include "game/control/FirstPersonController.h"
 #include "platform/core/Time.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/input/Input.h"
 
 namespace ragbox {

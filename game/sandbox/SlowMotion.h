@@ -3,7 +3,7 @@
 // stamina every frame while it is shown, and slow motion ends when stamina runs out.
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

@@ -3,6 +3,7 @@
 #include "game/library/spawning/ReportMissing.h"
 #include "game/sandbox/Inspector.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace ragbox {
 

@@ -3,7 +3,7 @@
 // the inspector's selectedSpawnObject, and `chosenMark` is shown exactly while it is the
 // chosen one, however it came to be chosen.
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Time.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace ragbox {
 

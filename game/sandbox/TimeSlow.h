@@ -2,7 +2,7 @@
 // Slow-motion service: eases the time scale down to a target, holds it and eases it back to
 // 1, all measured in real time so that the slow-down itself does not stretch the easing.
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

@@ -4,7 +4,7 @@
 // and a random whole number of degrees in [0, 360) turns it about that same axis, so it
 // keeps lying where it was placed.
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

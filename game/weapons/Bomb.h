@@ -5,7 +5,7 @@
 // An idle bomb shows no fuse and makes no sound: the glowing fuse and its click appear with the
 // first lighting contact and go out at the blast, so a player can tell an armed bomb apart.
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

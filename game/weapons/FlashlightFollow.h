@@ -5,7 +5,7 @@
 // holder up by a degree and, when not aiming, jitters the weapon camera; the lag then brings
 // the holder back.
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

@@ -6,6 +6,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/render/ParticleSystem.h"
 
 namespace ragbox {

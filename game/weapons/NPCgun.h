@@ -7,7 +7,7 @@
 // effects, holes and pushes but no damage.
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

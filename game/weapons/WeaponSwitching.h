@@ -4,7 +4,7 @@
 // Deactivating a weapon model stops its ticks and routines; each weapon says what it keeps for its
 // return.
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

@@ -1,6 +1,7 @@
 #include "game/weapons/WeaponTypes.h"
 
 #include "game/bodies/BodyTypes.h"
+#include "game/control/ControlTypes.h"
 #include "game/weapons/Bomb.h"
 #include "game/weapons/ExplosionPhysicsForce.h"
 #include "game/weapons/ExplosionShake.h"
@@ -14,14 +15,16 @@
 #include "game/weapons/gun.h"
 #include "game/weapons/melee.h"
 #include "platform/core/CoreTypes.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace ragbox {
 
 void registerWeaponTypes() {
     registerCoreTypes();
-    registerBodyTypes();  // the fighters' guns and the body parts the rays hurt
+    registerBodyTypes();     // the fighters' guns and the body parts the rays hurt
+    registerControlTypes();  // the player's controller that the guns kick
     registerType<gun, Behaviour>("gun");
-    registerType<eventGun, Behaviour>("eventGun");
+    registerType<eventGun, FighterGun>("eventGun");
     registerType<melee, Behaviour>("melee");
     registerType<NPCgun, Behaviour>("NPCgun");
     registerType<freezeGun, Behaviour>("freezeGun");

@@ -1,6 +1,7 @@
 #include "game/weapons/boost.h"
 
 #include "platform/core/Transform.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace ragbox {

@@ -3,7 +3,7 @@
 // axes of its own object. The push is per frame, not per physics tick, so a faster frame
 // rate pushes harder; nothing switches it off again.
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

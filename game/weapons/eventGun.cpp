@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/render/ParticleSystem.h"
 
 namespace ragbox {

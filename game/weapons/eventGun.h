@@ -8,9 +8,9 @@
 //
 // A gun whose reload finds no spare clip stays `reloading` for good: it has run dry and never
 // fires or clicks again, until it is drawn again, tries once more and goes dry at once.
+#include "game/bodies/FighterGun.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 
@@ -18,7 +18,7 @@ class AudioSource;
 class GameObject;
 class ParticleSystem;
 
-class eventGun : public Behaviour {
+class eventGun : public FighterGun {
 public:
     /// Slow guns (this rate or less) wait a random extra time between shots.
     static constexpr float kIrregularRate = 5;
@@ -75,6 +75,10 @@ public:
 
     void onEnable() override;
     void onFrame() override;
+    float reach() const override { return range; }
+    void setForceFire(bool fire) override { forceFire = fire; }
+    void setFireRate(float rate) override { fireRate = rate; }
+    void setUsable(bool usable) override { UseAble = usable; }
     static void describe(TypeBuilder<eventGun>& t);
 
 private:

@@ -5,7 +5,7 @@
 // until time runs again.
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

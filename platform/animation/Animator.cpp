@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/LoadError.h"
 #include "platform/core/Log.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/core/TypeInfo.h"
 
 namespace ragbox {

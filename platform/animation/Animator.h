@@ -10,7 +10,7 @@
 #include "platform/animation/AnimatorPlayback.h"
 #include "platform/animation/BoneBinding.h"
 #include "platform/core/Component.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/core/FieldCodec.h"
+#include "platform/core/FieldCodecFwd.h"
 
 namespace ragbox {
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "platform/animation/ControllerJson.h"
+#include "platform/core/JsonReaders.h"
 #include "platform/core/FieldCodec.h"
 
 namespace ragbox {
 
-using namespace controllerjson;
+using namespace jsonread;
 
 void ClipParser::parseClips(const Json& clips, AnimatorController& controller, LoadContext& ctx) {
     if (!clips.is_object() || clips.empty()) ctx.fail("expected an object of clips by name");

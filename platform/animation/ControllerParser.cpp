@@ -1,13 +1,13 @@
 #include "platform/animation/ControllerParser.h"
 
 #include "platform/animation/ClipParser.h"
-#include "platform/animation/ControllerJson.h"
+#include "platform/core/JsonReaders.h"
 #include "platform/core/FieldCodec.h"
 #include "platform/core/SceneLoader.h"
 
 namespace ragbox {
 
-using namespace controllerjson;
+using namespace jsonread;
 
 std::shared_ptr<const AnimatorController> ControllerParser::parseFile(const std::string& path) {
     return parse(SceneLoader::parseFile(path), path);

@@ -11,7 +11,7 @@
 #include "platform/render/QualitySettings.h"
 #include "platform/render/RenderAssets.h"
 #include "platform/render/RenderModule.h"
-#include "platform/render/Screen.h"
+#include "platform/core/Screen.h"
 #include "platform/render/gl/GlDriverCall.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/ui/UiModule.h"

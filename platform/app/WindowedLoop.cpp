@@ -9,7 +9,7 @@
 #include "platform/app/WindowScreenshots.h"
 #include "platform/core/Engine.h"
 #include "platform/input/InputDevices.h"
-#include "platform/render/Screen.h"
+#include "platform/core/Screen.h"
 
 namespace ragbox {
 

@@ -1,6 +1,7 @@
 #include "platform/audio/AudioClipCodec.h"
 
 #include "platform/audio/AudioClipLibrary.h"
+#include "platform/core/FieldCodec.h"
 
 namespace ragbox {
 

@@ -3,7 +3,7 @@
 // "sounds/door.wav") resolved through the AudioClipLibrary, or null for no clip. State dumps
 // write the clip's name back, so a dump reads as the scene that made it.
 #include "platform/audio/AudioClip.h"
-#include "platform/core/FieldCodec.h"
+#include "platform/core/FieldCodecFwd.h"
 
 namespace ragbox {
 

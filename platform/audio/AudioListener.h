@@ -4,7 +4,7 @@
 // listener hears at a time (the most recently enabled); with none enabled the mix is silent.
 #include "platform/audio/FFTWindow.h"
 #include "platform/core/Component.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

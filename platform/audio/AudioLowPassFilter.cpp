@@ -1,5 +1,7 @@
 #include "platform/audio/AudioLowPassFilter.h"
 
+#include "platform/core/TypeBuilder.h"
+
 #include <algorithm>
 #include <cmath>
 

@@ -5,7 +5,7 @@
 // section, -3 dB at the cutoff. Coefficients are redesigned when a setting changes.
 #include "platform/audio/Biquad.h"
 #include "platform/core/Component.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

@@ -13,7 +13,7 @@
 
 #include "platform/audio/MixerParameter.h"
 #include "platform/core/Component.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

@@ -12,7 +12,7 @@
 #include "platform/audio/AudioVoice.h"
 #include "platform/audio/StereoGain.h"
 #include "platform/core/Component.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

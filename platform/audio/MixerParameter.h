@@ -4,7 +4,7 @@
 // out (or empty) for a parameter that only stores a value.
 #include <string>
 
-#include "platform/core/FieldCodec.h"
+#include "platform/core/FieldCodecFwd.h"
 
 namespace ragbox {
 

@@ -12,8 +12,7 @@ namespace ragbox {
 
 Time& Behaviour::time() const { return engine().time(); }
 Random& Behaviour::random() const { return engine().random(); }
-Input& Behaviour::input() const { return engine().input(); }
-SettingsStore& Behaviour::settings() const { return engine().settings(); }
+EngineServices& Behaviour::services() const { return engine().services(); }
 
 uint64_t Behaviour::startRoutine(Routine routine) {
     return engine().routines().start(*this, "", std::move(routine));

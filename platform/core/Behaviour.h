@@ -8,6 +8,7 @@
 
 #include "platform/core/Arg.h"
 #include "platform/core/Component.h"
+#include "platform/core/EngineServices.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 #include "platform/math/Types.h"
@@ -30,8 +31,16 @@ class Behaviour : public Component {
 public:
     Time& time() const;
     Random& random() const;
-    Input& input() const;
-    SettingsStore& settings() const;
+    /// Templates for the same reason as Engine's: the core makes neither service itself.
+    template <class I = Input>
+    I& input() const {
+        return services().get<I>();
+    }
+    template <class S = SettingsStore>
+    S& settings() const {
+        return services().get<S>();
+    }
+    EngineServices& services() const;
 
     /// Runs `routine` at once up to its first wait; returns its id (0 if already finished).
     uint64_t startRoutine(Routine routine);

@@ -12,8 +12,6 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/core/TemplateLibrary.h"
-#include "platform/input/Input.h"
-#include "platform/settings/SettingsStore.h"
 
 namespace ragbox {
 namespace {
@@ -30,8 +28,6 @@ Engine::Engine(EngineOptions options)
       assetRoot_(options.assetRoot.empty() ? defaultAssetRoot() : options.assetRoot) {
     registerCoreTypes();
     log_.setEcho(options.echoLog);
-    input_ = std::make_unique<Input>(log_);
-    settings_ = SettingsStore::open(":memory:", log_).store;
     routines_ = std::make_unique<RoutineScheduler>(time_, log_);
     delayedCalls_ = std::make_unique<DelayedCalls>(time_, log_);
     templates_ = std::make_unique<TemplateLibrary>(*this, assetRoot_ + "/templates");
@@ -46,11 +42,9 @@ Engine::~Engine() {
     while (!modules_.empty()) modules_.pop_back();
 }
 
-void Engine::setSettings(std::unique_ptr<SettingsStore> settings) { settings_ = std::move(settings); }
-
 void Engine::frame(float realDeltaSeconds) {
     time_.beginFrame(realDeltaSeconds);
-    input_->beginFrame(time_.frameCount(), time_.unscaledTimeAsDouble(), time_.unscaledDeltaTime());
+    services_.frameStarted(time_);
     forEachModule([](EngineModule& m) { m.beginFrame(); });
     scene_->runPendingStarts();
     runPhysicsTicks();

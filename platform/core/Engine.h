@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/EngineModule.h"
+#include "platform/core/EngineServices.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -41,14 +42,27 @@ public:
     Log& log() { return log_; }
     Time& time() { return time_; }
     Random& random() { return random_; }
-    Input& input() { return *input_; }
+    /// The input facade and the settings store belong to layers above the core; they are
+    /// templates so that only a caller that includes their header (and links their layer)
+    /// makes them.
+    template <class I = Input>
+    I& input() {
+        return services_.get<I>();
+    }
     Scene& scene() { return *scene_; }
     RoutineScheduler& routines() { return *routines_; }
     DelayedCalls& delayedCalls() { return *delayedCalls_; }
     TemplateLibrary& templates() { return *templates_; }
-    SettingsStore& settings() { return *settings_; }
+    template <class S = SettingsStore>
+    S& settings() {
+        return services_.get<S>();
+    }
     /// Replaces the settings store (the command line opens the player's database).
-    void setSettings(std::unique_ptr<SettingsStore> settings);
+    template <class S>
+    void setSettings(std::unique_ptr<S> settings) {
+        services_.replace(std::move(settings));
+    }
+    EngineServices& services() { return services_; }
     const std::string& assetRoot() const { return assetRoot_; }
 
     /// Adds a module; it is destroyed after the scene, in reverse order of adding.
@@ -95,8 +109,7 @@ private:
     Time time_;
     Random random_;
     std::string assetRoot_;
-    std::unique_ptr<Input> input_;
-    std::unique_ptr<SettingsStore> settings_;
+    EngineServices services_{log_};
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<DelayedCalls> delayedCalls_;
     std::vector<std::unique_ptr<EngineModule>> modules_;

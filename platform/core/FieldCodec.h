@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/Event.h"
+#include "platform/core/FieldCodecFwd.h"
 #include "platform/core/Json.h"
 #include "platform/core/LoadContext.h"
 #include "platform/core/Ref.h"
@@ -20,16 +21,6 @@
 namespace ragbox {
 
 class GameObject;
-
-/// Names of an enum's values as scene files write them. Specialise beside the enum:
-///   template <> struct EnumNames<ForceMode> {
-///       static constexpr std::array<std::pair<ForceMode, std::string_view>, 2> entries{...};
-///   };
-template <class E>
-struct EnumNames;
-
-template <class T, class Enable = void>
-struct FieldCodec;
 
 namespace codec {
 // Helpers shared by the codecs, defined in FieldCodec.cpp.

@@ -2,8 +2,9 @@
 // Scenes, templates and state dumps use JSON that keeps the author's key order.
 #include <nlohmann/json.hpp>
 
+#include "platform/core/JsonFwd.h"
+
 namespace ragbox {
-using Json = nlohmann::ordered_json;
 
 /// "number", "string", ... for error messages.
 inline const char* jsonKind(const Json& j) { return j.type_name(); }

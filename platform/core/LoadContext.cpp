@@ -1,5 +1,6 @@
 #include "platform/core/LoadContext.h"
 
+#include "platform/core/FieldCodec.h"
 #include "platform/core/LoadError.h"
 
 namespace ragbox {

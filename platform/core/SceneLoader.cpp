@@ -1,6 +1,9 @@
 #include "platform/core/SceneLoader.h"
 
 #include "platform/core/ContentFile.h"
+#include "platform/core/FieldCodec.h"
+#include <fstream>
+#include <sstream>
 #include "platform/core/GameObject.h"
 #include "platform/core/LoadError.h"
 #include "platform/core/ObjectBuilder.h"

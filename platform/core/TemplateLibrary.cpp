@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "platform/core/Engine.h"
+#include "platform/core/FieldCodec.h"
 #include "platform/core/LoadContext.h"
 #include "platform/core/LoadError.h"
 #include "platform/core/SceneLoader.h"

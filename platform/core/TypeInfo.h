@@ -12,7 +12,7 @@
 
 #include "platform/core/Arg.h"
 #include "platform/core/Component.h"
-#include "platform/core/Json.h"
+#include "platform/core/JsonFwd.h"
 #include "platform/core/Routine.h"
 
 namespace ragbox {

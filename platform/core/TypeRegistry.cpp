@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/core/CoreTypes.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/core/TypeInfo.h"
 
 namespace ragbox {

@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace ragbox {
 

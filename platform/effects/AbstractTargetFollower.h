@@ -7,7 +7,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Transform.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

@@ -1,6 +1,7 @@
 #include "platform/effects/EffectTypes.h"
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/effects/LightFlash.h"
 #include "platform/effects/PivotBasedCameraRig.h"
 

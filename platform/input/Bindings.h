@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/FieldCodec.h"
+#include "platform/core/FieldCodecFwd.h"
 #include "platform/input/InputTarget.h"
 #include "platform/input/KeyCode.h"
 #include "platform/input/VirtualAxis.h"

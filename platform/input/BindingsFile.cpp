@@ -4,7 +4,8 @@
 
 #include <filesystem>
 
-#include "platform/animation/ControllerJson.h"
+#include "platform/core/FieldCodec.h"
+#include "platform/core/JsonReaders.h"
 #include "platform/core/LoadError.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneLoader.h"
@@ -12,7 +13,7 @@
 
 namespace ragbox {
 
-using namespace controllerjson;
+using namespace jsonread;
 
 void BindingsFile::readFile(const std::string& path, Bindings& bindings) {
     Json document = SceneLoader::parseFile(path);

@@ -4,7 +4,8 @@
 #include <iterator>
 #include <utility>
 
-#include "platform/render/Screen.h"
+#include "platform/core/Screen.h"
+#include "platform/core/Time.h"
 
 namespace ragbox {
 namespace {
@@ -37,6 +38,14 @@ void Input::defineDefaults() {
     defineAxis("Vertical", VirtualAxis::fromKeys({K::S}, {K::W}));
     defineAxis("Mouse X", VirtualAxis::fromPointer(0));
     defineAxis("Mouse Y", VirtualAxis::fromPointer(1));
+}
+
+std::unique_ptr<Input> Input::createDefault(Log& log) {
+    return std::make_unique<Input>(log);
+}
+
+void Input::frameStarted(const Time& time) {
+    beginFrame(time.frameCount(), time.unscaledTimeAsDouble(), time.unscaledDeltaTime());
 }
 
 void Input::beginFrame(int frameIndex, double unscaledTime, float unscaledDeltaTime) {

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/EngineService.h"
 #include "platform/core/Log.h"
 #include "platform/input/Cursor.h"
 #include "platform/input/InputEvent.h"
@@ -40,10 +41,12 @@ namespace ragbox {
 /// only locks the cursor: the world's queries (keys, pointer buttons, the virtual buttons
 /// bound to them) do not see such a press at all, from its down edge to its up edge. The
 /// UI reads every press through the `ui...` queries.
-class Input {
+class Input : public EngineService {
 public:
     /// Input with the default buttons and axes; faults go to `log`.
     explicit Input(Log& log);
+    /// An engine's input, made when it is first asked for.
+    static std::unique_ptr<Input> createDefault(Log& log);
     Input(const Input&) = delete;
     Input& operator=(const Input&) = delete;
 
@@ -58,6 +61,8 @@ public:
     }
     /// Polls the sources and fixes this frame's state; called first thing in every frame.
     void beginFrame(int frameIndex, double unscaledTime, float unscaledDeltaTime);
+    /// beginFrame with the engine's clock.
+    void frameStarted(const Time& time) override;
     /// Releases everything without up edges and drops deferred events (focus lost).
     void clear();
     /// Adds a virtual button, or rebinds an existing one, to `keys`.

@@ -10,7 +10,7 @@
 
 #include "platform/input/Input.h"
 #include "platform/input/SdlKeyMap.h"
-#include "platform/render/Screen.h"
+#include "platform/core/Screen.h"
 
 namespace ragbox {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "platform/input/Input.h"
 #include "platform/math/VectorMath.h"
-#include "platform/render/Screen.h"
+#include "platform/core/Screen.h"
 
 namespace ragbox {
 

@@ -3,7 +3,7 @@
 #include <imgui_internal.h>
 
 #include "platform/input/TouchControls.h"
-#include "platform/render/Screen.h"
+#include "platform/core/Screen.h"
 
 namespace ragbox {
 namespace {

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "platform/core/Component.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 #include "platform/math/Types.h"
 
 namespace ragbox {

@@ -2,6 +2,9 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "platform/physics/BroadphaseFilter.h"
+#include "platform/physics/SpinLimitSolver.h"
+
 namespace ragbox {
 namespace {
 
@@ -45,9 +48,11 @@ BulletWorld::BulletWorld()
     : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
+      solver_(std::make_unique<SpinLimitSolver>()),
+      filter_(std::make_unique<BroadphaseFilter>()),
       dynamics_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
-                                                          &solver_, configuration_.get())) {
-    dynamics_->getPairCache()->setOverlapFilterCallback(&filter_);
+                                                          solver_.get(), configuration_.get())) {
+    dynamics_->getPairCache()->setOverlapFilterCallback(filter_.get());
     dynamics_->setGravity(btVector3(0, -9.81f, 0));
 }
 

@@ -4,8 +4,6 @@
 #include <memory>
 
 #include "platform/math/Types.h"
-#include "platform/physics/BroadphaseFilter.h"
-#include "platform/physics/SpinLimitSolver.h"
 
 class btDefaultCollisionConfiguration;
 class btCollisionDispatcher;
@@ -15,6 +13,11 @@ class btCollisionObject;
 class btVector3;
 
 namespace ragbox {
+
+// Held by pointer so that the world's users see no Bullet header: Bullet stays inside
+// the physics layer.
+class SpinLimitSolver;
+class BroadphaseFilter;
 
 class BulletWorld {
 public:
@@ -26,7 +29,7 @@ public:
     btDiscreteDynamicsWorld& dynamics() { return *dynamics_; }
     const btDiscreteDynamicsWorld& dynamics() const { return *dynamics_; }
     btCollisionDispatcher& dispatcher() { return *dispatcher_; }
-    SpinLimitSolver& solver() { return solver_; }
+    SpinLimitSolver& solver() { return *solver_; }
 
     /// Exactly one Bullet step of `seconds`, with no sub-steps and no interpolation.
     void step(float seconds);
@@ -44,8 +47,8 @@ private:
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btBroadphaseInterface> broadphase_;
-    SpinLimitSolver solver_;
-    BroadphaseFilter filter_;
+    std::unique_ptr<SpinLimitSolver> solver_;
+    std::unique_ptr<BroadphaseFilter> filter_;
     std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
 };
 

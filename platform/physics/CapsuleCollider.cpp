@@ -6,6 +6,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/physics/ColliderSetters.h"
 #include "platform/physics/ShapeTriangles.h"
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 #include "platform/math/Types.h"
 #include "platform/physics/Pose.h"
-#include "platform/render/Bounds.h"
+#include "platform/math/Bounds.h"
 
 class btCollisionShape;
 class btCollisionObject;

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/core/FieldCodec.h"
+#include "platform/core/FieldCodecFwd.h"
 
 namespace ragbox {
 

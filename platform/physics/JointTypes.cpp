@@ -1,4 +1,5 @@
 #include "platform/physics/JointTypes.h"
+#include "platform/core/FieldCodec.h"
 
 #include <string>
 

@@ -1,5 +1,6 @@
 #include "platform/physics/LayerCollision.h"
 
+#include "platform/core/TypeBuilder.h"
 #include "platform/physics/Physics.h"
 
 namespace ragbox {

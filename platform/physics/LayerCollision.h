@@ -4,7 +4,7 @@
 // template uses it so that the capsule it walks with and the limbs of its own body, which sit
 // inside the capsule, pass through each other.
 #include "platform/core/Component.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

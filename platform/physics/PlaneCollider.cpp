@@ -2,6 +2,7 @@
 
 #include <btBulletCollisionCommon.h>
 
+#include "platform/core/TypeBuilder.h"
 #include "platform/physics/BulletConvert.h"
 #include "platform/physics/ColliderSetters.h"
 #include "platform/physics/ShapeTriangles.h"

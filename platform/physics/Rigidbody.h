@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 #include "platform/math/Types.h"
 #include "platform/physics/BodyShape.h"
 #include "platform/physics/ForceMode.h"

@@ -6,8 +6,9 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/render/RenderModule.h"
-#include "platform/render/Screen.h"
+#include "platform/core/Screen.h"
 
 namespace ragbox {
 

@@ -8,7 +8,7 @@
 // [column][row] — element (row 0, column 2) is m[2][0].
 #include <vector>
 
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 #include "platform/render/Frustum.h"
 #include "platform/render/Ray.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // A value drawn between two bounds (both included), written in files as one number (a
 // constant) or [min, max].
-#include "platform/core/FieldCodec.h"
+#include "platform/core/FieldCodecFwd.h"
 
 namespace ragbox {
 

@@ -2,7 +2,7 @@
 // The six planes of a camera's view volume, for culling and visibility tests.
 #include <array>
 
-#include "platform/render/Bounds.h"
+#include "platform/math/Bounds.h"
 
 namespace ragbox {
 

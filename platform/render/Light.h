@@ -1,7 +1,7 @@
 #pragma once
 // A light: the sun (directional, shining along its object's forward axis, with shadows) or
 // a point light that fades out at its range (muzzle flashes, explosions).
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

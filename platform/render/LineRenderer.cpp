@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Log.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace ragbox {
 

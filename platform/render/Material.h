@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/FieldCodec.h"
+#include "platform/core/FieldCodecFwd.h"
 #include "platform/render/Texture2D.h"
 
 namespace ragbox {

@@ -1,5 +1,6 @@
 #include "platform/render/Mesh.h"
 
+#include "platform/core/FieldCodec.h"
 #include "platform/render/MeshPrimitives.h"
 
 namespace ragbox {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/FieldCodec.h"
-#include "platform/render/Bounds.h"
+#include "platform/core/FieldCodecFwd.h"
+#include "platform/math/Bounds.h"
 
 namespace ragbox {
 

@@ -1,6 +1,7 @@
 #include "platform/render/ParticleSizeMultiplier.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/render/ParticleSystem.h"
 
 namespace ragbox {

@@ -1,7 +1,7 @@
 #pragma once
 // Scales every particle system in its object's subtree once, at the start step: sizes and
 // speeds by `multiplier`, so one explosion template serves small and large blasts.
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

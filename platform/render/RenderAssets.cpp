@@ -5,6 +5,7 @@
 #include <map>
 
 #include "platform/core/ContentFile.h"
+#include "platform/core/FieldCodec.h"
 #include "platform/core/LoadError.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/render/Material.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The scene's sky, ambient light and fog. Put one on any object; the first enabled one is
 // used, and a scene without one gets these defaults.
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

@@ -5,8 +5,8 @@
 // frustum tests, telling the object's components when it becomes visible or invisible.
 #include <memory>
 
-#include "platform/core/TypeBuilder.h"
-#include "platform/render/Bounds.h"
+#include "platform/core/TypeBuilderFwd.h"
+#include "platform/math/Bounds.h"
 #include "platform/render/Material.h"
 
 namespace ragbox {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/FieldCodec.h"
+#include "platform/core/FieldCodecFwd.h"
 #include "platform/render/Color32.h"
 
 namespace ragbox {

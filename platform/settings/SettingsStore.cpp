@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/core/Log.h"
 #include "platform/settings/SettingsFile.h"
 #include "platform/settings/SqliteStatement.h"
 
@@ -88,6 +89,10 @@ SettingsStore::SettingsStore(std::string path, Log& log) : path_(std::move(path)
 
 SettingsStore::~SettingsStore() {
     writer_.reset();  // flushes, for a bounded time, and logs what could not be stored
+}
+
+std::unique_ptr<SettingsStore> SettingsStore::createDefault(Log& log) {
+    return open(":memory:", log).store;
 }
 
 SettingsStore::OpenResult SettingsStore::open(const std::string& path, Log& log) {

@@ -13,14 +13,16 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Log.h"
+#include "platform/core/EngineService.h"
 #include "platform/settings/SqliteConnection.h"
 #include "platform/settings/SettingsWriter.h"
 #include "platform/settings/SqliteStatement.h"
 
 namespace ragbox {
 
-class SettingsStore {
+class Log;
+
+class SettingsStore : public EngineService {
 public:
     /// What `open` gives: always a usable store, and a problem text when something was wrong.
     struct OpenResult {
@@ -34,6 +36,8 @@ public:
     /// Opens (or creates) the store at `path`; problems are also logged as one error on `log`,
     /// which must outlive the store because later write failures are logged there too.
     static OpenResult open(const std::string& path, Log& log);
+    /// An engine's store until the command line gives it the player's: one in memory.
+    static std::unique_ptr<SettingsStore> createDefault(Log& log);
     /// `$XDG_DATA_HOME/ragbox/settings.db`, else `$HOME/.local/share/ragbox/settings.db`.
     static std::string defaultPath();
 

@@ -1,5 +1,7 @@
 #include "platform/ui/Button.h"
 
+#include "platform/core/TypeBuilder.h"
+
 namespace ragbox {
 
 void Button::describe(TypeBuilder<Button>& t) {

@@ -3,7 +3,7 @@
 // an Image and a Text on the same object or below give it its looks (the Image is tinted
 // while the button is hovered, pressed or not interactable).
 #include "platform/core/Event.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 #include "platform/ui/Selectable.h"
 
 namespace ragbox {

@@ -1,6 +1,7 @@
 #include "platform/ui/Canvas.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/ui/UiModule.h"
 
 namespace ragbox {

@@ -3,7 +3,7 @@
 // drawn over the 3D view and receive the pointer. Canvases register with the UI module while
 // enabled.
 #include "platform/core/Component.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

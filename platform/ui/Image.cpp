@@ -1,5 +1,7 @@
 #include "platform/ui/Image.h"
 
+#include "platform/core/TypeBuilder.h"
+
 #include <algorithm>
 #include <cmath>
 

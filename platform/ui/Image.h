@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "platform/core/Component.h"
-#include "platform/core/FieldCodec.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/FieldCodecFwd.h"
+#include "platform/core/TypeBuilderFwd.h"
 #include "platform/math/Types.h"
 
 namespace ragbox {

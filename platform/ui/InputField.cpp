@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Engine.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/ui/UiModule.h"
 #include "platform/ui/Utf8.h"
 

@@ -1,5 +1,7 @@
 #include "platform/ui/Selectable.h"
 
+#include "platform/core/TypeBuilder.h"
+
 namespace ragbox {
 
 void Selectable::describe(TypeBuilder<Selectable>& t) {

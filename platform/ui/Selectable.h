@@ -3,7 +3,7 @@
 // The UI module hit-tests them in their object's rectangle and reports the press, the drag
 // and the release to the one control that took the press.
 #include "platform/core/Component.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 #include "platform/math/Types.h"
 #include "platform/ui/UiScreenRect.h"
 

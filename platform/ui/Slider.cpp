@@ -1,5 +1,7 @@
 #include "platform/ui/Slider.h"
 
+#include "platform/core/TypeBuilder.h"
+
 #include <algorithm>
 #include <cmath>
 

@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "platform/core/Event.h"
-#include "platform/core/FieldCodec.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/FieldCodecFwd.h"
+#include "platform/core/TypeBuilderFwd.h"
 #include "platform/ui/Selectable.h"
 
 namespace ragbox {

@@ -1,5 +1,7 @@
 #include "platform/ui/Text.h"
 
+#include "platform/core/TypeBuilder.h"
+
 namespace ragbox {
 
 void Text::describe(TypeBuilder<Text>& t) {

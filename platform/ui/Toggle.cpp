@@ -1,5 +1,7 @@
 #include "platform/ui/Toggle.h"
 
+#include "platform/core/TypeBuilder.h"
+
 namespace ragbox {
 
 void Toggle::describe(TypeBuilder<Toggle>& t) {

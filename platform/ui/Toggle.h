@@ -1,7 +1,7 @@
 #pragma once
 // An on/off switch drawn as a check box at the left of its rectangle; each click flips it.
 #include "platform/core/Event.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 #include "platform/ui/Selectable.h"
 
 namespace ragbox {

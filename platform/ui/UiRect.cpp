@@ -1,6 +1,7 @@
 #include "platform/ui/UiRect.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiModule.h"
 

@@ -4,7 +4,7 @@
 // an object with no UiRect takes its parent's rectangle. The Transform plays no part in UI
 // layout, only in the hierarchy.
 #include "platform/core/Component.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 #include "platform/math/Types.h"
 #include "platform/ui/UiScreenRect.h"
 

@@ -1,4 +1,4 @@
-# The UI draws into the window's Dear ImGui frame. The prefix is our own so that another
+# The UI paints its draw list through Dear ImGui. The prefix is our own so that another
 # folder looking up the same package cannot collide with this imported target.
-pkg_check_modules(RAGBOX_UI_IMGUI REQUIRED IMPORTED_TARGET imgui)
-target_link_libraries(ragbox_platform PUBLIC PkgConfig::RAGBOX_UI_IMGUI)
+pkg_check_modules(RAGBOX_UI_IMGUI REQUIRED IMPORTED_TARGET GLOBAL imgui)
+target_link_libraries(${RAGBOX_LAYER_TARGET} PRIVATE PkgConfig::RAGBOX_UI_IMGUI)

@@ -1,6 +1,7 @@
 #include "game/library/audio/AdjustAudioMixerParameter.h"
 
 #include "platform/audio/AudioMixer.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace ragbox {
 

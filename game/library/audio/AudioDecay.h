@@ -1,7 +1,7 @@
 #pragma once
 // A placeholder that scenes may carry: it has no fields and does nothing.
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

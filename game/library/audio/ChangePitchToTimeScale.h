@@ -2,7 +2,7 @@
 // Slows the own audio source with the game: every frame tick its pitch is the time scale
 // (sources play in real time otherwise), so slow motion sounds slowed and a pause is silent.
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

@@ -4,6 +4,7 @@
 
 #include "game/library/audio/ListenerReadout.h"
 #include "platform/core/Transform.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace ragbox {
 

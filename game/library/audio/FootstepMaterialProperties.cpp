@@ -1,5 +1,7 @@
 #include "game/library/audio/FootstepMaterialProperties.h"
 
+#include "platform/core/TypeBuilder.h"
+
 namespace ragbox {
 
 void FootstepMaterialProperties::describe(TypeBuilder<FootstepMaterialProperties>& t) {

@@ -3,7 +3,7 @@
 // footprints. It has no behaviour of its own.
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

@@ -3,6 +3,7 @@
 #include "game/library/audio/ListenerReadout.h"
 #include "game/library/audio/SpectrumLine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/render/LineRenderer.h"
 
 namespace ragbox {

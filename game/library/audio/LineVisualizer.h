@@ -10,7 +10,7 @@
 #include "platform/audio/FFTWindow.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 #include "platform/render/LineRenderer.h"
 
 namespace ragbox {

@@ -3,6 +3,7 @@
 #include "game/library/audio/SpectrumLine.h"
 #include "game/library/audio/VisualizationManager.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/render/LineRenderer.h"
 
 namespace ragbox {

@@ -4,7 +4,7 @@
 // every frame tick, point i = (stepSize x i - size / 2, shared band i x amplitude, 0).
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 #include "platform/render/LineRenderer.h"
 
 namespace ragbox {

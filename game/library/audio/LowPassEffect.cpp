@@ -2,6 +2,7 @@
 
 #include "platform/audio/AudioLowPassFilter.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace ragbox {
 

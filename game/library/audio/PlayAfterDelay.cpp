@@ -2,6 +2,7 @@
 
 #include "game/library/audio/OwnAudioSource.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace ragbox {
 

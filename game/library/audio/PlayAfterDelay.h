@@ -2,7 +2,7 @@
 // Plays the own audio source once, `delay` seconds of game time after the start step, through
 // the delayed call "PlayNow" (so a slowed game delays it too).
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

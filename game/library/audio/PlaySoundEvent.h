@@ -1,7 +1,7 @@
 #pragma once
 // Plays the own audio source on demand, for binding PlaySound to a button or a bound event.
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

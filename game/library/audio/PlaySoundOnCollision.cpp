@@ -7,6 +7,7 @@
 
 #include "game/library/audio/OwnAudioSource.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/physics/Collision.h"
 
 namespace ragbox {

@@ -6,7 +6,7 @@
 // from minPitch to maxPitch at t, both fractions clamped to [0, 1], and plays it.
 // The squares are cached and recomputed only when the threshold they came from changes.
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

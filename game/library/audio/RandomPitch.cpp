@@ -3,6 +3,7 @@
 #include "game/library/audio/OwnAudioSource.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Random.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace ragbox {
 

@@ -2,7 +2,7 @@
 // Varies a repeated sound: the creation step moves the own audio source's pitch p to a random
 // float in [p - pitchOffset, p + pitchOffset] (the source keeps pitch within its own range).
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

@@ -2,6 +2,7 @@
 
 #include "game/library/audio/ListenerReadout.h"
 #include "game/library/audio/SpectrumSpawner.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace ragbox {
 

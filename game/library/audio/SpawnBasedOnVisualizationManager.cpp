@@ -2,6 +2,7 @@
 
 #include "game/library/audio/SpectrumSpawner.h"
 #include "game/library/audio/VisualizationManager.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace ragbox {
 

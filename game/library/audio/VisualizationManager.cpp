@@ -1,6 +1,7 @@
 #include "game/library/audio/VisualizationManager.h"
 
 #include "game/library/audio/ListenerReadout.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace ragbox {
 

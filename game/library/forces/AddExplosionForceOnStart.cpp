@@ -2,6 +2,7 @@
 
 #include "game/library/forces/ExplosionBlast.h"
 #include "platform/core/Transform.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace ragbox {
 

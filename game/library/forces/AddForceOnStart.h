@@ -1,7 +1,7 @@
 #pragma once
 // Gives its rigid body one push along the object's own forward axis at the start step.
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 #include "platform/physics/ForceMode.h"
 
 namespace ragbox {

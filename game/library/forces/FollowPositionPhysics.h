@@ -3,7 +3,7 @@
 // every physics tick: the wanted velocity grows with the distance (capped at `maxVel`), and a
 // continuous force (capped at `maxForce`) closes the gap to it.
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

@@ -10,7 +10,7 @@
 // its length is clamped to 1 before the arcsine, so a right-angle misalignment gives exactly
 // pi/2 and never NaN.
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

@@ -16,6 +16,7 @@
 #include "game/library/forces/ZeroGMovement.h"
 #include "game/library/forces/ZeroGRotation.h"
 #include "platform/core/CoreTypes.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/physics/PhysicsTypes.h"
 
 namespace ragbox {

@@ -5,7 +5,7 @@
 // so it stops in front of the first surface within one step. Give the object's own colliders
 // a layer outside `layerMask`, or the ray may stop it at once.
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

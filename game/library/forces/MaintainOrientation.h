@@ -2,7 +2,7 @@
 // Keeps the object's world orientation fixed while its position stays free: the rotation at
 // the start step is restored in every late frame tick, even when a parent turns.
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

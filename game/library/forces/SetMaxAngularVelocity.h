@@ -2,7 +2,7 @@
 // Sets its rigid body's largest angular speed at the start step (the engine's default of
 // 7 rad/s keeps fast spinners such as wheels and propellers from reaching their speed).
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

@@ -1,6 +1,7 @@
 #include "game/library/forces/SleepOnStart.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace ragbox {

@@ -2,7 +2,7 @@
 // Puts its rigid body to sleep at the start step, so a stack or a hanging prop stays put
 // until something touches it.
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 #include "platform/physics/ForceMode.h"
 
 namespace ragbox {

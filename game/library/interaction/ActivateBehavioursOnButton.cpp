@@ -1,6 +1,7 @@
 #include "game/library/interaction/ActivateBehavioursOnButton.h"
 
 #include "game/library/interaction/BehaviourList.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/input/Input.h"
 
 namespace ragbox {

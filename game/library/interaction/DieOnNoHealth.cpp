@@ -1,6 +1,7 @@
 #include "game/library/interaction/DieOnNoHealth.h"
 
 #include "game/library/interaction/PlayerHealth.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace ragbox {
 

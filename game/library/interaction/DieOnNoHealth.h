@@ -2,7 +2,7 @@
 // Destroys its own object when any PlayerHealth runs out. The event is class-wide, so every
 // enabled DieOnNoHealth in the scene dies together, whichever health reached 0.
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

@@ -5,6 +5,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Text.h"
 

@@ -2,6 +2,7 @@
 
 #include "game/library/interaction/PlayerOxygen.h"
 #include "platform/core/Time.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/ui/Slider.h"
 
 namespace ragbox {

@@ -7,7 +7,7 @@
 // The bar is optional: without one the value still falls and the event still fires.
 #include "platform/core/Behaviour.h"
 #include "platform/core/ClassEvent.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

@@ -14,7 +14,7 @@
 // The bar is optional: without one the air still runs out and the event still fires.
 #include "platform/core/Behaviour.h"
 #include "platform/core/ClassEvent.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

@@ -3,6 +3,7 @@
 #include "game/library/interaction/HitscanRay.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/input/Input.h"
 
 namespace ragbox {

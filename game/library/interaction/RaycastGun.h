@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 #include "platform/math/Curve.h"
 
 namespace ragbox {

@@ -1,6 +1,7 @@
 #include "game/library/interaction/Reload.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace ragbox {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Reloads the current scene five seconds of game time after its start step.
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

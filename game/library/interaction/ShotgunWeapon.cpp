@@ -2,6 +2,7 @@
 
 #include "game/library/interaction/HitscanRay.h"
 #include "platform/core/Random.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace ragbox {
 

@@ -1,6 +1,7 @@
 #include "game/library/interaction/SpawnOnDamage.h"
 
 #include "game/library/spawning/ReportMissing.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/math/Rotation.h"
 
 namespace ragbox {

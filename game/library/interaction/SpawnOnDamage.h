@@ -3,7 +3,7 @@
 // shot landed, facing out along the struck surface's normal (a spark, a hole, a puff).
 #include "game/library/interaction/GunHit.h"
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

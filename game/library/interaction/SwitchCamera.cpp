@@ -3,6 +3,7 @@
 #include "game/library/spawning/ReportMissing.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/render/Camera.h"
 
 namespace ragbox {

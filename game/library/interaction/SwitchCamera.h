@@ -11,7 +11,7 @@
 
 #include "game/library/interaction/StateChangeFrame.h"
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

@@ -13,7 +13,7 @@
 
 #include "game/library/interaction/StateChangeFrame.h"
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "platform/core/TypeBuilder.h"
 #include "platform/input/Input.h"
 
 namespace ragbox {

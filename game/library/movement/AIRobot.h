@@ -12,7 +12,7 @@
 // the robot to the world's forward axis. The robot needs a rigid body and a collider to
 // receive contacts; without the body the contact steps stop where they would change it.
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

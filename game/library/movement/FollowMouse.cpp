@@ -2,6 +2,7 @@
 
 #include "game/library/movement/MovementRequire.h"
 #include "platform/core/Transform.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/input/Input.h"
 
 namespace ragbox {

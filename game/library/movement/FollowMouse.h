@@ -7,7 +7,7 @@
 // no main camera the tick stops (the engine logs it); a depth that needs the camera is then
 // measured in the first frame that has one.
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

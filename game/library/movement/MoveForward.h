@@ -1,7 +1,7 @@
 #pragma once
 // Drifts steadily along its own forward axis, `speed` units per second of game time.
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

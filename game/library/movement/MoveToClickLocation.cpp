@@ -3,6 +3,7 @@
 #include "game/library/movement/MovementRequire.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/input/Input.h"
 #include "platform/math/Rotation.h"
 #include "platform/math/VectorMath.h"

@@ -12,7 +12,7 @@
 // MoveAgain() tries again.
 #include "platform/core/Behaviour.h"
 #include "platform/core/Event.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

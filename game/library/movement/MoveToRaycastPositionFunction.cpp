@@ -1,6 +1,7 @@
 #include "game/library/movement/MoveToRaycastPositionFunction.h"
 
 #include "platform/core/Transform.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace ragbox {
 

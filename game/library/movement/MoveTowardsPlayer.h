@@ -8,7 +8,7 @@
 // object tagged "Player" yet, or the player was destroyed) each frame tick looks it up again
 // and, finding none, stops there (the engine logs it), so a player spawned later is chased.
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

@@ -3,7 +3,7 @@
 // collider's object is moved along this object's forward axis at `speed`. Put it on an
 // object whose collider is a trigger.
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

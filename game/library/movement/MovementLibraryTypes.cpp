@@ -22,6 +22,7 @@
 #include "game/library/movement/TeleportOnVolumeEnter.h"
 #include "game/library/movement/Waypoint.h"
 #include "platform/core/CoreTypes.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
 

@@ -5,7 +5,7 @@
 // The position follows the game clock, so it pauses with the time scale and two movers with
 // the same settings move in step.
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

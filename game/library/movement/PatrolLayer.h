@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/library/movement/Waypoint.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

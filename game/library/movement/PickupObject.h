@@ -12,7 +12,7 @@
 // again); an object whose body is removed while carried is still dropped; a carried object
 // that is destroyed empties the hands, so the next press picks up again.
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/Random.h"
 #include "platform/core/Transform.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace ragbox {
 

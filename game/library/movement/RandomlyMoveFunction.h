@@ -3,7 +3,7 @@
 // uniformly inside the unit ball, times `radius`. Nothing calls it on its own; wire it to an
 // event (a button, a timer, a raycast announcer).
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

@@ -1,6 +1,7 @@
 #include "game/library/movement/RaycastPositionWithCallback.h"
 
 #include "platform/core/Transform.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RaycastHit.h"
 

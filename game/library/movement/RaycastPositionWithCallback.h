@@ -5,7 +5,7 @@
 // give the object no collider of its own, or put it on the ignore-raycast layer.
 #include "platform/core/Behaviour.h"
 #include "platform/core/Event.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

@@ -2,7 +2,7 @@
 // Drives like a tank from the two stick axes: "Vertical" moves along the own forward axis
 // (backwards when negative), then "Horizontal" turns about the own up axis.
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

@@ -3,7 +3,7 @@
 // (exactly that far counts). Only the position is restored: velocity and rotation are left
 // as they are, so a falling body keeps falling from its start and snaps back again.
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

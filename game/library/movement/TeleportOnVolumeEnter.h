@@ -3,7 +3,7 @@
 // object's origin (an object entering one unit left of the portal's origin arrives one unit
 // left of the target). Rotation and velocity are kept.
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

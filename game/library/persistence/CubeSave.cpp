@@ -1,6 +1,7 @@
 #include "game/library/persistence/CubeSave.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/settings/SettingsArray.h"
 #include "platform/settings/SettingsStore.h"

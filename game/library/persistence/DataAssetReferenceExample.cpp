@@ -2,6 +2,7 @@
 
 #include "game/library/persistence/NumberText.h"
 #include "platform/core/Log.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace ragbox {
 

@@ -6,7 +6,7 @@
 
 #include "game/library/persistence/TestDataAsset.h"
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

@@ -2,7 +2,7 @@
 // Marks one face collider of a die with the number on that face; DisplayCurrentDieValue
 // reads it off the collider its upward ray strikes.
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

@@ -6,7 +6,7 @@
 // waking clears `rollComplete`, so every rest is reported once. The rigid body on the own
 // object is required.
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

@@ -6,6 +6,7 @@
 #include "game/library/persistence/DisplayCurrentDieValue.h"
 #include "game/library/persistence/SelfSavingTimer.h"
 #include "platform/core/CoreTypes.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/physics/PhysicsTypes.h"
 
 namespace ragbox {

@@ -2,6 +2,7 @@
 
 #include "game/library/persistence/NumberText.h"
 #include "platform/core/Time.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/ui/Gui.h"
 

@@ -3,7 +3,7 @@
 // absent), every frame adds the frame's game time (so it stands still at time scale 0), and
 // the destroy step stores the total and makes it durable at once. The GUI pass shows it.
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

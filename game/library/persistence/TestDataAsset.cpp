@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/core/FieldCodec.h"
 #include "platform/core/LoadError.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/render/RenderAssets.h"

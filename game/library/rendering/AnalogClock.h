@@ -5,7 +5,7 @@
 // y angles are kept. Seconds are not shown, so the hands step once a minute.
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

@@ -4,7 +4,7 @@
 // large enough to lose precision however long the scene runs. Works on the renderer's own
 // material instance: other objects sharing the material are not moved.
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

@@ -3,7 +3,8 @@
 #include <cmath>
 
 #include "platform/core/Transform.h"
-#include "platform/render/Screen.h"
+#include "platform/core/Screen.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace ragbox {
 

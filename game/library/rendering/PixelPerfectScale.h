@@ -9,7 +9,7 @@
 // the object is scaled to nothing, as the rule gives. A `screenVerticalPixels` of 0 or less
 // has no meaningful ratio (it would scale the object by NaN), so nothing is applied then.
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

@@ -1,6 +1,7 @@
 #include "game/library/rendering/RandomTextureOffset.h"
 
 #include "platform/core/Random.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace ragbox {
 

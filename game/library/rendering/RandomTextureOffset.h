@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 #include "platform/effects/StructFields.h"
 #include "platform/render/Material.h"
 

@@ -17,6 +17,7 @@
 #include "game/library/rendering/UIFillBasedOnVelocity.h"
 #include "platform/animation/AnimationTypes.h"
 #include "platform/core/CoreTypes.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/ui/UiTypes.h"

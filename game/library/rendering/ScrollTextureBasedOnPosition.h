@@ -4,7 +4,7 @@
 // like a window onto a fixed pattern. World z plays no part, and the offset is not wrapped
 // (it is exactly proportional to the position). Uses the renderer's own material instance.
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

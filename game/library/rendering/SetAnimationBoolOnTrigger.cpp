@@ -1,5 +1,7 @@
 #include "game/library/rendering/SetAnimationBoolOnTrigger.h"
 
+#include "platform/core/TypeBuilder.h"
+
 namespace ragbox {
 
 void SetAnimationBoolOnTrigger::onTriggerEntered(Collider&) {

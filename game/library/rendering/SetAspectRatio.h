@@ -9,7 +9,7 @@
 // not a positive finite number is ignored by the camera.
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 #include "platform/render/Camera.h"
 
 namespace ragbox {

@@ -4,7 +4,7 @@
 // target's aspect are not followed.
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 #include "platform/render/Camera.h"
 
 namespace ragbox {

@@ -1,6 +1,7 @@
 #include "game/library/rendering/SetObliqueFrustrum.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/render/Camera.h"
 
 namespace ragbox {

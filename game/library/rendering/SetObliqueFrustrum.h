@@ -7,7 +7,7 @@
 // Writing the projection makes it custom: from then on changes of the camera's field of view
 // or aspect no longer reach it, and nothing here puts it back.
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/math/Rotation.h"
 #include "platform/math/VectorMath.h"
 #include "platform/physics/Physics.h"

@@ -5,7 +5,7 @@
 // forward axis (a reversing car shows no speed).
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Image.h"
 

@@ -1,6 +1,7 @@
 #include "game/library/spawning/CreateCubesFromTexture.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 

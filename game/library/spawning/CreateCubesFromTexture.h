@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 #include "platform/render/Texture2D.h"
 
 namespace ragbox {

@@ -1,6 +1,7 @@
 #include "game/library/spawning/DestroyAfterTime.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace ragbox {
 

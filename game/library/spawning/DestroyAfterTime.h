@@ -1,7 +1,7 @@
 #pragma once
 // Destroys its own scene object `delay` seconds of game time after the start step.
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

@@ -3,7 +3,7 @@
 // frame in which the renderer on its own object stops being seen by every camera. An object
 // that is never seen never becomes invisible, so it is never destroyed by this.
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

@@ -1,7 +1,7 @@
 #pragma once
 // At the start step makes its own scene object a root object, keeping its world pose.
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

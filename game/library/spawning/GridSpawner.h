@@ -2,7 +2,7 @@
 // Fills a regular 3D grid with copies of one template at the start step. The grid follows
 // the spawner's own axes and spacing, but every copy is world-aligned (identity rotation).
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

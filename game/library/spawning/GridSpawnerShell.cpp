@@ -2,6 +2,7 @@
 
 #include "game/library/spawning/GridCells.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace ragbox {
 

@@ -3,7 +3,7 @@
 // boundary cells and another inside: a 3 × 3 × 3 grid is 26 shell copies around 1 interior
 // copy, and a grid with 1 or 2 cells on any axis is all shell.
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

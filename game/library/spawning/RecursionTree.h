@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 #include "platform/render/GizmoDrawer.h"
 
 namespace ragbox {

@@ -4,7 +4,7 @@
 // (one chance in three each) and steps one unit forward. It never turns back onto the cell
 // it just left. A missing segment template ends the walk (logged once).
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

@@ -3,7 +3,7 @@
 // as long as it exists; the first copy comes one `delay` after the start step. A missing
 // template ends the chain of delayed calls (logged once).
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

@@ -1,6 +1,7 @@
 #include "game/library/spawning/SpawnOnButton.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/input/Input.h"
 
 namespace ragbox {

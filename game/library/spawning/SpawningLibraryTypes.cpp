@@ -15,6 +15,7 @@
 #include "game/library/spawning/SpawnOnButton.h"
 #include "game/library/spawning/ToggleBehavioursOnInvisible.h"
 #include "platform/core/CoreTypes.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
 

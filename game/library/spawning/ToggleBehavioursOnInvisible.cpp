@@ -1,6 +1,7 @@
 #include "game/library/spawning/ToggleBehavioursOnInvisible.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"

@@ -4,6 +4,7 @@
 
 #include "game/library/targeting/TargetingRequire.h"
 #include "platform/core/Transform.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/math/Rotation.h"
 #include "platform/physics/Physics.h"
 

@@ -1,6 +1,7 @@
 #include "game/library/targeting/DrawPositionVectorGizmo.h"
 
 #include "platform/core/Transform.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/math/VectorMath.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Gizmos.h"

@@ -10,7 +10,7 @@
 // drawn; a zero position vector, or one along the camera's view, gives no head direction and
 // its barbs fall back onto the shaft rather than turning into undefined points.
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 #include "platform/render/GizmoDrawer.h"
 
 namespace ragbox {

@@ -1,6 +1,7 @@
 #include "game/library/targeting/FogOfWarSight.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 

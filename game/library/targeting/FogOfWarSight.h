@@ -3,7 +3,7 @@
 // `layerMask` gets the named message "Observed" on its object (objects that do not listen
 // are skipped silently). FogOfWarVisibility is the usual receiver.
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

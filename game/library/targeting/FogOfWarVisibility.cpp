@@ -2,6 +2,7 @@
 
 #include "game/library/targeting/TargetingRequire.h"
 #include "platform/core/Log.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/render/Renderer.h"
 
 namespace ragbox {

@@ -5,7 +5,7 @@
 // observation writes "Observed" to the debug log. Depending on which frame tick runs first,
 // the renderer follows the sight in the same frame or in the next.
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

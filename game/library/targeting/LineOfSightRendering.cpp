@@ -2,6 +2,7 @@
 
 #include "game/library/targeting/TargetingRequire.h"
 #include "platform/core/Scene.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Renderer.h"

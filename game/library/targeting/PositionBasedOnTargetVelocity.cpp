@@ -1,6 +1,7 @@
 #include "game/library/targeting/PositionBasedOnTargetVelocity.h"
 
 #include "platform/core/Transform.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace ragbox {

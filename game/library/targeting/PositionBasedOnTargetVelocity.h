@@ -2,7 +2,7 @@
 // Places this object where the rigid body `target` will be after `time` seconds if it keeps
 // its velocity, every physics tick.
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

@@ -6,7 +6,7 @@
 // frame whose ray hits nothing hides it. The dot should carry no collider on a layer the ray
 // sees, or the ray would strike the dot itself.
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

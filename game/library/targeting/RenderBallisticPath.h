@@ -12,7 +12,7 @@
 // as the one last vertex. A non-positive `timeResolution` draws nothing (an arc of no steps
 // would never end).
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

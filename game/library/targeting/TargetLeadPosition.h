@@ -7,7 +7,7 @@
 // With no intercept ahead in time the marker goes to target position − target velocity
 // (one second behind the target), the place τ = −1 gives.
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

@@ -8,6 +8,7 @@
 
 #include "game/library/targeting/TargetingRequire.h"
 #include "platform/core/Transform.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Text.h"

@@ -10,7 +10,7 @@
 // current global locale (std::locale()), so a decimal comma shows where that is the
 // player's setting.
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 #include "platform/ui/UiScreenRect.h"
 
 namespace ragbox {

@@ -11,6 +11,7 @@
 #include "game/library/targeting/TargetLeadPosition.h"
 #include "game/library/targeting/TargetManager.h"
 #include "platform/core/CoreTypes.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/ui/UiTypes.h"

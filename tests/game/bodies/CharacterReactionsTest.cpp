@@ -3,6 +3,7 @@
 #include "BodyFixture.h"
 #include "platform/math/Rotation.h"
 #include "platform/math/VectorMath.h"
+#include "tests/game/HeldParts.h"
 
 namespace ragbox::test {
 namespace {
@@ -101,7 +102,7 @@ TEST_F(CharacterReactionsTest, FightBackBlockPicksOneBranchByDistanceAndSight) {
         h.agent->speed = 7;
         frames(1);
         EXPECT_FLOAT_EQ(h.c().Distance, test.distance);
-        EXPECT_EQ(h.c().chosenGun->forceFire, test.fires);
+        EXPECT_EQ(asEventGun(h.c().chosenGun).forceFire, test.fires);
         EXPECT_EQ(h.c().shooting, test.fires);
         EXPECT_EQ(h.anim->getBool("Shooting"), test.fires);
         EXPECT_EQ(h.anim->getBool("Running"), test.running);
@@ -121,7 +122,7 @@ TEST_F(CharacterReactionsTest, AnAngryFighterWithoutSightStandsStillWhileItsVoic
     frames(1);
     EXPECT_FLOAT_EQ(h.anim->speed, 0.1f);
     EXPECT_FLOAT_EQ(h.agent->speed, 0);
-    EXPECT_FALSE(h.c().chosenGun->forceFire);
+    EXPECT_FALSE(asEventGun(h.c().chosenGun).forceFire);
     h.voice->stop();
     h.c().raycastable = false;
     frames(1);
@@ -137,9 +138,9 @@ TEST_F(CharacterReactionsTest, CalmRagdolledOrPainedFightersHoldFire) {
         if (s == "ragdoll") h.c().BecomeRagDoll();
         if (s == "pained") h.c().ReactedToPain = true;
         h.c().raycastable = true;
-        h.c().chosenGun->forceFire = true;
+        asEventGun(h.c().chosenGun).forceFire = true;
         frames(1);
-        EXPECT_FALSE(h.c().chosenGun->forceFire);
+        EXPECT_FALSE(asEventGun(h.c().chosenGun).forceFire);
         EXPECT_FALSE(h.c().shooting);
         scene().destroy(*h.root);
         frames(1);
@@ -158,15 +159,15 @@ TEST_F(CharacterReactionsTest, EngagingOnceTheGroupTargetIsDownStopsTheGunAfterI
     Human victim = buildHuman({.name = "Victim", .position = Vector3(20, 0, 0)});
     Mood& group = buildGroup(victim.c());
     Human h = fighterAt(1.5f, true, {.group = &group});
-    float rate = h.c().chosenGun->fireRate;
+    float rate = asEventGun(h.c().chosenGun).fireRate;
     EXPECT_GT(rate, 0);
     frames(1);
-    EXPECT_FLOAT_EQ(h.c().chosenGun->fireRate, rate);
+    EXPECT_FLOAT_EQ(asEventGun(h.c().chosenGun).fireRate, rate);
     victim.c().BecomeRagDoll();
     frames(2);  // the group sees it in its tick, the fighter in its next one
     EXPECT_TRUE(group.TargetNeutralized);
-    EXPECT_FLOAT_EQ(h.c().chosenGun->fireRate, 0);
-    EXPECT_TRUE(h.c().chosenGun->forceFire);
+    EXPECT_FLOAT_EQ(asEventGun(h.c().chosenGun).fireRate, 0);
+    EXPECT_TRUE(asEventGun(h.c().chosenGun).forceFire);
 }
 
 TEST_F(CharacterReactionsTest, OneAngryMemberAngersEveryFighterOfItsGroupInItsNextFrameTick) {

@@ -4,7 +4,9 @@
 #include <fstream>
 
 #include "BodyFixture.h"
+#include "platform/core/FieldCodec.h"
 #include "platform/core/StateDump.h"
+#include "tests/game/HeldParts.h"
 
 namespace ragbox::test {
 namespace {
@@ -96,14 +98,14 @@ TEST_F(CharacterSceneTest, FieldsAndLinksLoadUnderTheirOwnNames) {
     EXPECT_TRUE(fighter->onlyWalk);
     EXPECT_FLOAT_EQ(fighter->startSpeed, 2.5f);
     ASSERT_EQ(fighter->Guns.size(), 2u);
-    EXPECT_FLOAT_EQ(fighter->chosenGun->range, 30);
-    EXPECT_FLOAT_EQ(fighter->chosenGun->fireRate, 4);
-    EXPECT_FALSE(fighter->Guns[1]->UseAble);
+    EXPECT_FLOAT_EQ(asEventGun(fighter->chosenGun).range, 30);
+    EXPECT_FLOAT_EQ(asEventGun(fighter->chosenGun).fireRate, 4);
+    EXPECT_FALSE(asEventGun(fighter->Guns[1]).UseAble);
     EXPECT_EQ(fighter->steps.size(), 2u);
     EXPECT_EQ(fighter->target.get(), &victim->transform());
     EXPECT_EQ(fighter->Group->Members, 1);
-    EXPECT_FLOAT_EQ(fighter->Fps->Stamina, 80);
-    EXPECT_TRUE(fighter->Fps->OnConcrete);
+    EXPECT_FLOAT_EQ(asController(fighter->Fps).Stamina, 80);
+    EXPECT_TRUE(asController(fighter->Fps).OnConcrete);
     EXPECT_EQ(victim->target.get(), &scene().find("FPSController")->transform());
     EXPECT_FALSE(engine.log().containsFragment("missing reference"));
 }
@@ -126,7 +128,7 @@ TEST_F(CharacterSceneTest, OperationsAndRoutinesAreCalledByName) {
     EXPECT_EQ(object.sendMessage("Anger"), 1);
     EXPECT_TRUE(fighter->Angered);
     EXPECT_EQ(object.sendMessage("HeadShot"), 1);
-    EXPECT_FLOAT_EQ(fighter->Fps->Stamina, 60);
+    EXPECT_FLOAT_EQ(asController(fighter->Fps).Stamina, 60);
     EXPECT_EQ(object.sendMessage("Step"), 1);
     EXPECT_EQ(object.sendMessage("ForceMouth"), 1);
     EXPECT_TRUE(fighter->openMouth);

@@ -4,6 +4,7 @@
 
 #include "BodyFixture.h"
 #include "platform/core/Time.h"
+#include "tests/game/HeldParts.h"
 
 namespace ragbox::test {
 namespace {
@@ -232,13 +233,13 @@ TEST_F(CharacterVitalsTest, RagdollSwitchRunsEveryStepAndRepeatsThemWhenCalledAg
         SCOPED_TRACE(fighter);
         Human h = started({.fightBack = fighter});
         Character& c = h.c();
-        c.chosenGun->forceFire = true;
+        asEventGun(c.chosenGun).forceFire = true;
         int raised = 0;
         countRaises(c.onRagdoll, raised);
         c.BecomeRagDoll();
         EXPECT_FLOAT_EQ(c.Regret, 30);
         EXPECT_EQ(raised, 1);
-        EXPECT_EQ(c.chosenGun->forceFire, !fighter);  // only a fighter's gun holds fire
+        EXPECT_EQ(asEventGun(c.chosenGun).forceFire, !fighter);  // only a fighter's gun holds fire
         EXPECT_FALSE(h.anim->enabled());
         EXPECT_FALSE(h.agent->enabled());
         EXPECT_TRUE(c.ragdoll);
@@ -318,7 +319,7 @@ TEST_F(CharacterVitalsTest, DeathRunsItsOneTimeStepsOnce) {
     EXPECT_EQ(deaths, 1);
     EXPECT_FLOAT_EQ(h.brows->speed, 0);
     EXPECT_FLOAT_EQ(h.lids->speed, 0);
-    EXPECT_FALSE(c.chosenGun->UseAble);
+    EXPECT_FALSE(asEventGun(c.chosenGun).UseAble);
     EXPECT_FALSE(h.anim->enabled());
     EXPECT_FALSE(h.agent->enabled());
     EXPECT_TRUE(c.ragdoll);

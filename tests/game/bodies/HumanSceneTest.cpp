@@ -6,11 +6,13 @@
 #include "BodyFixture.h"
 #include "game/bodies/Gib.h"
 #include "game/bodies/ObjectDamage.h"
+#include "platform/core/FieldCodec.h"
 #include "platform/core/Random.h"
 #include "platform/core/StateDump.h"
 #include "platform/core/TemplateLibrary.h"
 #include "platform/physics/CharacterJoint.h"
 #include "platform/physics/Collider.h"
+#include "tests/game/HeldParts.h"
 
 namespace ragbox::test {
 namespace {
@@ -117,7 +119,7 @@ TEST_F(HumanSceneTest, AHeavyHeadHitKillsRagdollsOnceAndShowsTheDeadFace) {
     EXPECT_TRUE(everyLimbSimulated(c));
     EXPECT_FALSE(c.anim->enabled());
     EXPECT_FALSE(c.AI->enabled());
-    EXPECT_FALSE(c.chosenGun->UseAble);
+    EXPECT_FALSE(asEventGun(c.chosenGun).UseAble);
     EXPECT_GE(ragdolls, 2);  // the pain reaction, then the death steps (and low health after)
     frames(120);
     EXPECT_EQ(deaths, 1);
@@ -225,7 +227,7 @@ TEST_F(HumanSceneTest, HittingOneFighterAngersTheOtherInItsNextFrameTickAndEachD
     Mood& group = *object("Group").getComponent<Mood>();
     ASSERT_EQ(group.Members, 2);
     auto drawnFromOwnGuns = [](Character& fighter) {
-        eventGun* gun = fighter.chosenGun.get();
+        FighterGun* gun = fighter.chosenGun.get();
         bool own = false;
         for (auto& held : fighter.Guns) own = own || held.get() == gun;
         return own && gun->gameObject().activeSelf();
@@ -350,7 +352,7 @@ TEST_F(HumanSceneTest, TheFighterHidesItsGunsAndTheGroupHasATheme) {
     Character& c = *fighter.getComponent<Character>();
     EXPECT_TRUE(c.FightBack);
     ASSERT_EQ(c.Guns.size(), 2u);
-    for (const Ref<eventGun>& gun : c.Guns) {
+    for (const Ref<FighterGun>& gun : c.Guns) {
         ASSERT_TRUE(gun);
         EXPECT_FALSE(gun->gameObject().activeSelf()) << gun->gameObject().name();
     }

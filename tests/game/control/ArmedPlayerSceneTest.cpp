@@ -21,6 +21,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "tests/game/HeldParts.h"
 
 namespace ragbox::test {
 namespace {
@@ -165,7 +166,7 @@ TEST_F(ArmedPlayerSceneTest, AnAngryFighterInSightShootsThePlayersBodyAndSpendsI
         staminaDropped = staminaDropped || fps->Stamina < before;
     }
     EXPECT_TRUE(fighter.raycastable) << "the fighter sees the main camera";
-    ASSERT_GT(hits, 0) << "cartridges left " << fighter.chosenGun->clipLeft;
+    ASSERT_GT(hits, 0) << "cartridges left " << asEventGun(fighter.chosenGun).clipLeft;
     frames(2);
     staminaDropped = staminaDropped || fps->Stamina < 100;
     EXPECT_GT(body->pain + (100 - body->health), 0);

@@ -10,7 +10,7 @@
 #include "game/sandbox/HelpOverlay.h"
 #include "platform/input/InputDevices.h"
 #include "platform/input/TouchControls.h"
-#include "platform/render/Screen.h"
+#include "platform/core/Screen.h"
 #include "platform/ui/Text.h"
 
 namespace ragbox::test {

@@ -19,7 +19,7 @@
 #include "platform/input/InputDevices.h"
 #include "platform/input/SdlInputSource.h"
 #include "platform/math/Rotation.h"
-#include "platform/render/Screen.h"
+#include "platform/core/Screen.h"
 
 namespace ragbox::test {
 namespace {

@@ -14,7 +14,7 @@
 #include "platform/input/InputDevices.h"
 #include "platform/input/TouchControls.h"
 #include "platform/math/Rotation.h"
-#include "platform/render/Screen.h"
+#include "platform/core/Screen.h"
 
 namespace ragbox::test {
 namespace {

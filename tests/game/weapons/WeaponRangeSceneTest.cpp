@@ -16,6 +16,7 @@
 #include "platform/input/ScriptedInputSource.h"
 #include "platform/math/Rotation.h"
 #include "platform/ui/Text.h"
+#include "tests/game/HeldParts.h"
 
 namespace ragbox::test {
 namespace {
@@ -132,7 +133,7 @@ TEST_F(WeaponRangeSceneTest, AnAngryFighterInRangeAndInSightFiresItsGunAtTheTarg
     frames(5);
     fighter.Anger();
     ASSERT_TRUE(fighter.chosenGun);
-    eventGun& gun = *fighter.chosenGun;
+    eventGun& gun = asEventGun(fighter.chosenGun);
     EXPECT_TRUE(gun.gameObject().activeSelf());
     int ran = framesUntil([&] { return hits > 0; }, 60 * 20);
     EXPECT_TRUE(fighter.raycastable) << "the fighter sees the main camera";

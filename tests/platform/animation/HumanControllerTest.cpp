@@ -2,6 +2,7 @@
 // contact, and the game's bool parameters take it to the poses they name.
 #include "BuildPaths.h"
 #include "AnimationFixture.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace ragbox::test {
 namespace {

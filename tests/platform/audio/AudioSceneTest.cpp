@@ -19,6 +19,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/LoadError.h"
 #include "platform/core/Scene.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace ragbox::test {
 namespace {

@@ -1,5 +1,6 @@
 #include "CoreFixture.h"
 #include "platform/core/RoutineScheduler.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace ragbox::test {
 namespace {

@@ -1,6 +1,7 @@
 // Head bob follows its curve at a rate set by speed; the jump bob dips and comes back;
 // scenes set the tuning of all three effects as members of one field.
 #include "EffectsFixture.h"
+#include "platform/core/FieldCodec.h"
 #include "platform/core/LoadError.h"
 
 namespace ragbox::test {

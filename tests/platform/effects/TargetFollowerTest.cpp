@@ -1,6 +1,7 @@
 // The follower base finds the player, follows at the moment the scene picks, and the rig
 // base finds its pivot and camera.
 #include "EffectsFixture.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/effects/PivotBasedCameraRig.h"
 
 namespace ragbox::test {

@@ -3,9 +3,11 @@
 #include <SDL_events.h>
 #include <SDL_touch.h>
 
+#include <cstring>
+
 #include "InputFixture.h"
 #include "platform/input/SdlInputSource.h"
-#include "platform/render/Screen.h"
+#include "platform/core/Screen.h"
 
 namespace ragbox::test {
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/input/InputDevices.h"
 #include "platform/input/ScriptedInputSource.h"
 #include "platform/input/TouchControls.h"
-#include "platform/render/Screen.h"
+#include "platform/core/Screen.h"
 
 namespace ragbox::test {
 namespace {

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "PhysicsFixture.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace ragbox::test {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "PhysicsFixture.h"
 #include "platform/core/Time.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/ControllerHit.h"
 #include "platform/physics/MeshCollider.h"

@@ -1,4 +1,5 @@
 #include "PhysicsFixture.h"
+#include "platform/core/FieldCodec.h"
 
 namespace ragbox::test {
 namespace {

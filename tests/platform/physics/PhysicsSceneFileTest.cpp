@@ -1,5 +1,6 @@
 #include "PhysicsFixture.h"
 #include "BuildPaths.h"
+#include "platform/core/FieldCodec.h"
 #include "platform/core/LoadError.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/physics/CapsuleCollider.h"

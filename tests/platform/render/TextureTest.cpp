@@ -2,6 +2,7 @@
 #include <stb_image_write.h>
 
 #include "RenderFixture.h"
+#include "platform/core/FieldCodec.h"
 #include "platform/core/LoadContext.h"
 #include "platform/core/LoadError.h"
 #include "platform/render/TextureRecipes.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/settings/SettingsArray.h"
+#include "platform/core/Log.h"
 #include "tests/platform/settings/RawDatabase.h"
 #include "tests/platform/settings/TempDir.h"
 

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/settings/SettingsArray.h"
+#include "platform/core/Log.h"
 #include "platform/settings/SettingsStore.h"
 #include "tests/platform/settings/TempDir.h"
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/settings/SettingsStore.h"
+#include "platform/core/Log.h"
 #include "tests/platform/settings/TempDir.h"
 
 namespace ragbox {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/settings/SettingsStore.h"
+#include "platform/core/Log.h"
 #include "tests/platform/settings/RawDatabase.h"
 #include "tests/platform/settings/TempDir.h"
 

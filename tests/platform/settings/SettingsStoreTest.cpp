@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/settings/SettingsStore.h"
+#include "platform/core/Log.h"
 #include "tests/platform/settings/RawDatabase.h"
 #include "tests/platform/settings/TempDir.h"
 

@@ -9,6 +9,7 @@
 #include "game/library/interaction/ToggleObjectsOnInteract.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/SoundRecipes.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiModule.h"

@@ -11,6 +11,7 @@
 #include "game/library/interaction/ShootOnAxisInput.h"
 #include "game/library/interaction/ShotgunWeapon.h"
 #include "game/library/interaction/SpawnOnDamage.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/math/Rotation.h"
 
 namespace ragbox::test {

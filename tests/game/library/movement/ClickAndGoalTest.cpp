@@ -8,8 +8,8 @@
 #include "game/library/movement/MoveToGoalWithCallback.h"
 #include "platform/math/Rotation.h"
 #include "platform/math/VectorMath.h"
+#include "platform/core/Screen.h"
 #include "platform/render/GizmoPass.h"
-#include "platform/render/Screen.h"
 
 namespace ragbox::test {
 namespace {

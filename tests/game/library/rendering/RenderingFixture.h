@@ -13,7 +13,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/MeshPrimitives.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/Screen.h"
+#include "platform/core/Screen.h"
 #include "tests/game/library/LibraryWorld.h"
 
 namespace ragbox::test {

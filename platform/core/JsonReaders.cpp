@@ -1,8 +1,8 @@
-#include "platform/animation/ControllerJson.h"
+#include "platform/core/JsonReaders.h"
 
 #include "platform/core/FieldCodec.h"
 
-namespace ragbox::controllerjson {
+namespace ragbox::jsonread {
 
 void checkObject(const Json& j, std::initializer_list<const char*> allowed, LoadContext& ctx) {
     if (!j.is_object()) ctx.fail(std::string("expected an object, got ") + jsonKind(j));
@@ -44,4 +44,4 @@ std::string text(const Json& j, const char* name, LoadContext& ctx) {
     return out;
 }
 
-}  // namespace ragbox::controllerjson
+}  // namespace ragbox::jsonread
