@@ -28,7 +28,6 @@
 #include "game/bodies/HitIndicator.h"
 #include "game/bodies/NpcAddonTemplate.h"
 #include "game/bodies/Player.h"
-#include "game/bodies/PlayerLife.h"
 #include "platform/ui/UiTypes.h"
 
 namespace ragbox {
@@ -78,7 +77,6 @@ void registerDisplayTypes() {
     registerType<NpcAddonTemplate, Behaviour>("NpcAddonTemplate");
     registerType<Player, Behaviour>("Player");
     registerType<HitIndicator, Behaviour>("HitIndicator");
-    registerType<PlayerLife, Behaviour>("PlayerLife");
 }
 
 }  // namespace

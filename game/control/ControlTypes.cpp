@@ -9,6 +9,7 @@
 #include "game/control/FreeLookCam.h"
 #include "game/control/Mouse.h"
 #include "game/control/MouseForce.h"
+#include "game/control/PlayerLife.h"
 #include "platform/core/CoreTypes.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/effects/EffectTypes.h"
@@ -30,6 +31,7 @@ void registerControlTypes() {
     registerType<CameraShake, Behaviour>("CameraShake");
     registerType<Mouse, Behaviour>("Mouse");
     registerType<MouseForce, Behaviour>("MouseForce");
+    registerType<PlayerLife, Behaviour>("PlayerLife");
 }
 
 }  // namespace ragbox

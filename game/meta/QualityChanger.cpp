@@ -1,6 +1,5 @@
 #include "game/meta/QualityChanger.h"
 
-#include "platform/app/App.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/render/QualitySettings.h"
@@ -10,7 +9,7 @@ namespace ragbox {
 
 void QualityChanger::ChangeQuality() {
     const bool valid = QualitySettings::setLevel(QualityLevel);
-    settings().setInt(App::kQualityKey, QualitySettings::level());
+    settings().setInt(QualitySettings::kSettingsKey, QualitySettings::level());
     if (valid) return;
     log().error("QualityChanger on '" + gameObject().path() + "': QualityLevel " +
                 std::to_string(QualityLevel) + " is not a level (0 to " +

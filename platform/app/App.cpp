@@ -88,8 +88,8 @@ int App::setUp() {
 // (a list changed since) leaves the default.
 void App::applyStoredQuality() {
     SettingsStore& settings = engine_->settings();
-    if (!settings.hasKey(kQualityKey)) return;
-    const int level = settings.getInt(kQualityKey, QualitySettings::level());
+    if (!settings.hasKey(QualitySettings::kSettingsKey)) return;
+    const int level = settings.getInt(QualitySettings::kSettingsKey, QualitySettings::level());
     if (level >= 0 && level < int(QualitySettings::levels().size())) {
         QualitySettings::setLevel(level);
         return;

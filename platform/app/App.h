@@ -20,8 +20,6 @@ public:
     static constexpr const char* kFirstScene = "agreement";
     /// Shown on screen when the demo's script ends.
     static constexpr const char* kDemoOverNotice = "The demo is over: the game is yours";
-    /// The settings key of the chosen graphics quality level (an index), applied at start.
-    static constexpr const char* kQualityKey = "Quality";
 
     static int main(int argc, char** argv);
 

@@ -33,6 +33,8 @@ struct QualityLevel {
 
 class QualitySettings {
 public:
+    /// The settings key under which the player's chosen level is kept between runs.
+    static constexpr const char* kSettingsKey = "Quality";
     /// The levels, lowest first.
     static const std::vector<QualityLevel>& levels();
     static std::vector<std::string> names();

@@ -12,7 +12,7 @@
 #include "game/bodies/HitIndicator.h"
 #include "game/bodies/Mood.h"
 #include "game/bodies/NpcAddonTemplate.h"
-#include "game/bodies/PlayerLife.h"
+#include "game/control/PlayerLife.h"
 #include "game/control/FirstPersonController.h"
 #include "game/level/LevelRun.h"
 #include "game/weapons/eventGun.h"

@@ -1,4 +1,4 @@
-#include "game/bodies/PlayerLife.h"
+#include "game/control/PlayerLife.h"
 
 #include "game/bodies/Character.h"
 #include "game/bodies/DamageSystem.h"
