@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/settings/IndexedDbSync.h"
 #include "platform/settings/SettingsFile.h"
 
 namespace ragbox {
@@ -306,6 +307,9 @@ bool SettingsStore::bindUpsert(const std::string& key, const char* kind) {
 
 void SettingsStore::finishWrite(SqliteStatement& statement, const std::string& action, bool bound) {
     lastWriteOk_ = bound && statement.step() == SqliteStatement::Step::Done;
+#ifdef __EMSCRIPTEN__
+    if (lastWriteOk_ && path_ != kMemoryPath) IndexedDbSync::requestCopy();
+#endif
     if (lastWriteOk_) return;
     log_.error("cannot " + action + " settings database " + path_ + ": " +
                connection_.errorMessage());

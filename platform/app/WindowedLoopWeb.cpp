@@ -1,0 +1,83 @@
+// The browser's frame loop for WindowedLoop: the page's animation frames call one frame each
+// (a browser stops them while the tab is hidden, and the game pauses with them); the same
+// events, clamped frame time and engine frame as the desktop loop. The page learns of the
+// first frame (Module.onFirstFrame) and of the end (Module.onGameEnded), and tests read the
+// game's state through ragbox_dump_state().
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <string>
+
+#include "platform/app/WindowModule.h"
+#include "platform/app/WindowedLoop.h"
+#include "platform/core/Engine.h"
+#include "platform/core/StateDump.h"
+#include "platform/input/InputDevices.h"
+
+namespace ragbox {
+namespace {
+
+// The engine of the page's one game, for the exported functions below.
+Engine* runningEngine = nullptr;
+
+EM_JS(void, announceFirstFrame, (), {
+    if (Module.onFirstFrame) Module.onFirstFrame();
+});
+
+EM_JS(void, announceEnd, (), {
+    if (Module.onGameEnded) Module.onGameEnded();
+});
+
+// A hidden tab gets no animation frames; on its return the frame time is clamped as after
+// any stall, so the game simply goes on where it paused.
+EM_BOOL visibilityChanged(int, const EmscriptenVisibilityChangeEvent* event, void*) {
+    if (event->hidden) emscripten_pause_main_loop();
+    else emscripten_resume_main_loop();
+    return EM_FALSE;
+}
+
+}  // namespace
+
+void WindowedLoop::runInBrowser(const std::function<bool(int, double)>& limitReached) {
+    limitReached_ = limitReached;
+    runningEngine = &engine_;
+    lastCounter_ = SDL_GetPerformanceCounter();
+    emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, visibilityChanged);
+    // 0 frames per second: the browser's animation frame paces the loop. Simulating an
+    // endless loop leaves this call's callers (and the App that owns everything) in place.
+    emscripten_set_main_loop_arg(&WindowedLoop::browserFrame, this, 0, EM_TRUE);
+}
+
+void WindowedLoop::browserFrame(void* self) {
+    auto& loop = *static_cast<WindowedLoop*>(self);
+    if (loop.limitReached_(loop.frames_, loop.seconds_)) return loop.endInBrowser();
+    loop.pumpEvents();
+    if (loop.engine_.quitRequested()) return loop.endInBrowser();
+    if (InputDevices* devices = loop.engine_.module<InputDevices>()) {
+        devices->applyCursorState(loop.window_.window().sdlWindow());
+    }
+    const float dt = loop.nextFrameTime();
+    loop.engine_.frame(dt);
+    if (++loop.frames_ == 1) announceFirstFrame();
+    loop.seconds_ += dt;
+}
+
+void WindowedLoop::endInBrowser() {
+    emscripten_cancel_main_loop();
+    engine_.settings().save();
+    engine_.log().info(std::to_string(frames_) + " frames in the browser");
+    announceEnd();
+}
+
+}  // namespace ragbox
+
+/// Writes the game's state (as --dump-state does) to `path` in the page's file system; 0 on
+/// success. For the page's tests, which read the file back with FS.readFile.
+extern "C" EMSCRIPTEN_KEEPALIVE int ragbox_dump_state(const char* path) {
+    if (!ragbox::runningEngine) return 1;
+    const std::string error = ragbox::StateDump::write(*ragbox::runningEngine, path);
+    if (!error.empty()) ragbox::runningEngine->log().error(error);
+    return error.empty() ? 0 : 1;
+}
+#endif
