@@ -99,6 +99,12 @@
       $("loading").classList.add("hidden");
       canvas.focus();
     },
+    // main() returns at once in the page (the browser drives the frames from then on), or
+    // after its last frame with --headless, which the benchmark times.
+    onRuntimeInitialized() {
+      window.ragbox.mainStartedAt = performance.now();
+    },
+    postRun: [() => (window.ragbox.mainEndedAt = performance.now())],
     onGameEnded() {
       window.ragbox.ended = true;
     },
@@ -110,11 +116,19 @@
   // For the page's tests: the game's own state, as --dump-state writes it.
   window.ragbox = {
     firstFrameMs: null,
+    mainStartedAt: null,
+    mainEndedAt: null,
     ended: false,
     state() {
       const path = "/tmp/state.json";
       if (Module.ccall("ragbox_dump_state", "number", ["string"], [path]) !== 0) return null;
       return JSON.parse(Module.FS.readFile(path, {encoding: "utf8"}));
+    },
+    // A stored setting ("int", "float" or "string"), null when it is not stored.
+    setting(key, kind) {
+      const text = Module.ccall("ragbox_setting", "string", ["string", "number"], [key, ["int", "float", "string"].indexOf(kind)]);
+      if (text === "" && kind !== "string") return null;
+      return kind === "string" ? text : Number(text);
     },
     persisted: () => Module.settingsPersisted(),
   };

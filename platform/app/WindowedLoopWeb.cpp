@@ -2,7 +2,7 @@
 // (a browser stops them while the tab is hidden, and the game pauses with them); the same
 // events, clamped frame time and engine frame as the desktop loop. The page learns of the
 // first frame (Module.onFirstFrame) and of the end (Module.onGameEnded), and tests read the
-// game's state through ragbox_dump_state().
+// game's state through ragbox_dump_state() and ragbox_setting().
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 #include <emscripten/html5.h>
@@ -14,12 +14,17 @@
 #include "platform/core/Engine.h"
 #include "platform/core/StateDump.h"
 #include "platform/input/InputDevices.h"
+#include "platform/settings/SettingsStore.h"
 
 namespace ragbox {
 namespace {
 
 // The engine of the page's one game, for the exported functions below.
 Engine* runningEngine = nullptr;
+// Milliseconds spent in the engine's frames (game, physics, drawing calls), for the web
+// benchmark, which compares them with the native program's.
+double engineFrameMs = 0;
+int engineFrames = 0;
 
 EM_JS(void, announceFirstFrame, (), {
     if (Module.onFirstFrame) Module.onFirstFrame();
@@ -58,7 +63,10 @@ void WindowedLoop::browserFrame(void* self) {
         devices->applyCursorState(loop.window_.window().sdlWindow());
     }
     const float dt = loop.nextFrameTime();
+    const double started = emscripten_get_now();
     loop.engine_.frame(dt);
+    engineFrameMs += emscripten_get_now() - started;
+    ++engineFrames;
     if (++loop.frames_ == 1) announceFirstFrame();
     loop.seconds_ += dt;
 }
@@ -79,5 +87,30 @@ extern "C" EMSCRIPTEN_KEEPALIVE int ragbox_dump_state(const char* path) {
     const std::string error = ragbox::StateDump::write(*ragbox::runningEngine, path);
     if (!error.empty()) ragbox::runningEngine->log().error(error);
     return error.empty() ? 0 : 1;
+}
+
+/// The mean time of an engine frame so far, in milliseconds (0 before the first);
+/// `reset` starts a new measurement after this one.
+extern "C" EMSCRIPTEN_KEEPALIVE double ragbox_mean_frame_ms(int reset) {
+    const double mean = ragbox::engineFrames ? ragbox::engineFrameMs / ragbox::engineFrames : 0;
+    if (reset) {
+        ragbox::engineFrameMs = 0;
+        ragbox::engineFrames = 0;
+    }
+    return mean;
+}
+
+/// A stored setting as text (`kind` 0 integer, 1 float, 2 string), empty when it is not
+/// stored: the page's tests check what a reload kept. The text lives until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* ragbox_setting(const char* key, int kind) {
+    static std::string text;
+    text.clear();
+    if (!ragbox::runningEngine) return text.c_str();
+    ragbox::SettingsStore& settings = ragbox::runningEngine->settings();
+    if (!settings.hasKey(key)) return text.c_str();
+    if (kind == 0) text = std::to_string(settings.getInt(key));
+    if (kind == 1) text = std::to_string(settings.getFloat(key));
+    if (kind == 2) text = settings.getString(key);
+    return text.c_str();
 }
 #endif

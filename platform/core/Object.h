@@ -60,6 +60,7 @@ private:
 template <>
 struct std::hash<ragbox::ObjectId> {
     size_t operator()(const ragbox::ObjectId& id) const noexcept {
-        return (static_cast<size_t>(id.generation) << 32) ^ id.index;
+        // Both halves in 64 bits, then hashed to size_t, which is 32 bits in WebAssembly.
+        return std::hash<uint64_t>{}((static_cast<uint64_t>(id.generation) << 32) ^ id.index);
     }
 };

@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/core/CharsToNumber.h"
 #include "platform/core/LoadError.h"
 
 namespace ragbox {
@@ -63,7 +64,7 @@ private:
 
     float number(const std::string& word) const {
         float value = 0;
-        auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+        auto [end, error] = fromChars(word.data(), word.data() + word.size(), value);
         if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) {
             fail("'" + word + "' is not a number");
         }

@@ -3,6 +3,8 @@
 #include <array>
 #include <charconv>
 
+#include "platform/core/CharsToNumber.h"
+
 namespace ragbox {
 namespace {
 
@@ -63,7 +65,7 @@ bool SettingsArray::decode(std::string_view text, std::span<float> components) {
 
 bool SettingsArray::decodeNumber(std::string_view text, float& number) {
     const char* end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, number);
+    const auto result = fromChars(text.data(), end, number);
     return result.ec == std::errc() && result.ptr == end && !text.empty();
 }
 
