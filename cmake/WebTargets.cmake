@@ -5,6 +5,7 @@
 set(RAGBOX_WEB_DESKTOP_ONLY
   platform/web/HttpTransfer.cpp  # libcurl on a worker thread; ImageDownloadFetch.cpp
   platform/web/Browser.cpp       # xdg-open; BrowserWeb.cpp
+  platform/web/WebAddress.cpp    # libcurl's URL parser; WebAddressWeb.cpp (the browser's)
 )
 
 function(ragbox_web_targets_below directory out)
@@ -48,6 +49,8 @@ function(ragbox_web_executable)
     -sMAX_WEBGL_VERSION=2
     -lidbfs.js
     "-sEXPORTED_RUNTIME_METHODS=['FS','ENV','ccall','UTF8ToString']"
+    # The browser-side code of the web backends allocates in the module's memory.
+    "-sEXPORTED_FUNCTIONS=['_main','_malloc','_free']"
     --pre-js ${web}/ragbox-pre.js
     --preload-file ${PROJECT_SOURCE_DIR}/assets@/assets
     --exclude-file "*.md")

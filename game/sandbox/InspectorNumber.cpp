@@ -5,6 +5,8 @@
 #include <cmath>
 #include <system_error>
 
+#include "platform/core/NumberChars.h"
+
 namespace ragbox {
 namespace {
 
@@ -121,7 +123,7 @@ void InspectorNumber::scanExponent(std::string_view text, size_t& at, Scan& scan
 std::optional<float> InspectorNumber::toFloat(const Scan& scan) {
     const std::string plain = scan.mantissa + "e" + std::to_string(scan.exponent);
     float value = 0;
-    const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    const auto [end, error] = fromChars(plain.data(), plain.data() + plain.size(), value);
     if (end != plain.data() + plain.size()) return std::nullopt;
     if (error == std::errc::result_out_of_range) {
         // Out of range either way: too large is refused, too small is zero.

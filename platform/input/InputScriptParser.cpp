@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/core/CharsToNumber.h"
+#include "platform/core/NumberChars.h"
 
 namespace ragbox {
 namespace {

@@ -9,7 +9,7 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/core/CharsToNumber.h"
+#include "platform/core/NumberChars.h"
 #include "platform/core/LoadError.h"
 
 namespace ragbox {

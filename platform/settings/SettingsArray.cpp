@@ -3,7 +3,7 @@
 #include <array>
 #include <charconv>
 
-#include "platform/core/CharsToNumber.h"
+#include "platform/core/NumberChars.h"
 
 namespace ragbox {
 namespace {
@@ -46,7 +46,7 @@ std::string SettingsArray::encode(std::span<const float> components) {
     for (size_t i = 0; i < components.size(); ++i) {
         if (i > 0) text += kSeparator;
         char buffer[kMaxNumberLength];
-        const auto result = std::to_chars(buffer, buffer + sizeof buffer, components[i]);
+        const auto result = toChars(buffer, buffer + sizeof buffer, components[i]);
         text.append(buffer, result.ptr);
     }
     return text;

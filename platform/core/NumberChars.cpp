@@ -1,7 +1,9 @@
-#include "platform/core/CharsToNumber.h"
+#include "platform/core/NumberChars.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace ragbox {
@@ -52,6 +54,19 @@ std::from_chars_result fromCharsPortable(const char* first, const char* last, fl
 
 std::from_chars_result fromCharsPortable(const char* first, const char* last, double& value) {
     return read(first, last, value);
+}
+
+std::to_chars_result toCharsPortable(char* first, char* last, float value) {
+    char text[32];
+    int length = 0;
+    // A float needs at most 9 significant digits to read back exactly.
+    for (int digits = 1; digits <= 9; ++digits) {
+        length = std::snprintf(text, sizeof text, "%.*g", digits, double(value));
+        if (std::strtof(text, nullptr) == value || value != value) break;
+    }
+    if (length > last - first) return {last, std::errc::value_too_large};
+    std::memcpy(first, text, std::size_t(length));
+    return {first + length, std::errc{}};
 }
 
 }  // namespace ragbox
