@@ -51,6 +51,9 @@ function(ragbox_web_executable)
     "-sEXPORTED_RUNTIME_METHODS=['FS','ENV','ccall','UTF8ToString']"
     # The browser-side code of the web backends allocates in the module's memory.
     "-sEXPORTED_FUNCTIONS=['_main','_malloc','_free']"
+    # SDL's WebAudio output calls these from its own browser-side code (a file, as their
+    # names start with a dollar sign that no shell must see).
+    -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web}/library-functions.json
     --pre-js ${web}/ragbox-pre.js
     --preload-file ${PROJECT_SOURCE_DIR}/assets@/assets
     --exclude-file "*.md")

@@ -140,8 +140,7 @@ std::string InspectorNumber::format(double value, int minimumDigits) const {
     if (std::isinf(value)) return value < 0 ? culture_.negativeSign + "Infinity" : "Infinity";
     const double whole = std::round(value);  // half away from zero
     char digits[400];
-    const auto result = std::to_chars(digits, digits + sizeof digits, std::fabs(whole),
-                                      std::chars_format::fixed, 0);
+    const auto result = toCharsFixed(digits, digits + sizeof digits, std::fabs(whole), 0);
     std::string text(digits, result.ptr);
     const auto width = static_cast<size_t>(std::clamp(minimumDigits, 1, kMostDigitsPadded));
     if (text.size() < width) text.insert(0, width - text.size(), '0');

@@ -45,13 +45,17 @@ EM_BOOL visibilityChanged(int, const EmscriptenVisibilityChangeEvent* event, voi
 }  // namespace
 
 void WindowedLoop::runInBrowser(const std::function<bool(int, double)>& limitReached) {
-    limitReached_ = limitReached;
+    // The browser calls the frames after this call has unwound: with C++ exceptions on, the
+    // unwinding hands this call's stack (and this loop, a local of its caller) back for reuse,
+    // so the frames run on a copy that lives as long as the page. The engine it refers to and
+    // the App that owns it outlive the unwinding: they are on the heap and in main()'s frame.
+    auto* frames = new WindowedLoop(*this);
+    frames->limitReached_ = limitReached;
+    frames->lastCounter_ = SDL_GetPerformanceCounter();
     runningEngine = &engine_;
-    lastCounter_ = SDL_GetPerformanceCounter();
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, visibilityChanged);
-    // 0 frames per second: the browser's animation frame paces the loop. Simulating an
-    // endless loop leaves this call's callers (and the App that owns everything) in place.
-    emscripten_set_main_loop_arg(&WindowedLoop::browserFrame, this, 0, EM_TRUE);
+    // 0 frames per second: the browser's animation frame paces the loop.
+    emscripten_set_main_loop_arg(&WindowedLoop::browserFrame, frames, 0, EM_TRUE);
 }
 
 void WindowedLoop::browserFrame(void* self) {

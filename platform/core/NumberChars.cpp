@@ -56,6 +56,15 @@ std::from_chars_result fromCharsPortable(const char* first, const char* last, do
     return read(first, last, value);
 }
 
+std::to_chars_result toCharsFixedPortable(char* first, char* last, double value, int precision) {
+    const int length = std::snprintf(nullptr, 0, "%.*f", precision, value);
+    if (length < 0 || length > last - first) return {last, std::errc::value_too_large};
+    std::string text(std::size_t(length) + 1, '\0');
+    std::snprintf(text.data(), text.size(), "%.*f", precision, value);
+    std::memcpy(first, text.data(), std::size_t(length));
+    return {first + length, std::errc{}};
+}
+
 std::to_chars_result toCharsPortable(char* first, char* last, float value) {
     char text[32];
     int length = 0;

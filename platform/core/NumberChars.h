@@ -5,6 +5,7 @@
 // is kept over the C library (whose "C" locale, the only one in the browser, writes a point):
 // - reading: no leading space or '+', no hex prefix ("0x" reads as 0), and `value` is left
 //   alone unless a number in range was read;
+// - writing fixed notation: every digit exact, as std::to_chars;
 // - writing: the fewest significant digits that read back to exactly the same float (the
 //   form may differ from std::to_chars', "1e+10" for "1e+10" or "10000000000", never the
 //   value).
@@ -29,6 +30,18 @@ inline std::to_chars_result toChars(char* first, char* last, float value) {
     return std::to_chars(first, last, value);
 #else
     return toCharsPortable(first, last, value);
+#endif
+}
+
+/// Writes `value` with `precision` digits after the point (fixed notation).
+std::to_chars_result toCharsFixedPortable(char* first, char* last, double value, int precision);
+
+/// std::to_chars(first, last, value, std::chars_format::fixed, precision).
+inline std::to_chars_result toCharsFixed(char* first, char* last, double value, int precision) {
+#if defined(__cpp_lib_to_chars) || !defined(_LIBCPP_VERSION)
+    return std::to_chars(first, last, value, std::chars_format::fixed, precision);
+#else
+    return toCharsFixedPortable(first, last, value, precision);
 #endif
 }
 

@@ -56,7 +56,8 @@ export async function launchBrowser() {
   ];
   // Chromium refuses to start as root with its sandbox; users are never root.
   if (process.getuid?.() === 0) args.push("--no-sandbox");
-  const browser = await puppeteer.launch({executablePath: chromiumPath(), userDataDir: profile, args, protocolTimeout: 240000});
+  if (process.env.RAGBOX_CHROMIUM_ARGS) args.push(...process.env.RAGBOX_CHROMIUM_ARGS.split(" "));
+  const browser = await puppeteer.launch({executablePath: chromiumPath(), userDataDir: profile, args, protocolTimeout: 240000, dumpio: !!process.env.RAGBOX_CHROMIUM_LOG});
   return {browser, close: async () => { await browser.close(); rmSync(profile, {recursive: true, force: true}); }};
 }
 

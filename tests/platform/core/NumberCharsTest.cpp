@@ -100,6 +100,19 @@ TEST(NumberCharsTest, WritesTheShortestTextThatReadsBackToTheSameFloat) {
     EXPECT_EQ(std::string(text, written.ptr), "nan");
 }
 
+TEST(NumberCharsTest, WritesFixedNotationDigitForDigitAsTheStandardLibrary) {
+    const double cases[] = {0.0, 1.0, 42.0, 1e15, 123456789012345678.0, 1e300, 3.0e38, 0.5, 2.675};
+    for (double value : cases) {
+        for (int precision : {0, 2}) {
+            char portable[400];
+            char standard[400];
+            const auto got = toCharsFixedPortable(portable, portable + sizeof portable, value, precision);
+            const auto want = std::to_chars(standard, standard + sizeof standard, value, std::chars_format::fixed, precision);
+            EXPECT_EQ(std::string(portable, got.ptr), std::string(standard, want.ptr));
+        }
+    }
+}
+
 TEST(NumberCharsTest, ReportsTooSmallABuffer) {
     char text[3];
     const std::to_chars_result result = toCharsPortable(text, text + sizeof text, 0.125f);
