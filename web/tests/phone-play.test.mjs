@@ -52,6 +52,12 @@ function humans(state) {
   });
 }
 
+// The angle between two rotations given as quaternions [x, y, z, w], in degrees.
+function rotationAngle(a, b) {
+  const dot = Math.abs(a[0] * b[0] + a[1] * b[1] + a[2] * b[2] + a[3] * b[3]);
+  return (2 * Math.acos(Math.min(1, dot)) * 180) / Math.PI;
+}
+
 async function waitForScene(name, timeoutMs = 30000) {
   const until = Date.now() + timeoutMs;
   for (;;) {
@@ -99,55 +105,53 @@ test("the first run with a finger: a name, confirm, then the menu's Play into th
   await shot("4-yard");
 });
 
-test("a thumb on the stick walks, a drag looks, the fire button hits the human ahead", async () => {
-  const before = await gameState(page);
-  const player = objectsNamed(before, "FPSController")[0];
-  assert.ok(player, "the yard has the player");
-  const start = player.position;
+test("the fire button hits the human standing ahead", async () => {
+  // The yard starts with a human 7 m ahead under the crosshair; each shot kicks the view up,
+  // so two quick shots are enough and the second still goes near the first.
+  const fire = atShare(0.88, 0.25);
+  const hurtBefore = humans(await gameState(page)).filter((h) => h.pain > 0 || h.health < 100).length;
+  for (let i = 0; i < 2; i++) {
+    await fingers.press(3, fire.x, fire.y);
+    await sleep(120);
+    if (i === 0) await shot("5-firing");
+    await fingers.lift(3);
+    await sleep(400);
+  }
+  await sleep(600);
+  const hurt = humans(await gameState(page)).filter((h) => h.pain > 0 || h.health < 100 || h.dead || h.ragdoll);
+  console.log("humans hit: " + hurt.map((h) => `${h.name} (health ${h.health}, pain ${h.pain})`).join(", "));
+  assert.ok(hurt.length > hurtBefore, "a human was hit");
+  await shot("6-hit");
+});
 
-  // Walk forward: the stick pushed up for a second, then back, with a look drag meanwhile.
+test("a thumb on the stick walks while a second finger's drag looks around", async () => {
+  const playerOf = (state) => objectsNamed(state, "FPSController")[0];
+  const start = playerOf(await gameState(page));
+  assert.ok(start, "the yard has the player");
   const stick = atShare(0.14, 0.25);
   await fingers.press(1, stick.x, stick.y);
-  for (let i = 1; i <= 10; i++) {
-    await fingers.move(1, stick.x, stick.y - 4 * i);
+  for (let i = 1; i <= 5; i++) {
+    await fingers.move(1, stick.x, stick.y - 8 * i);
     await sleep(30);
   }
-  await sleep(900);
-  const lookFrom = atShare(0.6, 0.6);
+  // Clear of the buttons and of the inspector bar across the top middle.
+  const lookFrom = atShare(0.6, 0.35);
   await fingers.press(2, lookFrom.x, lookFrom.y);
-  for (let i = 1; i <= 5; i++) {
-    await fingers.move(2, lookFrom.x + 6 * i, lookFrom.y);
-    await sleep(40);
-  }
-  for (let i = 4; i >= 0; i--) {
-    await fingers.move(2, lookFrom.x + 6 * i, lookFrom.y);
+  for (let i = 1; i <= 10; i++) {
+    await fingers.move(2, lookFrom.x + 8 * i, lookFrom.y);
     await sleep(40);
   }
   await fingers.lift(2);
+  await sleep(300);
   await fingers.lift(1);
   await sleep(300);
-  const walked = objectsNamed(await gameState(page), "FPSController")[0].position;
-  const distance = Math.hypot(walked[0] - start[0], walked[2] - start[2]);
-  console.log(`walked ${distance.toFixed(2)} m`);
-  assert.ok(distance > 0.3, "the stick moved the player (" + distance + " m)");
-  await shot("5-walked");
-
-  // Fire: the button held while the shots go out at the human standing ahead.
-  const fire = atShare(0.88, 0.25);
-  const hurtBefore = humans(await gameState(page)).filter((h) => h.pain > 0 || h.health < 100).length;
-  for (let i = 0; i < 6; i++) {
-    await fingers.press(3, fire.x, fire.y);
-    await sleep(150);
-    await shot(i === 0 ? "6-firing" : "6-firing-" + i);
-    await fingers.lift(3);
-    await sleep(350);
-  }
-  await sleep(500);
-  const after = humans(await gameState(page));
-  const hurt = after.filter((h) => h.pain > 0 || h.health < 100 || h.dead || h.ragdoll);
-  console.log("humans hit: " + hurt.map((h) => `${h.name} (health ${h.health}, pain ${h.pain})`).join(", "));
-  assert.ok(hurt.length > hurtBefore, "a human was hit");
-  await shot("7-hit");
+  const end = playerOf(await gameState(page));
+  const walked = Math.hypot(end.position[0] - start.position[0], end.position[2] - start.position[2]);
+  const turned = rotationAngle(start.rotation, end.rotation);
+  console.log(`walked ${walked.toFixed(2)} m, turned ${turned.toFixed(1)} degrees`);
+  assert.ok(walked > 0.3, "the stick moved the player (" + walked + " m)");
+  assert.ok(turned > 2, "the drag turned the player (" + turned + " degrees)");
+  await shot("7-walked-and-looked");
 });
 
 test("a reload keeps the profile and the money", async () => {
@@ -161,6 +165,7 @@ test("a reload keeps the profile and the money", async () => {
   // A stored profile skips the first-run screen and goes on to the menu.
   const reloaded = await waitForScene("menu", 30000);
   await shot("8-after-reload");
+  console.log(`after the reload: ${JSON.stringify(await page.evaluate(() => ({name: window.ragbox.setting("Name", "string"), money: window.ragbox.setting("Money", "float")})))}`);
   const stored = await page.evaluate(() => {
     const read = (key, kind) => window.ragbox.setting(key, kind);
     return {name: read("Name", "string"), license: read("License", "int"), money: read("Money", "float")};
