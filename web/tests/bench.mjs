@@ -4,7 +4,8 @@
 //                   runs of --headless with fixed frame time that differ only in frame count,
 //                   so start-up does not count (as the native side does it)
 //   windowed_ms     an engine frame in the page with drawing (WebGL 2 on Chromium's software
-//                   renderer here), the mean over FRAMES frames after a warm-up
+//                   renderer here), the mean over FRAMES frames after a warm-up, at 1280x720
+//                   and one device pixel per CSS pixel, the native benchmark's size
 //   first_frame_ms  from opening the page to the game's first drawn frame, on loopback
 //   download_bytes  what the browser downloaded for the page (compressed as served)
 //
@@ -27,14 +28,15 @@ async function headlessRun(browser, url, count) {
 }
 
 async function windowedRun(browser, url) {
-  const {page, log} = await openGame(browser, url + "?arg=--scene&arg=sandbox&arg=--settings&arg=:memory:");
+  const desktop = {width: 1280, height: 720, deviceScaleFactor: 1};
+  const {page, log} = await openGame(browser, url + "?arg=--scene&arg=sandbox&arg=--settings&arg=:memory:", 90000, desktop);
   const firstFrameMs = await page.evaluate(() => window.ragbox.firstFrameMs);
   const state = await gameState(page);
   if (!state || state.scene !== "sandbox") throw new Error("the sandbox did not load:\n" + log.join("\n"));
   await sleep(1000);
   await page.evaluate(() => Module._ragbox_mean_frame_ms(1));
   const until = state.frame + frames;
-  await page.waitForFunction((end) => window.ragbox.state().frame >= end, {timeout: 600000, polling: 500}, until);
+  await page.waitForFunction((end) => window.ragbox.state().frame >= end, {timeout: 600000, polling: 1000}, until);
   const windowedMs = await page.evaluate(() => Module._ragbox_mean_frame_ms(0));
   const downloadBytes = await page.evaluate(() =>
     performance.getEntriesByType("navigation").concat(performance.getEntriesByType("resource"))

@@ -62,12 +62,12 @@ export async function launchBrowser() {
 }
 
 /// Opens the game on the phone's screen; resolves once the game has drawn its first frame.
-export async function openGame(browser, url, timeoutMs = 90000) {
+export async function openGame(browser, url, timeoutMs = 90000, viewport = phone) {
   const page = await browser.newPage();
   const log = [];
   page.on("console", (message) => log.push(message.text()));
   page.on("pageerror", (error) => log.push("page error: " + error.message));
-  await page.emulate({viewport: phone, userAgent: "Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/156.0 Mobile Safari/537.36"});
+  await page.emulate({viewport, userAgent: "Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/156.0 Mobile Safari/537.36"});
   await page.goto(url);
   await waitForFirstFrame(page, log, timeoutMs);
   return {page, log};
