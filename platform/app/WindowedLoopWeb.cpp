@@ -26,19 +26,25 @@ Engine* runningEngine = nullptr;
 double engineFrameMs = 0;
 int engineFrames = 0;
 
+// clang-format off  (JavaScript)
 EM_JS(void, announceFirstFrame, (), {
     if (Module.onFirstFrame) Module.onFirstFrame();
 });
+// clang-format on
 
+// clang-format off  (JavaScript)
 EM_JS(void, announceEnd, (), {
     if (Module.onGameEnded) Module.onGameEnded();
 });
+// clang-format on
 
 // A hidden tab gets no animation frames; on its return the frame time is clamped as after
 // any stall, so the game simply goes on where it paused.
 EM_BOOL visibilityChanged(int, const EmscriptenVisibilityChangeEvent* event, void*) {
-    if (event->hidden) emscripten_pause_main_loop();
-    else emscripten_resume_main_loop();
+    if (event->hidden)
+        emscripten_pause_main_loop();
+    else
+        emscripten_resume_main_loop();
     return EM_FALSE;
 }
 

@@ -9,7 +9,9 @@
 namespace ragbox {
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Where a number may begin as from_chars reads it: an optional minus, then a digit, a point
 // followed by a digit, or the words inf / nan (any case), which strtod reads alike.
@@ -38,7 +40,8 @@ std::from_chars_result read(const char* first, const char* last, T& value) {
     const std::string text(first, last);  // strtod needs the end marked
     char* end = nullptr;
     errno = 0;
-    const T parsed = std::is_same_v<T, float> ? T(std::strtof(text.c_str(), &end)) : T(std::strtod(text.c_str(), &end));
+    const T parsed = std::is_same_v<T, float> ? T(std::strtof(text.c_str(), &end))
+                                              : T(std::strtod(text.c_str(), &end));
     const char* stop = first + (end - text.c_str());
     if (end == text.c_str()) return {first, std::errc::invalid_argument};
     if (errno == ERANGE) return {stop, std::errc::result_out_of_range};

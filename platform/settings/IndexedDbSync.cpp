@@ -8,6 +8,7 @@ namespace {
 
 // Module.ragboxStorage.pending counts copies asked for and not yet finished, so a page (or
 // the browser test) can wait until everything written is in IndexedDB.
+// clang-format off  (JavaScript)
 EM_JS(void, copyDataFolder, (), {
     const storage = Module.ragboxStorage;
     if (!storage || !storage.mounted) return;
@@ -16,25 +17,29 @@ EM_JS(void, copyDataFolder, (), {
         storage.again = true;
         return;
     }
-    const run = () => {
+    const run = () = > {
         storage.busy = true;
         const covered = storage.pending;
-        FS.syncfs(false, (error) => {
-            storage.busy = false;
-            if (error) console.error("ragbox: cannot copy the settings to IndexedDB: " + error);
-            storage.pending -= covered;
-            if (storage.again) {
-                storage.again = false;
-                run();
-            }
-        });
+        FS.syncfs(
+            false, (error) = > {
+                storage.busy = false;
+                if (error) console.error("ragbox: cannot copy the settings to IndexedDB: " + error);
+                storage.pending -= covered;
+                if (storage.again) {
+                    storage.again = false;
+                    run();
+                }
+            });
     };
     run();
 });
+// clang-format on
 
 }  // namespace
 
-void IndexedDbSync::requestCopy() { copyDataFolder(); }
+void IndexedDbSync::requestCopy() {
+    copyDataFolder();
+}
 
 }  // namespace ragbox
 #endif

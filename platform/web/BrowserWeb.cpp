@@ -15,9 +15,10 @@ namespace {
 
 // With noopener, window.open gives back null whether or not a tab opened, so a blocked
 // pop-up cannot be told apart; the browser itself tells the player.
-EM_JS(void, openInNewTab, (const char* address), {
-    window.open(UTF8ToString(address), "_blank", "noopener,noreferrer");
-});
+// clang-format off  (JavaScript)
+EM_JS(void, openInNewTab, (const char* address),
+      { window.open(UTF8ToString(address), "_blank", "noopener,noreferrer"); });
+// clang-format on
 
 }  // namespace
 

@@ -14,12 +14,14 @@ namespace {
 
 // "1\nscheme\nfull\nredacted" for an absolute address, "0\nwhy" for anything else, in memory
 // the caller frees.
+// clang-format off  (JavaScript)
 EM_JS(char*, parseInBrowser, (const char* text), {
     let answer;
     try {
         const url = new URL(UTF8ToString(text));
-        const scheme = url.protocol.replace(/:$/, "");
-        let redacted = scheme + "://" + url.hostname + (url.port ? ":" + url.port : "") + url.pathname;
+        const scheme = url.protocol.replace(/ : $ /, "");
+        let redacted =
+            scheme + "://" + url.hostname + (url.port ? ":" + url.port : "") + url.pathname;
         if (url.search) redacted += "?\u2026";
         answer = "1\n" + scheme + "\n" + url.href + "\n" + redacted;
     } catch (error) {
@@ -30,6 +32,7 @@ EM_JS(char*, parseInBrowser, (const char* text), {
     stringToUTF8(answer, memory, size);
     return memory;
 });
+// clang-format on
 
 std::string lineOf(const std::string& text, std::size_t& at) {
     const std::size_t end = text.find('\n', at);
@@ -41,7 +44,8 @@ std::string lineOf(const std::string& text, std::size_t& at) {
 }  // namespace
 
 std::optional<WebAddress> WebAddress::parse(std::string_view text, std::string& error) {
-    const std::unique_ptr<char, decltype(&std::free)> answer(parseInBrowser(std::string(text).c_str()), &std::free);
+    const std::unique_ptr<char, decltype(&std::free)> answer(
+        parseInBrowser(std::string(text).c_str()), &std::free);
     const std::string reply(answer.get());
     std::size_t at = 0;
     if (lineOf(reply, at) != "1") {

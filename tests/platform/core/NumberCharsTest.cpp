@@ -37,11 +37,46 @@ void expectSameAsStandard(const std::string& text) {
 
 TEST(NumberCharsTest, ReadsAsTheStandardLibraryDoes) {
     const char* cases[] = {
-        "0", "-0", "1", "42", "-3.5", "0.1", ".5", "-.5", "5.", "1e3", "1E-3", "2.5e+2", "1e",
-        "1e+", "12abc", "3.25 4", "1,5", "inf", "-INF", "infinity", "nan", "NaN(1)", "0x1p3",
-        "-0x10", "+1", " 1", "", "-", ".", "-.", "e5", "abc", "1e400", "-1e400", "1e-400",
-        "340282346638528859811704183484516925440", "3.4028236e38", "1.17549435e-38",
-        "123456789012345678901234567890", "0.000000000000000000000000000001",
+        "0",
+        "-0",
+        "1",
+        "42",
+        "-3.5",
+        "0.1",
+        ".5",
+        "-.5",
+        "5.",
+        "1e3",
+        "1E-3",
+        "2.5e+2",
+        "1e",
+        "1e+",
+        "12abc",
+        "3.25 4",
+        "1,5",
+        "inf",
+        "-INF",
+        "infinity",
+        "nan",
+        "NaN(1)",
+        "0x1p3",
+        "-0x10",
+        "+1",
+        " 1",
+        "",
+        "-",
+        ".",
+        "-.",
+        "e5",
+        "abc",
+        "1e400",
+        "-1e400",
+        "1e-400",
+        "340282346638528859811704183484516925440",
+        "3.4028236e38",
+        "1.17549435e-38",
+        "123456789012345678901234567890",
+        "0.000000000000000000000000000001",
     };
     for (const char* text : cases) {
         expectSameAsStandard<float>(text);
@@ -74,21 +109,39 @@ int significantDigits(std::string text) {
 
 TEST(NumberCharsTest, WritesTheShortestTextThatReadsBackToTheSameFloat) {
     const float cases[] = {
-        0.0f, -0.0f, 1.0f, -1.5f, 0.1f, 1.0f / 3.0f, 2.5e-7f, 123456.78f, 1e10f, 16777217.0f,
-        std::numeric_limits<float>::max(), std::numeric_limits<float>::min(),
-        std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::infinity(),
-        -std::numeric_limits<float>::infinity(), 9.99999e-5f, 0.3f, 100.0f, 7e22f,
+        0.0f,
+        -0.0f,
+        1.0f,
+        -1.5f,
+        0.1f,
+        1.0f / 3.0f,
+        2.5e-7f,
+        123456.78f,
+        1e10f,
+        16777217.0f,
+        std::numeric_limits<float>::max(),
+        std::numeric_limits<float>::min(),
+        std::numeric_limits<float>::denorm_min(),
+        std::numeric_limits<float>::infinity(),
+        -std::numeric_limits<float>::infinity(),
+        9.99999e-5f,
+        0.3f,
+        100.0f,
+        7e22f,
     };
     for (float value : cases) {
         char portable[32];
         char standard[32];
-        const std::to_chars_result got = toCharsPortable(portable, portable + sizeof portable, value);
-        const std::to_chars_result want = std::to_chars(standard, standard + sizeof standard, value);
+        const std::to_chars_result got =
+            toCharsPortable(portable, portable + sizeof portable, value);
+        const std::to_chars_result want =
+            std::to_chars(standard, standard + sizeof standard, value);
         ASSERT_EQ(got.ec, std::errc{});
         const std::string text(portable, got.ptr);
         SCOPED_TRACE(text + " for " + std::string(standard, want.ptr));
         float back = 0;
-        const std::from_chars_result read = std::from_chars(text.data(), text.data() + text.size(), back);
+        const std::from_chars_result read =
+            std::from_chars(text.data(), text.data() + text.size(), back);
         EXPECT_EQ(read.ptr, text.data() + text.size());
         EXPECT_EQ(back, value);
         EXPECT_EQ(std::signbit(back), std::signbit(value));
@@ -106,8 +159,10 @@ TEST(NumberCharsTest, WritesFixedNotationDigitForDigitAsTheStandardLibrary) {
         for (int precision : {0, 2}) {
             char portable[400];
             char standard[400];
-            const auto got = toCharsFixedPortable(portable, portable + sizeof portable, value, precision);
-            const auto want = std::to_chars(standard, standard + sizeof standard, value, std::chars_format::fixed, precision);
+            const auto got =
+                toCharsFixedPortable(portable, portable + sizeof portable, value, precision);
+            const auto want = std::to_chars(standard, standard + sizeof standard, value,
+                                            std::chars_format::fixed, precision);
             EXPECT_EQ(std::string(portable, got.ptr), std::string(standard, want.ptr));
         }
     }
