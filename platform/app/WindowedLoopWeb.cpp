@@ -26,13 +26,15 @@ Engine* runningEngine = nullptr;
 double engineFrameMs = 0;
 int engineFrames = 0;
 
-// clang-format off  (JavaScript)
+// The JavaScript below is left as written.
+// clang-format off
 EM_JS(void, announceFirstFrame, (), {
     if (Module.onFirstFrame) Module.onFirstFrame();
 });
 // clang-format on
 
-// clang-format off  (JavaScript)
+// The JavaScript below is left as written.
+// clang-format off
 EM_JS(void, announceEnd, (), {
     if (Module.onGameEnded) Module.onGameEnded();
 });

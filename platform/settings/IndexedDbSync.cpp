@@ -8,7 +8,8 @@ namespace {
 
 // Module.ragboxStorage.pending counts copies asked for and not yet finished, so a page (or
 // the browser test) can wait until everything written is in IndexedDB.
-// clang-format off  (JavaScript)
+// The JavaScript below is left as written.
+// clang-format off
 EM_JS(void, copyDataFolder, (), {
     const storage = Module.ragboxStorage;
     if (!storage || !storage.mounted) return;
@@ -17,19 +18,18 @@ EM_JS(void, copyDataFolder, (), {
         storage.again = true;
         return;
     }
-    const run = () = > {
+    const run = () => {
         storage.busy = true;
         const covered = storage.pending;
-        FS.syncfs(
-            false, (error) = > {
-                storage.busy = false;
-                if (error) console.error("ragbox: cannot copy the settings to IndexedDB: " + error);
-                storage.pending -= covered;
-                if (storage.again) {
-                    storage.again = false;
-                    run();
-                }
-            });
+        FS.syncfs(false, (error) => {
+            storage.busy = false;
+            if (error) console.error("ragbox: cannot copy the settings to IndexedDB: " + error);
+            storage.pending -= covered;
+            if (storage.again) {
+                storage.again = false;
+                run();
+            }
+        });
     };
     run();
 });

@@ -15,9 +15,11 @@ namespace {
 
 // With noopener, window.open gives back null whether or not a tab opened, so a blocked
 // pop-up cannot be told apart; the browser itself tells the player.
-// clang-format off  (JavaScript)
-EM_JS(void, openInNewTab, (const char* address),
-      { window.open(UTF8ToString(address), "_blank", "noopener,noreferrer"); });
+// The JavaScript below is left as written.
+// clang-format off
+EM_JS(void, openInNewTab, (const char* address), {
+    window.open(UTF8ToString(address), "_blank", "noopener,noreferrer");
+});
 // clang-format on
 
 }  // namespace

@@ -19,14 +19,15 @@ namespace {
 
 // Transfers live in Module.ragboxFetches by id; cancelling removes the id, after which the
 // answer is dropped instead of reaching a download that no longer exists.
-// clang-format off  (JavaScript)
+// The JavaScript below is left as written.
+// clang-format off
 EM_JS(int, startFetch, (const char* address, double totalMs, double maxBytes, void* owner), {
-    const fetches = Module.ragboxFetches || (Module.ragboxFetches = {next : 1, live : new Map()});
+    const fetches = Module.ragboxFetches || (Module.ragboxFetches = {next: 1, live: new Map()});
     const id = fetches.next++;
     const controller = new AbortController();
-    const timer = setTimeout(() = > controller.abort(), totalMs);
+    const timer = setTimeout(() => controller.abort(), totalMs);
     fetches.live.set(id, controller);
-    const report = (bytes, error) = > {
+    const report = (bytes, error) => {
         clearTimeout(timer);
         if (!fetches.live.delete(id)) return;
         const data = bytes ? _malloc(Math.max(bytes.length, 1)) : 0;
@@ -41,13 +42,11 @@ EM_JS(int, startFetch, (const char* address, double totalMs, double maxBytes, vo
             if (text) _free(text);
         }
     };
-    const readCapped = async(response) = > {
-        if (! / ^https ?: /.test(response.url))
-            throw new Error("the answer came from a non-http address");
+    const readCapped = async (response) => {
+        if (!/^https?:/.test(response.url)) throw new Error("the answer came from a non-http address");
         if (!response.ok) throw new Error("the server answered " + response.status);
         const declared = Number(response.headers.get("content-length") || 0);
-        if (declared > maxBytes)
-            throw new Error("the answer is larger than " + maxBytes + " bytes");
+        if (declared > maxBytes) throw new Error("the answer is larger than " + maxBytes + " bytes");
         const reader = response.body.getReader();
         const chunks = [];
         let total = 0;
@@ -63,25 +62,20 @@ EM_JS(int, startFetch, (const char* address, double totalMs, double maxBytes, vo
         }
         const body = new Uint8Array(total);
         let at = 0;
-        for (const chunk of chunks) {
-            body.set(chunk, at);
-            at += chunk.length;
-        }
+        for (const chunk of chunks) { body.set(chunk, at); at += chunk.length; }
         return body;
     };
-    fetch(UTF8ToString(address),
-          {signal : controller.signal, credentials : "omit", redirect : "follow"})
+    fetch(UTF8ToString(address), {signal: controller.signal, credentials: "omit", redirect: "follow"})
         .then(readCapped)
-        .then(
-            (body) = > report(body, null),
-            (error) = > report(null, controller.signal.aborted && !String(error).includes("larger")
-                                         ? "timed out after " + totalMs + " ms"
-                                         : String(error.message || error)));
+        .then((body) => report(body, null),
+              (error) => report(null, controller.signal.aborted && !String(error).includes("larger")
+                                    ? "timed out after " + totalMs + " ms" : String(error.message || error)));
     return id;
 });
 // clang-format on
 
-// clang-format off  (JavaScript)
+// The JavaScript below is left as written.
+// clang-format off
 EM_JS(void, cancelFetch, (int id), {
     const fetches = Module.ragboxFetches;
     const controller = fetches && fetches.live.get(id);

@@ -14,14 +14,14 @@ namespace {
 
 // "1\nscheme\nfull\nredacted" for an absolute address, "0\nwhy" for anything else, in memory
 // the caller frees.
-// clang-format off  (JavaScript)
+// The JavaScript below is left as written.
+// clang-format off
 EM_JS(char*, parseInBrowser, (const char* text), {
     let answer;
     try {
         const url = new URL(UTF8ToString(text));
-        const scheme = url.protocol.replace(/ : $ /, "");
-        let redacted =
-            scheme + "://" + url.hostname + (url.port ? ":" + url.port : "") + url.pathname;
+        const scheme = url.protocol.replace(/:$/, "");
+        let redacted = scheme + "://" + url.hostname + (url.port ? ":" + url.port : "") + url.pathname;
         if (url.search) redacted += "?\u2026";
         answer = "1\n" + scheme + "\n" + url.href + "\n" + redacted;
     } catch (error) {
