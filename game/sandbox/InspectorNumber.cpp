@@ -5,6 +5,8 @@
 #include <cmath>
 #include <system_error>
 
+#include "platform/core/NumberChars.h"
+
 namespace ragbox {
 namespace {
 
@@ -121,7 +123,7 @@ void InspectorNumber::scanExponent(std::string_view text, size_t& at, Scan& scan
 std::optional<float> InspectorNumber::toFloat(const Scan& scan) {
     const std::string plain = scan.mantissa + "e" + std::to_string(scan.exponent);
     float value = 0;
-    const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    const auto [end, error] = fromChars(plain.data(), plain.data() + plain.size(), value);
     if (end != plain.data() + plain.size()) return std::nullopt;
     if (error == std::errc::result_out_of_range) {
         // Out of range either way: too large is refused, too small is zero.
@@ -138,8 +140,7 @@ std::string InspectorNumber::format(double value, int minimumDigits) const {
     if (std::isinf(value)) return value < 0 ? culture_.negativeSign + "Infinity" : "Infinity";
     const double whole = std::round(value);  // half away from zero
     char digits[400];
-    const auto result = std::to_chars(digits, digits + sizeof digits, std::fabs(whole),
-                                      std::chars_format::fixed, 0);
+    const auto result = toCharsFixed(digits, digits + sizeof digits, std::fabs(whole), 0);
     std::string text(digits, result.ptr);
     const auto width = static_cast<size_t>(std::clamp(minimumDigits, 1, kMostDigitsPadded));
     if (text.size() < width) text.insert(0, width - text.size(), '0');

@@ -1,20 +1,26 @@
 #include "platform/app/Window.h"
 
-#include <epoxy/gl.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/render/gl/GlApi.h"
 #include "platform/render/gl/GlDriverCall.h"
 
 namespace ragbox {
 namespace {
 
 void requestCoreContext() {
+#ifdef __EMSCRIPTEN__
+    // OpenGL ES 3.0 is WebGL 2 in the browser.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+#else
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+#endif
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     // The scene draws into its own buffers; the window needs colour only.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
@@ -96,11 +102,13 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
         error = std::string("cannot create an OpenGL 3.3 core context: ") + SDL_GetError();
         return nullptr;
     }
+#ifndef __EMSCRIPTEN__  // a WebGL 2 context is ES 3.0 or it is not created at all
     if (epoxy_gl_version() < 33) {
         error = "the OpenGL driver offers version " + std::to_string(epoxy_gl_version()) +
                 ", 33 is needed";
         return nullptr;
     }
+#endif
     window->setVSync(options.vSync);
     return window;
 }

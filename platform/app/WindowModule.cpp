@@ -49,7 +49,11 @@ WindowModule::WindowModule(Engine& engine, std::unique_ptr<Window> window)
     ImGui::GetIO().IniFilename = nullptr;
     ImGui::StyleColorsDark();
     ImGui_ImplSDL2_InitForOpenGL(window_->sdlWindow(), window_->glContext());
+#ifdef __EMSCRIPTEN__
+    ImGui_ImplOpenGL3_Init("#version 300 es");
+#else
     ImGui_ImplOpenGL3_Init("#version 330 core");
+#endif
 }
 
 WindowModule::~WindowModule() {

@@ -17,6 +17,10 @@ WindowedLoop::WindowedLoop(Engine& engine, WindowModule& window, std::optional<f
     : engine_(engine), window_(window), fixedDeltaTime_(fixedDeltaTime) {}
 
 void WindowedLoop::run(const std::function<bool(int, double)>& limitReached) {
+#ifdef __EMSCRIPTEN__
+    runInBrowser(limitReached);
+    return;
+#endif
     int frames = 0;
     double seconds = 0;
     lastCounter_ = SDL_GetPerformanceCounter();

@@ -27,6 +27,17 @@ public:
     void run(const std::function<bool(int, double)>& limitReached);
 
 private:
+#ifdef __EMSCRIPTEN__
+    // The browser drives the frames from its animation frames (WindowedLoopWeb.cpp); run()
+    // hands over to it and never returns.
+    void runInBrowser(const std::function<bool(int, double)>& limitReached);
+    static void browserFrame(void* loop);
+    void endInBrowser();
+
+    std::function<bool(int, double)> limitReached_;
+    int frames_ = 0;
+    double seconds_ = 0;
+#endif
     void pumpEvents();
     void handleOwnKeys(const SDL_Event& event);
     float nextFrameTime();

@@ -60,6 +60,9 @@ private:
 template <>
 struct std::hash<ragbox::ObjectId> {
     size_t operator()(const ragbox::ObjectId& id) const noexcept {
-        return (static_cast<size_t>(id.generation) << 32) ^ id.index;
+        const uint64_t both = (static_cast<uint64_t>(id.generation) << 32) ^ id.index;
+        // size_t is 32 bits in WebAssembly: there both halves are folded by the library's hash.
+        if constexpr (sizeof(size_t) >= sizeof(uint64_t)) return static_cast<size_t>(both);
+        else return std::hash<uint64_t>{}(both);
     }
 };

@@ -2,11 +2,12 @@
 // Timed routines are C++20 coroutines returning Routine. A behaviour starts one with
 // startRoutine(); it runs at once up to its first co_await, then the scheduler resumes it
 // when its wait is over. Frames are owned by the scheduler and die with their owner.
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <utility>
+
+#include "platform/core/Coroutine.h"
 
 namespace ragbox {
 
@@ -51,7 +52,7 @@ class Routine;
 
 /// The coroutine promise of Routine: holds the current wait for the scheduler.
 struct RoutinePromise {
-    using Handle = std::coroutine_handle<RoutinePromise>;
+    using Handle = coro::coroutine_handle<RoutinePromise>;
 
     WaitState wait;
     RoutineScheduler* scheduler = nullptr;
@@ -59,8 +60,8 @@ struct RoutinePromise {
     std::exception_ptr exception;
 
     Routine get_return_object();
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    coro::suspend_always initial_suspend() noexcept { return {}; }
+    coro::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { exception = std::current_exception(); }
 

@@ -12,7 +12,7 @@ namespace {
 
 using Type = InputEvent::Type;
 
-std::string quoted(std::string_view text) {
+std::string inQuotes(std::string_view text) {
     return "\"" + std::string(text) + "\"";
 }
 
@@ -157,7 +157,7 @@ Vector3 Input::mousePosition() const {
 bool Input::applyButton(const InputEvent& event) {
     const auto it = buttons_.find(event.name);
     if (it == buttons_.end()) {
-        reportOnce(sourcePlace(event), "unknown button " + quoted(event.name) + " pressed");
+        reportOnce(sourcePlace(event), "unknown button " + inQuotes(event.name) + " pressed");
         return true;
     }
     const bool pressed = event.type == Type::ButtonDown;
@@ -167,9 +167,9 @@ bool Input::applyButton(const InputEvent& event) {
 void Input::applyAxis(const InputEvent& event) {
     const auto it = axes_.find(event.name);
     if (it == axes_.end()) {
-        reportOnce(sourcePlace(event), "unknown axis " + quoted(event.name) + " set");
+        reportOnce(sourcePlace(event), "unknown axis " + inQuotes(event.name) + " set");
     } else if (!std::isfinite(event.value)) {
-        reportOnce(sourcePlace(event), "axis " + quoted(event.name) + " set to a non-finite value");
+        reportOnce(sourcePlace(event), "axis " + inQuotes(event.name) + " set to a non-finite value");
     } else {
         it->second.setDirect(event.value);
     }
@@ -364,21 +364,21 @@ bool Input::anyKeyDown() const {
 
 std::optional<KeyCode> Input::namedKey(std::string_view name) const {
     const auto key = keyFromName(name);
-    if (!key) reportOnce("input", "unknown key name " + quoted(name));
+    if (!key) reportOnce("input", "unknown key name " + inQuotes(name));
     return key;
 }
 
 const VirtualButton* Input::button(std::string_view name) const {
     const auto it = buttons_.find(name);
     if (it != buttons_.end()) return &it->second;
-    reportOnce("input", "unknown button " + quoted(name));
+    reportOnce("input", "unknown button " + inQuotes(name));
     return nullptr;
 }
 
 const VirtualAxis* Input::axis(std::string_view name) const {
     const auto it = axes_.find(name);
     if (it != axes_.end()) return &it->second;
-    reportOnce("input", "unknown axis " + quoted(name));
+    reportOnce("input", "unknown axis " + inQuotes(name));
     return nullptr;
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/core/NumberChars.h"
+
 namespace ragbox {
 namespace {
 
@@ -80,7 +82,7 @@ std::string joinWords(const Words& words, std::size_t first, std::size_t end) {
 
 float parseFloat(std::string_view token) {
     float value = 0;
-    const auto [end, ec] = std::from_chars(token.data(), token.data() + token.size(), value);
+    const auto [end, ec] = fromChars(token.data(), token.data() + token.size(), value);
     if (ec == std::errc::result_out_of_range) fail("number " + quoted(token) + " is out of range");
     if (ec != std::errc() || end != token.data() + token.size())
         fail("bad number " + quoted(token));
@@ -265,7 +267,7 @@ std::optional<When> parseSeconds(std::string_view token) {
     if (token.size() < 2 || token.back() != 's') return std::nullopt;
     const std::string_view number = token.substr(0, token.size() - 1);
     double seconds = 0;
-    const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), seconds);
+    const auto [end, ec] = fromChars(number.data(), number.data() + number.size(), seconds);
     if (ec != std::errc() || end != number.data() + number.size()) return std::nullopt;
     if (!std::isfinite(seconds)) fail("time " + quoted(token) + " is not a finite number");
     if (seconds < 0) fail("time " + quoted(token) + " is before the start");

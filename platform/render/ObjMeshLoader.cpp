@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/ContentFile.h"
+#include "platform/core/NumberChars.h"
 #include "platform/core/LoadError.h"
 
 namespace ragbox {
@@ -64,7 +65,7 @@ private:
 
     float number(const std::string& word) const {
         float value = 0;
-        auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+        auto [end, error] = fromChars(word.data(), word.data() + word.size(), value);
         if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) {
             fail("'" + word + "' is not a number");
         }

@@ -1,5 +1,6 @@
 #include "platform/render/ParticleRandom.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ragbox {

@@ -3,6 +3,8 @@
 #include <array>
 #include <charconv>
 
+#include "platform/core/NumberChars.h"
+
 namespace ragbox {
 namespace {
 
@@ -44,7 +46,7 @@ std::string SettingsArray::encode(std::span<const float> components) {
     for (size_t i = 0; i < components.size(); ++i) {
         if (i > 0) text += kSeparator;
         char buffer[kMaxNumberLength];
-        const auto result = std::to_chars(buffer, buffer + sizeof buffer, components[i]);
+        const auto result = toChars(buffer, buffer + sizeof buffer, components[i]);
         text.append(buffer, result.ptr);
     }
     return text;
@@ -63,7 +65,7 @@ bool SettingsArray::decode(std::string_view text, std::span<float> components) {
 
 bool SettingsArray::decodeNumber(std::string_view text, float& number) {
     const char* end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, number);
+    const auto result = fromChars(text.data(), end, number);
     return result.ec == std::errc() && result.ptr == end && !text.empty();
 }
 

@@ -20,11 +20,19 @@ ImageDownload::ImageDownload(std::string address, Log& log, DownloadLimits limit
         finish(false, {}, error);
         return;
     }
-    transfer_ = std::make_unique<HttpTransfer>(*parsed, limits_);
+    startTransfer(*parsed);
+}
+
+ImageDownload::~ImageDownload() { cancelTransfer(); }
+
+// The browser build transfers through the browser's fetch (ImageDownloadFetch.cpp).
+#ifndef __EMSCRIPTEN__
+void ImageDownload::startTransfer(const WebAddress& address) {
+    transfer_ = std::make_unique<HttpTransfer>(address, limits_);
     worker_ = std::thread(&ImageDownload::work, this);
 }
 
-ImageDownload::~ImageDownload() {
+void ImageDownload::cancelTransfer() {
     if (transfer_) transfer_->cancel();
     if (worker_.joinable()) worker_.join();
 }
@@ -39,6 +47,7 @@ void ImageDownload::work() {
     std::optional<DecodedImage> image = ImageDecoder::decode(body, limits_.maxPixels, error);
     finish(image.has_value(), image ? std::move(*image) : DecodedImage{}, error);
 }
+#endif
 
 void ImageDownload::finish(bool ok, DecodedImage image, std::string error) {
     std::lock_guard lock(outcome_.mutex);

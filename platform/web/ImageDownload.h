@@ -18,6 +18,7 @@ namespace ragbox {
 
 class HttpTransfer;
 class Log;
+class WebAddress;
 
 class ImageDownload {
 public:
@@ -40,6 +41,11 @@ public:
     const std::string& error() const { return error_; }
     /// The address as logs show it, without credentials or query.
     const std::string& loggedAddress() const { return loggedAddress_; }
+#ifdef __EMSCRIPTEN__
+    /// Called by the browser's fetch when a transfer ends (main thread): `error` is null on
+    /// success. Only transfers still wanted are reported.
+    void fetched(const std::uint8_t* data, std::size_t size, const char* error);
+#endif
 
 private:
     /// What the worker hands over; guarded by `mutex`.
@@ -51,7 +57,8 @@ private:
         std::string error;
     };
 
-    void work();
+    void startTransfer(const WebAddress& address);
+    void cancelTransfer();
     void finish(bool ok, DecodedImage image, std::string error);
 
     Log& log_;
@@ -61,8 +68,14 @@ private:
     DecodedImage image_;
     std::string error_;
     Outcome outcome_;
+#ifdef __EMSCRIPTEN__
+    int fetchId_ = 0;  // names the transfer to the page's fetch, 0 once it is over
+#else
+    void work();
+
     std::unique_ptr<HttpTransfer> transfer_;
     std::thread worker_;  // last: started after, and joined before, everything it uses
+#endif
 };
 
 }  // namespace ragbox

@@ -2,11 +2,13 @@
 
 #include <charconv>
 
+#include "platform/core/NumberChars.h"
+
 namespace ragbox {
 
 std::string numberText(float value) {
     char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    auto result = toChars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, result.ptr);
 }
 

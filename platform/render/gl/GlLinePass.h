@@ -1,10 +1,9 @@
 #pragma once
 // Draws every visible line renderer in one call: each segment becomes a band turned to face
 // the camera, its width and colour blended along the line.
-#include <epoxy/gl.h>
-
 #include <vector>
 
+#include "platform/render/gl/GlApi.h"
 #include "platform/render/gl/GlParticlePass.h"
 #include "platform/render/gl/GlProgram.h"
 

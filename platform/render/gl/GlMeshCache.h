@@ -1,12 +1,11 @@
 #pragma once
 // GL copies of meshes: one vertex array per mesh, uploaded on first draw and again when the
 // mesh's version changes; copies of meshes that no longer exist are freed by sweep().
-#include <epoxy/gl.h>
-
 #include <memory>
 #include <unordered_map>
 
 #include "platform/render/Mesh.h"
+#include "platform/render/gl/GlApi.h"
 
 namespace ragbox {
 

@@ -1,12 +1,11 @@
 #pragma once
 // Draws lists of mesh instances, one instanced call per run of instances that share mesh,
 // texture and render state: lit into the scene, or depth only into the shadow map.
-#include <epoxy/gl.h>
-
 #include <cstdint>
 #include <utility>
 #include <vector>
 
+#include "platform/render/gl/GlApi.h"
 #include "platform/render/gl/GlLitPrograms.h"
 #include "platform/render/gl/GlMeshDraw.h"
 #include "platform/render/gl/GlProgram.h"

@@ -1,11 +1,10 @@
 #pragma once
 // Draws particle systems as camera-facing quads: one instanced call per system, systems
 // back to front, blended by alpha or added (flashes and sparks).
-#include <epoxy/gl.h>
-
 #include <memory>
 #include <vector>
 
+#include "platform/render/gl/GlApi.h"
 #include "platform/render/gl/GlProgram.h"
 
 namespace ragbox {

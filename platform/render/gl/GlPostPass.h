@@ -1,8 +1,7 @@
 #pragma once
 // Copies the 3D image into the output at window size, scaling it up when the quality
 // level renders at a lower resolution, with FXAA when the level asks for it.
-#include <epoxy/gl.h>
-
+#include "platform/render/gl/GlApi.h"
 #include "platform/render/gl/GlProgram.h"
 
 namespace ragbox {

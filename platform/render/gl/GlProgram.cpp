@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "platform/render/gl/GlWebShaderPrelude.h"
+
 namespace ragbox {
 namespace {
 
@@ -13,7 +15,13 @@ std::string shaderLog(GLuint shader) {
     return text;
 }
 
-GLuint compile(const std::string& name, GLenum stage, const char* source) {
+GLuint compile(const std::string& name, GLenum stage, const char* desktopSource) {
+#ifdef __EMSCRIPTEN__
+    const std::string adapted = GlWebShaderPrelude::adapt(desktopSource);
+    const char* source = adapted.c_str();
+#else
+    const char* source = desktopSource;
+#endif
     GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);

@@ -1,11 +1,10 @@
 #pragma once
 // A linked GLSL program with its uniform locations looked up once by name.
-#include <epoxy/gl.h>
-
 #include <string>
 #include <unordered_map>
 
 #include "platform/math/Types.h"
+#include "platform/render/gl/GlApi.h"
 
 namespace ragbox {
 

@@ -122,7 +122,8 @@ void GlRenderTargets::ensureShadowMap(int size) {
     if (size <= 0) return;
     glGenTextures(1, &shadowDepth_);
     glBindTexture(GL_TEXTURE_2D, shadowDepth_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+    // Unsigned integers: the only type OpenGL ES 3 (WebGL 2) takes for a 24-bit depth texture.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -132,7 +133,8 @@ void GlRenderTargets::ensureShadowMap(int size) {
     glGenFramebuffers(1, &shadowFramebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowDepth_, 0);
-    glDrawBuffer(GL_NONE);
+    const GLenum noColour = GL_NONE;  // glDrawBuffer (singular) is not in OpenGL ES 3
+    glDrawBuffers(1, &noColour);
     glReadBuffer(GL_NONE);
     checkComplete("shadow");
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

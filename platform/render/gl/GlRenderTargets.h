@@ -3,7 +3,7 @@
 // at the quality level's render scale), its resolved colour, the output image at window
 // size that post-processing and the UI draw into (and screenshots read), and the sun's
 // shadow map. Each is rebuilt only when its size or sample count changes.
-#include <epoxy/gl.h>
+#include "platform/render/gl/GlApi.h"
 
 namespace ragbox {
 

@@ -1,8 +1,7 @@
 #pragma once
 // Fills every pixel the world left empty with the sky gradient and the sun's glow. Drawn
 // after the opaque world at the far plane, so covered pixels cost nothing.
-#include <epoxy/gl.h>
-
+#include "platform/render/gl/GlApi.h"
 #include "platform/render/gl/GlProgram.h"
 
 namespace ragbox {

@@ -2,12 +2,11 @@
 // GL copies of textures, uploaded on first use and again after Texture2D::apply(); copies of
 // textures that no longer exist are freed by sweep(). The UI draws textures through the
 // same cache (textureId), so a texture is uploaded once however it is shown.
-#include <epoxy/gl.h>
-
 #include <memory>
 #include <unordered_map>
 
 #include "platform/render/Texture2D.h"
+#include "platform/render/gl/GlApi.h"
 
 namespace ragbox {
 
