@@ -3,6 +3,7 @@
 # mouse clicks and keys: the first-run screen, the menu, the shop, the settings, the yard, its
 # help panel and its pause menu, each entered and left again. Checked from outside in the state
 # dump of the yard the walk ends in, the settings database, and screenshots (check_walk.py).
+# Then the death screen, in a second game on the scene that kills the player (check_death.py).
 #   screen_walk_test.sh RAGBOX_BINARY SOURCE_DIR
 # A screen is a function screen_NAME that enters it, keeps its screenshot as NAME.png and
 # leaves it; SCREENS lists them in the order walked. Needs Xvfb and xdotool (installed through
@@ -107,5 +108,22 @@ if ! python3 "$here/check_walk.py" "$work/state.json" "$work/settings.db" "$kept
   mkdir -p "$keep_dir" && cp "$kept"/*.png "$work/state.json" "$work/run.log" "$work/settings.db" "$keep_dir"/ 2>/dev/null || true
   fail "see the screenshots, the dump, the settings and the log kept in $keep_dir"
 fi
+# The player-death scene drops a lit bomb beside the player: the view falls, "YOU DIED" shows,
+# and the player is back at the start by itself. Screenshots are polled because the game runs
+# at the window's pace, which the machine sets.
+death_shown() {
+  last_shot=$(screenshot)
+  python3 "$here/check_death.py" shown "$last_shot"
+}
+death_gone() { ! death_shown; }
+start_game --scene player-death --settings "$work/settings.db" --seconds 900 --dt 0.05 \
+  --dump-state "$work/death.json" --log "$work/death.log"
+wait_for 240 death_shown || fail "the death screen never showed in the player-death scene"
+cp "$last_shot" "$kept/death.png"
+wait_for 240 death_gone || fail "the death screen never went away: no respawn"
+cp "$last_shot" "$kept/respawned.png"
+quit_game
+python3 "$here/check_death.py" respawned "$work/death.json" || fail "the respawn is not in the dump"
+
 if [[ -n "${RAGBOX_WALK_SHOTS:-}" ]]; then mkdir -p "$RAGBOX_WALK_SHOTS" && cp "$kept"/*.png "$RAGBOX_WALK_SHOTS"/; fi
 echo "screen walk passed"
