@@ -110,17 +110,18 @@ if ! python3 "$here/check_walk.py" "$work/state.json" "$work/settings.db" "$kept
 fi
 # The player-death scene drops a lit bomb beside the player: the view falls, "YOU DIED" shows,
 # and the player is back at the start by itself. Screenshots are polled because the game runs
-# at the window's pace, which the machine sets.
+# at the window's pace, which the machine sets; the short frame time keeps the 2.5 s of the
+# screen longer than a poll even when frames come fast and screenshots slowly.
 death_shown() {
   last_shot=$(screenshot)
   python3 "$here/check_death.py" shown "$last_shot"
 }
 death_gone() { ! death_shown; }
-start_game --scene player-death --settings "$work/settings.db" --seconds 900 --dt 0.05 \
+start_game --scene player-death --settings "$work/settings.db" --seconds 900 --dt 0.02 \
   --dump-state "$work/death.json" --log "$work/death.log"
-wait_for 240 death_shown || fail "the death screen never showed in the player-death scene"
+wait_for 400 death_shown || fail "the death screen never showed in the player-death scene"
 cp "$last_shot" "$kept/death.png"
-wait_for 240 death_gone || fail "the death screen never went away: no respawn"
+wait_for 400 death_gone || fail "the death screen never went away: no respawn"
 cp "$last_shot" "$kept/respawned.png"
 quit_game
 python3 "$here/check_death.py" respawned "$work/death.json" || fail "the respawn is not in the dump"
