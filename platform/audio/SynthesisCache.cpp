@@ -1,7 +1,5 @@
 #include "platform/audio/SynthesisCache.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -115,11 +113,7 @@ void SynthesisCache::store(const std::string& reference, const AudioClip& clip) 
     std::error_code ignored;
     std::string path = pathOf(reference);
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
-    // Written beside and renamed into place, so that a reader (another process) never sees a
-    // half-written file.
-    std::string temporary = path + "." + std::to_string(getpid()) + ".part";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    ProgramCache::writeFile(path, [&](std::ostream& out) {
         Header header{
             {},
             static_cast<uint32_t>(buildId_.size()),
@@ -137,14 +131,7 @@ void SynthesisCache::store(const std::string& reference, const AudioClip& clip) 
         out.write(clip.name().data(), static_cast<std::streamsize>(clip.name().size()));
         out.write(reinterpret_cast<const char*>(clip.data()),
                   static_cast<std::streamsize>(header.samples * sizeof(float)));
-        if (!out) {
-            out.close();
-            std::filesystem::remove(temporary, ignored);
-            return;
-        }
-    }
-    std::filesystem::rename(temporary, path, ignored);
-    if (ignored) std::filesystem::remove(temporary, ignored);
+    });
 }
 
 }  // namespace ragbox

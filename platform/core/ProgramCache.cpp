@@ -2,11 +2,13 @@
 
 #include <elf.h>
 #include <link.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 
 namespace ragbox {
 namespace {
@@ -94,6 +96,23 @@ void ProgramCache::forgetOtherBuilds(const std::string& kindFolder, const std::s
         if (entry.path() == fs::path(own) || !entry.is_directory(ignored)) continue;
         if (entry.last_write_time(ignored) < stale) fs::remove_all(entry.path(), ignored);
     }
+}
+
+void ProgramCache::writeFile(const std::string& path,
+                             const std::function<void(std::ostream&)>& write) {
+    std::error_code ignored;
+    std::string temporary = path + "." + std::to_string(getpid()) + ".part";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        write(out);
+        if (!out) {
+            out.close();
+            std::filesystem::remove(temporary, ignored);
+            return;
+        }
+    }
+    std::filesystem::rename(temporary, path, ignored);
+    if (ignored) std::filesystem::remove(temporary, ignored);
 }
 
 }  // namespace ragbox

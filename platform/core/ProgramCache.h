@@ -8,6 +8,8 @@
 // $XDG_CACHE_HOME/ragbox, else ~/.cache/ragbox. Folders of builds that have not run for a day
 // are removed, so rebuilds do not pile up files.
 #include <chrono>
+#include <functional>
+#include <ostream>
 #include <string>
 
 namespace ragbox {
@@ -21,6 +23,9 @@ public:
     static const std::string& buildId();
     /// Folders of other builds unused for this long are removed when a folder is asked for.
     static constexpr std::chrono::hours kUnusedFor{24};
+    /// Writes `path` through `write`, beside it first and renamed into place, so that another
+    /// process never reads half a file; nothing is left behind when writing fails.
+    static void writeFile(const std::string& path, const std::function<void(std::ostream&)>& write);
 
 private:
     static void forgetOtherBuilds(const std::string& kindFolder, const std::string& own);

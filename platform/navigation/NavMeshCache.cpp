@@ -1,7 +1,5 @@
 #include "platform/navigation/NavMeshCache.h"
 
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -91,11 +89,7 @@ void NavMeshCache::store(const std::string& input, const unsigned char* tile, in
     if (folder_.empty() || !tile || size <= 0) return;
     std::error_code ignored;
     std::filesystem::create_directories(folder_, ignored);
-    std::string path = pathOf(input);
-    // Written beside and renamed into place, so that another process never reads half a file.
-    std::string temporary = path + "." + std::to_string(getpid()) + ".part";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    ProgramCache::writeFile(pathOf(input), [&](std::ostream& out) {
         std::string head(kMagic, sizeof kMagic);
         append(head, static_cast<uint64_t>(input.size()));
         out.write(head.data(), static_cast<std::streamsize>(head.size()));
@@ -105,14 +99,7 @@ void NavMeshCache::store(const std::string& input, const unsigned char* tile, in
         append(sizes, hashOf(tile, static_cast<size_t>(size)));
         out.write(sizes.data(), static_cast<std::streamsize>(sizes.size()));
         out.write(reinterpret_cast<const char*>(tile), size);
-        if (!out) {
-            out.close();
-            std::filesystem::remove(temporary, ignored);
-            return;
-        }
-    }
-    std::filesystem::rename(temporary, path, ignored);
-    if (ignored) std::filesystem::remove(temporary, ignored);
+    });
 }
 
 }  // namespace ragbox
