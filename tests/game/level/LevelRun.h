@@ -5,6 +5,7 @@
 // controls included) and helpers to find objects and read the log.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "game/GameTypes.h"
+#include "game/control/FirstPersonController.h"
 #include "platform/app/AppOptions.h"
 #include "platform/app/EngineModules.h"
 #include "platform/core/Engine.h"
@@ -22,6 +24,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/QueuedInputSource.h"
 #include "platform/input/ScriptedInputSource.h"
+#include "platform/math/Rotation.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/ui/UiModule.h"
 #include "platform/ui/UiRect.h"
@@ -54,6 +57,17 @@ public:
     Scene& scene() { return engine.scene(); }
     void frames(int n) {
         for (int i = 0; i < n; ++i) engine.frame(kFrame);
+    }
+
+    /// Sets the player's look (yaw on the body, pitch on the camera) towards `point`; the view
+    /// turns there in the next frames.
+    void aimAt(const Vector3& point) {
+        Vector3 d = point - at("FPSController/MainCamera").transform().position();
+        float yaw = std::atan2(d.x, d.z) * 57.29578f;
+        float pitch = std::atan2(-d.y, std::sqrt(d.x * d.x + d.z * d.z)) * 57.29578f;
+        MouseLook& look = component<FirstPersonController>("FPSController").m_MouseLook;
+        look.m_CharacterTargetRot = rotation::fromEuler(Vector3(0, yaw, 0));
+        look.m_CameraTargetRot = rotation::fromEuler(Vector3(pitch, 0, 0));
     }
 
     /// The object at `path`, active or not; throws when there is none.

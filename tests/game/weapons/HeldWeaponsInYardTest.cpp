@@ -39,15 +39,6 @@ protected:
         run.input("key tap " + key);
         run.frames(2);
     }
-    /// Turns the view (yaw on the body, pitch on the camera) towards `point`.
-    void aimAt(const Vector3& point) {
-        Vector3 d = point - run.at("FPSController/MainCamera").transform().position();
-        float yaw = std::atan2(d.x, d.z) * 57.29578f;
-        float pitch = std::atan2(-d.y, std::sqrt(d.x * d.x + d.z * d.z)) * 57.29578f;
-        MouseLook& look = run.component<FirstPersonController>("FPSController").m_MouseLook;
-        look.m_CharacterTargetRot = rotation::fromEuler(Vector3(0, yaw, 0));
-        look.m_CameraTargetRot = rotation::fromEuler(Vector3(pitch, 0, 0));
-    }
     /// The names of the enabled cameras that draw the layer of `object`.
     std::vector<std::string> camerasDrawing(const GameObject& object) {
         std::vector<std::string> names;
@@ -103,7 +94,7 @@ TEST_F(HeldWeaponsInYard, TheAmmunitionTextIsThatOfTheWeaponInHandAndBlankWithou
 
 TEST_F(HeldWeaponsInYard, BloodHolesLeftByShotsGoAwayAfterTheirTime) {
     GameObject& target = run.at("TargetHuman");
-    aimAt(target.transform().position() + Vector3(0, 1.2f, 0));
+    run.aimAt(target.transform().position() + Vector3(0, 1.2f, 0));
     run.frames(2);
     run.input("button tap Fire1");
     run.frames(2);

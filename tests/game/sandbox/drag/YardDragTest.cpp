@@ -24,14 +24,9 @@ protected:
         run.frames(2);
         drag = &run.component<MouseForce>("FPSController/MainCamera");
     }
-    /// Turns the view (yaw on the body, pitch on the camera) towards `point`.
+    /// Turns the view towards `point`.
     void aimAt(const Vector3& point) {
-        Vector3 d = point - run.at("FPSController/MainCamera").transform().position();
-        float yaw = std::atan2(d.x, d.z) * 57.29578f;
-        float pitch = std::atan2(-d.y, std::sqrt(d.x * d.x + d.z * d.z)) * 57.29578f;
-        MouseLook& look = run.component<FirstPersonController>("FPSController").m_MouseLook;
-        look.m_CharacterTargetRot = rotation::fromEuler(Vector3(0, yaw, 0));
-        look.m_CameraTargetRot = rotation::fromEuler(Vector3(pitch, 0, 0));
+        run.aimAt(point);
         run.frames(2);
     }
     gun& inHand(const std::string& weapon, int upPresses) {

@@ -38,14 +38,9 @@ protected:
         editor = &run.component<Editor>("Editor");
     }
     Vector3 eye() { return run.at("FPSController/MainCamera").transform().position(); }
-    /// Turns the view (yaw on the body, pitch on the camera) towards `point`.
+    /// Turns the view towards `point`.
     void aimAt(const Vector3& point) {
-        Vector3 d = point - eye();
-        float yaw = std::atan2(d.x, d.z) * 57.29578f;
-        float pitch = std::atan2(-d.y, std::sqrt(d.x * d.x + d.z * d.z)) * 57.29578f;
-        MouseLook& look = run.component<FirstPersonController>("FPSController").m_MouseLook;
-        look.m_CharacterTargetRot = rotation::fromEuler(Vector3(0, yaw, 0));
-        look.m_CameraTargetRot = rotation::fromEuler(Vector3(pitch, 0, 0));
+        run.aimAt(point);
         run.frames(2);
     }
     /// Presses and lets go of the left button under the crosshair, aimed at `point`.
