@@ -57,12 +57,4 @@ std::optional<WebAddress> WebAddress::parse(std::string_view text, std::string& 
     return address;
 }
 
-std::string WebAddress::redact(std::string_view text) {
-    std::string error;
-    if (auto address = parse(text, error)) return address->redacted();
-    // Unparsable: keep only what comes before any character that could start secrets.
-    const std::string_view kept = text.substr(0, text.find_first_of("@?#:"));
-    return std::string(kept.substr(0, 64)) + " (unparsable)";
-}
-
 }  // namespace ragbox

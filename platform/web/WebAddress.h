@@ -32,4 +32,13 @@ private:
     std::string redacted_;
 };
 
+// The same for either parser (libcurl's, or the browser's in the web build).
+inline std::string WebAddress::redact(std::string_view text) {
+    std::string error;
+    if (auto address = parse(text, error)) return address->redacted();
+    // Unparsable: keep only what comes before any character that could start secrets.
+    const std::string_view kept = text.substr(0, text.find_first_of("@?#:"));
+    return std::string(kept.substr(0, 64)) + " (unparsable)";
+}
+
 }  // namespace ragbox
