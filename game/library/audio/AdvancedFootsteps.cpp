@@ -5,18 +5,8 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
-#include "platform/core/TypeBuilder.h"
 
 namespace ragbox {
-
-void AdvancedFootsteps::LeftFootstep() {
-    step(leftFootprint, leftFootLocation, leftFootAudioSource, "leftFootLocation", "leftFootAudioSource");
-}
-
-void AdvancedFootsteps::RightFootstep() {
-    step(rightFootprint, rightFootLocation, rightFootAudioSource, "rightFootLocation",
-         "rightFootAudioSource");
-}
 
 void AdvancedFootsteps::step(const Ref<GameObject>& footprint, const Ref<Transform>& location,
                              const Ref<AudioSource>& source, const char* locationField,
@@ -30,18 +20,6 @@ void AdvancedFootsteps::step(const Ref<GameObject>& footprint, const Ref<Transfo
     if (properties->showFootprints)
         FootstepRay::placeFootprint(*this, footprint.get(), hit, foot, footprintOffset);
     audio.playOneShot(properties->materialSound);
-}
-
-void AdvancedFootsteps::describe(TypeBuilder<AdvancedFootsteps>& t) {
-    t.field("footprintOffset", &AdvancedFootsteps::footprintOffset)
-        .field("leftFootprint", &AdvancedFootsteps::leftFootprint)
-        .field("rightFootprint", &AdvancedFootsteps::rightFootprint)
-        .field("leftFootLocation", &AdvancedFootsteps::leftFootLocation)
-        .field("rightFootLocation", &AdvancedFootsteps::rightFootLocation)
-        .field("leftFootAudioSource", &AdvancedFootsteps::leftFootAudioSource)
-        .field("rightFootAudioSource", &AdvancedFootsteps::rightFootAudioSource)
-        .op("LeftFootstep", &AdvancedFootsteps::LeftFootstep)
-        .op("RightFootstep", &AdvancedFootsteps::RightFootstep);
 }
 
 }  // namespace ragbox

@@ -2,20 +2,12 @@
 
 #include "game/library/forces/ExplosionBlast.h"
 #include "platform/core/Transform.h"
-#include "platform/core/TypeBuilder.h"
 
 namespace ragbox {
 
 void AddExplosionForceOnStart::onStart() {
     ExplosionBlast{force, radius, upwardsModifier, forceMode}.explode(
-        engine(), transform().position(), false);
-}
-
-void AddExplosionForceOnStart::describe(TypeBuilder<AddExplosionForceOnStart>& t) {
-    t.field("force", &AddExplosionForceOnStart::force)
-        .field("radius", &AddExplosionForceOnStart::radius)
-        .field("upwardsModifier", &AddExplosionForceOnStart::upwardsModifier)
-        .field("forceMode", &AddExplosionForceOnStart::forceMode);
+        engine(), transform().position(), blockable());
 }
 
 }  // namespace ragbox

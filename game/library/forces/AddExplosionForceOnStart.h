@@ -3,7 +3,7 @@
 // A scene author sets `force`, `radius`, `upwardsModifier` and `forceMode`; the centre is
 // the object's own world position.
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilderFwd.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/physics/ForceMode.h"
 
 namespace ragbox {
@@ -20,7 +20,20 @@ public:
     ForceMode forceMode = ForceMode::Force;
 
     void onStart() override;
-    static void describe(TypeBuilder<AddExplosionForceOnStart>& t);
+    static void describe(TypeBuilder<AddExplosionForceOnStart>& t) { describeBlast(t); }
+
+protected:
+    /// The blast's fields, in this order, for type `T`.
+    template <class T>
+    static void describeBlast(TypeBuilder<T>& t) {
+        t.field("force", static_cast<float T::*>(&AddExplosionForceOnStart::force))
+            .field("radius", static_cast<float T::*>(&AddExplosionForceOnStart::radius))
+            .field("upwardsModifier",
+                   static_cast<float T::*>(&AddExplosionForceOnStart::upwardsModifier))
+            .field("forceMode", static_cast<ForceMode T::*>(&AddExplosionForceOnStart::forceMode));
+    }
+    /// Whether what stands between the centre and a body shelters it.
+    virtual bool blockable() const { return false; }
 };
 
 }  // namespace ragbox
