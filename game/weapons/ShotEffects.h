@@ -3,13 +3,14 @@
 // sets: the pitch range of the shot sound, the muzzle flash template and its muzzle, and what
 // a ray leaves where it strikes (WeaponEffects and ShotRays use them).
 #include "game/weapons/WeaponPitch.h"
-#include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
-#include "platform/core/Transform.h"
-#include "platform/core/TypeBuilder.h"
-#include "platform/render/ParticleSystem.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
+
+class GameObject;
+class ParticleSystem;
+class Transform;
 
 struct ShotEffects : WeaponPitch {
     /// Muzzle flash template and the muzzle it is attached to.

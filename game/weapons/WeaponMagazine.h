@@ -2,7 +2,7 @@
 // The ammunition that the firearms count (the player's gun and the fighters' eventGun), as
 // fields a scene sets: spare clips, the cartridges left in the current clip, the size of a
 // full clip and the first wait of a reload. Each gun spends and reloads it by its own rules.
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The bounds of the random pitch that every weapon's shot or swing sound is played at
 // (WeaponEffects::playPitched).
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 

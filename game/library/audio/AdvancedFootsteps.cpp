@@ -5,8 +5,13 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace ragbox {
+
+void AdvancedFootsteps::describe(TypeBuilder<AdvancedFootsteps>& t) {
+    describeFeet(t);
+}
 
 void AdvancedFootsteps::step(const Ref<GameObject>& footprint, const Ref<Transform>& location,
                              const Ref<AudioSource>& source, const char* locationField,

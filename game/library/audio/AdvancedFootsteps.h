@@ -11,7 +11,7 @@ namespace ragbox {
 
 class AdvancedFootsteps : public Footsteps {
 public:
-    static void describe(TypeBuilder<AdvancedFootsteps>& t) { describeFeet(t); }
+    static void describe(TypeBuilder<AdvancedFootsteps>& t);
 
 protected:
     void step(const Ref<GameObject>& footprint, const Ref<Transform>& location,

@@ -18,6 +18,10 @@ void Footsteps::RightFootstep() {
          "rightFootAudioSource");
 }
 
+void Footsteps::describe(TypeBuilder<Footsteps>& t) {
+    describeFeet(t);
+}
+
 void Footsteps::step(const Ref<GameObject>& footprint, const Ref<Transform>& location,
                      const Ref<AudioSource>& source, const char* locationField,
                      const char* sourceField) {

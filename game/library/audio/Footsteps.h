@@ -12,7 +12,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 
 namespace ragbox {
 
@@ -31,7 +31,7 @@ public:
     void LeftFootstep();
     /// A right foot contact.
     void RightFootstep();
-    static void describe(TypeBuilder<Footsteps>& t) { describeFeet(t); }
+    static void describe(TypeBuilder<Footsteps>& t);
 
 protected:
     /// The fields and events of every footsteps type, in this order, for type `T`.

@@ -12,7 +12,7 @@ namespace ragbox {
 
 class AddBlockableExplosionForceOnStart : public AddExplosionForceOnStart {
 public:
-    static void describe(TypeBuilder<AddBlockableExplosionForceOnStart>& t) { describeBlast(t); }
+    static void describe(TypeBuilder<AddBlockableExplosionForceOnStart>& t);
 
 protected:
     bool blockable() const override { return true; }

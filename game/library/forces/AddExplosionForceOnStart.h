@@ -3,7 +3,7 @@
 // A scene author sets `force`, `radius`, `upwardsModifier` and `forceMode`; the centre is
 // the object's own world position.
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 #include "platform/physics/ForceMode.h"
 
 namespace ragbox {
@@ -20,7 +20,7 @@ public:
     ForceMode forceMode = ForceMode::Force;
 
     void onStart() override;
-    static void describe(TypeBuilder<AddExplosionForceOnStart>& t) { describeBlast(t); }
+    static void describe(TypeBuilder<AddExplosionForceOnStart>& t);
 
 protected:
     /// The blast's fields, in this order, for type `T`.

@@ -5,11 +5,12 @@
 // times `gain`, up to `maxForce`. The followers differ only in what they measure and push
 // (FollowPositionPhysics a force, FollowRotationPhysics a torque).
 #include "platform/core/Ref.h"
-#include "platform/core/Transform.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeBuilderFwd.h"
 #include "platform/math/Types.h"
 
 namespace ragbox {
+
+class Transform;
 
 struct PhysicsServo {
     /// Wanted velocity per unit of error, 1/s.

@@ -45,12 +45,13 @@ TEST(ObjectTableTest, RemovingAnIdThatIsNotLiveIsRefusedAndLeavesTheTableAsItWas
         EXPECT_EQ(table.liveCount(), liveBefore);
         EXPECT_EQ(table.lookup(live.id()), &live);
     }
-    // The refused removals freed nothing: two new objects get two different slots.
+    // The refused removals freed nothing: new objects never get the live object's slot.
     Plain first;
     Plain second;
+    EXPECT_NE(first.id().index, live.id().index);
+    EXPECT_NE(second.id().index, live.id().index);
     EXPECT_NE(first.id().index, second.id().index);
-    EXPECT_EQ(table.lookup(first.id()), &first);
-    EXPECT_EQ(table.lookup(second.id()), &second);
+    EXPECT_EQ(table.lookup(live.id()), &live);
 }
 
 }  // namespace
