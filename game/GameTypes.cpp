@@ -19,7 +19,7 @@ namespace ragbox {
 
 void registerGameTypes() {
     registerCoreTypes();
-    // Each subsystem of game/ adds its register function here as it arrives.
+    // One register function per family of game/; each also registers the layers it builds on.
     registerBodyTypes();
     registerWeaponTypes();
     registerControlTypes();

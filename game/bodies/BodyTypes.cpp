@@ -1,33 +1,31 @@
 #include "game/bodies/BodyTypes.h"
 
 #include "game/bodies/Character.h"
+#include "game/bodies/ConcreteZone.h"
+#include "game/bodies/DamageSystem.h"
 #include "game/bodies/FighterGun.h"
+#include "game/bodies/Gib.h"
+#include "game/bodies/GibOnCollide.h"
+#include "game/bodies/GroundChecker.h"
+#include "game/bodies/HingeJointTarget.h"
+#include "game/bodies/HitIndicator.h"
+#include "game/bodies/IdleWhenStill.h"
 #include "game/bodies/Mood.h"
+#include "game/bodies/NpcAddonTemplate.h"
+#include "game/bodies/ObjectDamage.h"
+#include "game/bodies/Player.h"
 #include "game/bodies/PlayerMovement.h"
+#include "game/bodies/eventObject.h"
+#include "game/bodies/painShake.h"
+#include "game/bodies/positionClone.h"
 #include "game/bodies/rigidChild.h"
 #include "platform/animation/AnimationTypes.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/core/CoreTypes.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/navigation/NavigationTypes.h"
-#include "platform/render/RenderTypes.h"
-// --- includes of the damage, bleeding and ragdoll-support behaviours go below ---
-#include "game/bodies/ConcreteZone.h"
-#include "game/bodies/DamageSystem.h"
-#include "game/bodies/Gib.h"
-#include "game/bodies/GibOnCollide.h"
-#include "game/bodies/GroundChecker.h"
-#include "game/bodies/HingeJointTarget.h"
-#include "game/bodies/IdleWhenStill.h"
-#include "game/bodies/ObjectDamage.h"
-#include "game/bodies/eventObject.h"
-#include "game/bodies/painShake.h"
-#include "game/bodies/positionClone.h"
 #include "platform/physics/PhysicsTypes.h"
-// --- the vitals displays ---
-#include "game/bodies/HitIndicator.h"
-#include "game/bodies/NpcAddonTemplate.h"
-#include "game/bodies/Player.h"
+#include "platform/render/RenderTypes.h"
 #include "platform/ui/UiTypes.h"
 
 namespace ragbox {
@@ -48,8 +46,8 @@ void registerPlatformLayers() {
 /// Vitals, reactions, group mood and the body links.
 void registerCharacterTypes() {
     registerType<rigidChild, Behaviour>("rigidChild");
-    // The guns and the player's controller belong to the families above; the bodies know
-    // them through these two bases.
+    // The guns (weapons) and the player's controller (control) are registered by their own
+    // families, which build on this one; the bodies know them through these two bases.
     registerType<FighterGun, Behaviour>("FighterGun");
     registerType<PlayerMovement, Behaviour>("PlayerMovement");
     registerType<Mood, Behaviour>("Mood");
@@ -58,7 +56,6 @@ void registerCharacterTypes() {
 
 /// Body-part damage, bleeding, gibs, breakable objects and the ragdoll support behaviours.
 void registerDamageTypes() {
-    // --- registerType lines of the damage, bleeding and ragdoll-support behaviours ---
     registerType<DamageSystem, Behaviour>("DamageSystem");
     registerType<Gib, Behaviour>("Gib");
     registerType<GibOnCollide, Behaviour>("GibOnCollide");

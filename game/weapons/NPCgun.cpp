@@ -57,15 +57,9 @@ void NPCgun::describe(TypeBuilder<NPCgun>& t) {
         .field("damage", &NPCgun::damage)
         .field("range", &NPCgun::range)
         .field("impactForce", &NPCgun::impactForce)
-        .field("fireRate", &NPCgun::fireRate)
-        .field("lowestPitch", &NPCgun::lowestPitch)
-        .field("highestPitch", &NPCgun::highestPitch)
-        .field("flash", &NPCgun::flash)
-        .field("flashPos", &NPCgun::flashPos)
-        .field("impactEffect", &NPCgun::impactEffect)
-        .field("bloodEffect", &NPCgun::bloodEffect)
-        .field("bloodHole", &NPCgun::bloodHole)
-        .field("gunAS", &NPCgun::gunAS)
+        .field("fireRate", &NPCgun::fireRate);
+    ShotEffects::describe(t);
+    t.field("gunAS", &NPCgun::gunAS)
         .field("shootSound", &NPCgun::shootSound)
         .field("useAble", &NPCgun::useAble)
         .field("gonnaShoot", &NPCgun::gonnaShoot)

@@ -5,6 +5,7 @@
 // a ray that strikes the object carrying the player's "Player" behaviour passes its damage to
 // that behaviour's TakeDamage (the blood overlay); humans and other objects get the usual
 // effects, holes and pushes but no damage.
+#include "game/weapons/ShotEffects.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/TypeBuilderFwd.h"
@@ -15,7 +16,8 @@ class AudioSource;
 class GameObject;
 class ParticleSystem;
 
-class NPCgun : public Behaviour {
+/// Its shot effects are a field group shared with the other guns.
+class NPCgun : public Behaviour, public ShotEffects {
 public:
     int shotFragments = 8;
     /// Largest deviation of a ray from the gun's forward axis, in degrees.
@@ -26,13 +28,6 @@ public:
     float impactForce = 30;
     /// Shots per second at most.
     float fireRate = 15;
-    float lowestPitch = 0.8f;
-    float highestPitch = 1.2f;
-    Ref<ParticleSystem> flash;
-    Ref<Transform> flashPos;
-    Ref<GameObject> impactEffect;
-    Ref<GameObject> bloodEffect;
-    Ref<GameObject> bloodHole;
     Ref<AudioSource> gunAS;
     AudioClip shootSound;
     /// While false, raised shots are dropped (for good once UnuseAble ran).

@@ -89,27 +89,17 @@ Routine eventGun::Shoot() {
 void eventGun::describe(TypeBuilder<eventGun>& t) {
     t.field("mask", &eventGun::mask)
         .field("UseAble", &eventGun::UseAble)
-        .field("forceFire", &eventGun::forceFire)
-        .field("totalClips", &eventGun::totalClips)
-        .field("clipLeft", &eventGun::clipLeft)
-        .field("clipSize", &eventGun::clipSize)
-        .field("reloadTime", &eventGun::reloadTime)
-        .field("maxAmmo", &eventGun::maxAmmo)
-        .field("shotFragments", &eventGun::shotFragments)
+        .field("forceFire", &eventGun::forceFire);
+    WeaponMagazine::describe(t);
+    t.field("shotFragments", &eventGun::shotFragments)
         .field("spreadAngle", &eventGun::spreadAngle)
         .field("damage", &eventGun::damage)
         .field("range", &eventGun::range)
         .field("impactForce", &eventGun::impactForce)
         .field("fireRate", &eventGun::fireRate)
-        .field("reloading", &eventGun::reloading)
-        .field("lowestPitch", &eventGun::lowestPitch)
-        .field("highestPitch", &eventGun::highestPitch)
-        .field("flash", &eventGun::flash)
-        .field("flashPos", &eventGun::flashPos)
-        .field("impactEffect", &eventGun::impactEffect)
-        .field("bloodEffect", &eventGun::bloodEffect)
-        .field("bloodHole", &eventGun::bloodHole)
-        .field("gunAS", &eventGun::gunAS)
+        .field("reloading", &eventGun::reloading);
+    ShotEffects::describe(t);
+    t.field("gunAS", &eventGun::gunAS)
         .field("shootSound", &eventGun::shootSound)
         .field("noAmmo", &eventGun::noAmmo)
         .field("Shooting", &eventGun::Shooting)

@@ -9,6 +9,8 @@
 // A gun whose reload finds no spare clip stays `reloading` for good: it has run dry and never
 // fires or clicks again, until it is drawn again, tries once more and goes dry at once.
 #include "game/bodies/FighterGun.h"
+#include "game/weapons/ShotEffects.h"
+#include "game/weapons/WeaponMagazine.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/TypeBuilderFwd.h"
 
@@ -18,7 +20,8 @@ class AudioSource;
 class GameObject;
 class ParticleSystem;
 
-class eventGun : public FighterGun {
+/// Its magazine and shot effects are field groups shared with the other weapons.
+class eventGun : public FighterGun, public WeaponMagazine, public ShotEffects {
 public:
     /// Slow guns (this rate or less) wait a random extra time between shots.
     static constexpr float kIrregularRate = 5;
@@ -29,14 +32,6 @@ public:
     bool UseAble = true;
     /// true: fire at will at fireRate; false: hold fire. Written by the owning Character.
     bool forceFire = false;
-    /// Spare clips and the cartridges left in the current clip.
-    int totalClips = 0;
-    int clipLeft = 0;
-    int clipSize = 10;
-    /// First wait of a reload, in seconds.
-    float reloadTime = 4;
-    /// Unlimited ammunition.
-    bool maxAmmo = false;
     /// Rays per shot and their largest deviation from the forward axis, in degrees.
     int shotFragments = 8;
     float spreadAngle = 10;
@@ -50,14 +45,6 @@ public:
     float fireRate = 15;
     /// A reload is under way, or the gun has run dry for good.
     bool reloading = false;
-    /// Bounds of the random pitch of the shot sound.
-    float lowestPitch = 0.8f;
-    float highestPitch = 1.2f;
-    Ref<ParticleSystem> flash;
-    Ref<Transform> flashPos;
-    Ref<GameObject> impactEffect;
-    Ref<GameObject> bloodEffect;
-    Ref<GameObject> bloodHole;
     Ref<AudioSource> gunAS;
     AudioClip shootSound;
     AudioClip noAmmo;

@@ -13,7 +13,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/TypeBuilder.h"
-#include "platform/render/ParticleSystem.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
@@ -194,14 +193,9 @@ Routine gun::Shoot() {
 }
 
 void gun::describe(TypeBuilder<gun>& t) {
-    t.field("mask", &gun::mask)
-        .field("ammoText", &gun::ammoText)
-        .field("totalClips", &gun::totalClips)
-        .field("clipLeft", &gun::clipLeft)
-        .field("clipSize", &gun::clipSize)
-        .field("reloadTime", &gun::reloadTime)
-        .field("maxAmmo", &gun::maxAmmo)
-        .field("character", &gun::character)
+    t.field("mask", &gun::mask).field("ammoText", &gun::ammoText);
+    WeaponMagazine::describe(t);
+    t.field("character", &gun::character)
         .field("auto", &gun::auto_)
         .field("shotFragments", &gun::shotFragments)
         .field("spreadAngle", &gun::spreadAngle)
@@ -211,15 +205,9 @@ void gun::describe(TypeBuilder<gun>& t) {
         .field("range", &gun::range)
         .field("impactForce", &gun::impactForce)
         .field("fireRate", &gun::fireRate)
-        .field("reloading", &gun::reloading)
-        .field("lowestPitch", &gun::lowestPitch)
-        .field("highestPitch", &gun::highestPitch)
-        .field("flash", &gun::flash)
-        .field("flashPos", &gun::flashPos)
-        .field("impactEffect", &gun::impactEffect)
-        .field("bloodEffect", &gun::bloodEffect)
-        .field("bloodHole", &gun::bloodHole)
-        .field("anim", &gun::anim)
+        .field("reloading", &gun::reloading);
+    ShotEffects::describe(t);
+    t.field("anim", &gun::anim)
         .field("fpsCam", &gun::fpsCam)
         .field("gunAS", &gun::gunAS)
         .field("shootSound", &gun::shootSound)

@@ -11,6 +11,8 @@
 // frame tick, not per second.
 #include <string>
 
+#include "game/weapons/ShotEffects.h"
+#include "game/weapons/WeaponMagazine.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/TypeBuilderFwd.h"
@@ -26,7 +28,8 @@ class GameObject;
 class ParticleSystem;
 class Text;
 
-class gun : public Behaviour {
+/// Its magazine and shot effects are field groups shared with the other weapons.
+class gun : public Behaviour, public WeaponMagazine, public ShotEffects {
 public:
     /// Field of view that a shot sets, and the kick's turning points (degrees).
     static constexpr float kKickStart = 70;
@@ -39,14 +42,6 @@ public:
     LayerMask mask = kDefaultRaycastLayers;
     /// Ammunition display; destroyed at the start step of a gun with maxAmmo.
     Ref<Text> ammoText;
-    /// Spare clips and the cartridges left in the current clip.
-    int totalClips = 0;
-    int clipLeft = 0;
-    int clipSize = 10;
-    /// First wait of a reload, in seconds.
-    float reloadTime = 4;
-    /// Unlimited ammunition: cartridges are never used up and there is no display.
-    bool maxAmmo = false;
     /// The player's movement controller: recoil target and owner of the look sensitivities.
     Ref<FirstPersonController> character;
     /// true: fires while "Fire1" is held; false: one shot per press.
@@ -65,16 +60,6 @@ public:
     /// Shots per second at most.
     float fireRate = 15;
     bool reloading = false;
-    /// Bounds of the random pitch of the shot sound.
-    float lowestPitch = 0.8f;
-    float highestPitch = 1.2f;
-    /// Muzzle flash template and the muzzle it is attached to.
-    Ref<ParticleSystem> flash;
-    Ref<Transform> flashPos;
-    /// Effects where a ray strikes anything but a human, and a human; the wound decal.
-    Ref<GameObject> impactEffect;
-    Ref<GameObject> bloodEffect;
-    Ref<GameObject> bloodHole;
     /// Weapon model animator with the bool parameters "Aiming" and "Reloading".
     Ref<Animator> anim;
     /// The player's view camera: ray origin and direction, field-of-view kick.

@@ -67,10 +67,9 @@ void melee::describe(TypeBuilder<melee>& t) {
         .field("damage", &melee::damage)
         .field("range", &melee::range)
         .field("impactForce", &melee::impactForce)
-        .field("attackDelay", &melee::attackDelay)
-        .field("lowestPitch", &melee::lowestPitch)
-        .field("highestPitch", &melee::highestPitch)
-        .field("bloodEffect", &melee::bloodEffect)
+        .field("attackDelay", &melee::attackDelay);
+    WeaponPitch::describe(t);
+    t.field("bloodEffect", &melee::bloodEffect)
         .field("anim", &melee::anim)
         .field("fpsCam", &melee::fpsCam)
         .field("gunAS", &melee::gunAS)

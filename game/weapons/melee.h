@@ -4,6 +4,7 @@
 // struck body part takes a fixed damage and plays the hit sound, a struck human bleeds, a struck
 // body is pushed. Swings overlap when 1 / APS is shorter than attackDelay; the first to end
 // clears the animator's "Attack".
+#include "game/weapons/WeaponPitch.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/TypeBuilderFwd.h"
@@ -18,7 +19,8 @@ class FlashlightFollow;
 class GameObject;
 struct RaycastHit;
 
-class melee : public Behaviour {
+/// The pitch range of its swing sound is a field group shared with the guns.
+class melee : public Behaviour, public WeaponPitch {
 public:
     /// Pitch range of the hit sound.
     static constexpr float kHitPitchLow = 1;
@@ -36,9 +38,6 @@ public:
     float impactForce = 30;
     /// Seconds from the start of a swing to its strike.
     float attackDelay = 0;
-    /// Bounds of the random pitch of the swing sound.
-    float lowestPitch = 0.8f;
-    float highestPitch = 1.2f;
     /// Spawned where a human is struck.
     Ref<GameObject> bloodEffect;
     /// Weapon model animator with the bool parameter "Attack".

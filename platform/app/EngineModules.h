@@ -1,6 +1,7 @@
 #pragma once
 // Installs the engine modules (physics, rendering, audio, ...) that the command line asks
-// for. Each layer adds its module here as it arrives.
+// for: one place that knows every layer's module, so the game, the tests and the benchmarks
+// start the same engine.
 namespace ragbox {
 
 class Engine;

@@ -9,13 +9,8 @@
 
 namespace ragbox {
 
-void AdvancedFootsteps::LeftFootstep() {
-    step(leftFootprint, leftFootLocation, leftFootAudioSource, "leftFootLocation", "leftFootAudioSource");
-}
-
-void AdvancedFootsteps::RightFootstep() {
-    step(rightFootprint, rightFootLocation, rightFootAudioSource, "rightFootLocation",
-         "rightFootAudioSource");
+void AdvancedFootsteps::describe(TypeBuilder<AdvancedFootsteps>& t) {
+    describeFeet(t);
 }
 
 void AdvancedFootsteps::step(const Ref<GameObject>& footprint, const Ref<Transform>& location,
@@ -30,18 +25,6 @@ void AdvancedFootsteps::step(const Ref<GameObject>& footprint, const Ref<Transfo
     if (properties->showFootprints)
         FootstepRay::placeFootprint(*this, footprint.get(), hit, foot, footprintOffset);
     audio.playOneShot(properties->materialSound);
-}
-
-void AdvancedFootsteps::describe(TypeBuilder<AdvancedFootsteps>& t) {
-    t.field("footprintOffset", &AdvancedFootsteps::footprintOffset)
-        .field("leftFootprint", &AdvancedFootsteps::leftFootprint)
-        .field("rightFootprint", &AdvancedFootsteps::rightFootprint)
-        .field("leftFootLocation", &AdvancedFootsteps::leftFootLocation)
-        .field("rightFootLocation", &AdvancedFootsteps::rightFootLocation)
-        .field("leftFootAudioSource", &AdvancedFootsteps::leftFootAudioSource)
-        .field("rightFootAudioSource", &AdvancedFootsteps::rightFootAudioSource)
-        .op("LeftFootstep", &AdvancedFootsteps::LeftFootstep)
-        .op("RightFootstep", &AdvancedFootsteps::RightFootstep);
 }
 
 }  // namespace ragbox

@@ -9,7 +9,8 @@
 namespace ragbox {
 
 void Footsteps::LeftFootstep() {
-    step(leftFootprint, leftFootLocation, leftFootAudioSource, "leftFootLocation", "leftFootAudioSource");
+    step(leftFootprint, leftFootLocation, leftFootAudioSource, "leftFootLocation",
+         "leftFootAudioSource");
 }
 
 void Footsteps::RightFootstep() {
@@ -17,25 +18,18 @@ void Footsteps::RightFootstep() {
          "rightFootAudioSource");
 }
 
+void Footsteps::describe(TypeBuilder<Footsteps>& t) {
+    describeFeet(t);
+}
+
 void Footsteps::step(const Ref<GameObject>& footprint, const Ref<Transform>& location,
-                     const Ref<AudioSource>& source, const char* locationField, const char* sourceField) {
+                     const Ref<AudioSource>& source, const char* locationField,
+                     const char* sourceField) {
     require(source, sourceField).play();
     const Transform& foot = require(location, locationField);
     RaycastHit hit;
     if (FootstepRay::cast(*this, foot, hit))
         FootstepRay::placeFootprint(*this, footprint.get(), hit, foot, footprintOffset);
-}
-
-void Footsteps::describe(TypeBuilder<Footsteps>& t) {
-    t.field("footprintOffset", &Footsteps::footprintOffset)
-        .field("leftFootprint", &Footsteps::leftFootprint)
-        .field("rightFootprint", &Footsteps::rightFootprint)
-        .field("leftFootLocation", &Footsteps::leftFootLocation)
-        .field("rightFootLocation", &Footsteps::rightFootLocation)
-        .field("leftFootAudioSource", &Footsteps::leftFootAudioSource)
-        .field("rightFootAudioSource", &Footsteps::rightFootAudioSource)
-        .op("LeftFootstep", &Footsteps::LeftFootstep)
-        .op("RightFootstep", &Footsteps::RightFootstep);
 }
 
 }  // namespace ragbox

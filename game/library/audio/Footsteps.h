@@ -4,6 +4,9 @@
 // location along its forward axis and, on a hit, leaves a copy of the foot's footprint
 // template on the surface. The foot location and audio source are required; a foot without
 // a footprint template leaves no prints.
+//
+// Variants that treat the surface differently (AdvancedFootsteps) keep the feet, the fields
+// and the events, and replace only what one foot contact does.
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
@@ -30,9 +33,30 @@ public:
     void RightFootstep();
     static void describe(TypeBuilder<Footsteps>& t);
 
-private:
-    void step(const Ref<GameObject>& footprint, const Ref<Transform>& location,
-              const Ref<AudioSource>& source, const char* locationField, const char* sourceField);
+protected:
+    /// The fields and events of every footsteps type, in this order, for type `T`.
+    template <class T>
+    static void describeFeet(TypeBuilder<T>& t) {
+        t.field("footprintOffset", static_cast<float T::*>(&Footsteps::footprintOffset))
+            .field("leftFootprint", static_cast<Ref<GameObject> T::*>(&Footsteps::leftFootprint))
+            .field("rightFootprint", static_cast<Ref<GameObject> T::*>(&Footsteps::rightFootprint))
+            .field("leftFootLocation",
+                   static_cast<Ref<Transform> T::*>(&Footsteps::leftFootLocation))
+            .field("rightFootLocation",
+                   static_cast<Ref<Transform> T::*>(&Footsteps::rightFootLocation))
+            .field("leftFootAudioSource",
+                   static_cast<Ref<AudioSource> T::*>(&Footsteps::leftFootAudioSource))
+            .field("rightFootAudioSource",
+                   static_cast<Ref<AudioSource> T::*>(&Footsteps::rightFootAudioSource))
+            .op("LeftFootstep", &T::LeftFootstep)
+            .op("RightFootstep", &T::RightFootstep);
+    }
+
+    /// One foot contact with that foot's template, location and sound (the last two are
+    /// required, named by their fields for the error).
+    virtual void step(const Ref<GameObject>& footprint, const Ref<Transform>& location,
+                      const Ref<AudioSource>& source, const char* locationField,
+                      const char* sourceField);
 };
 
 }  // namespace ragbox

@@ -4,26 +4,18 @@
 // object's position (default ray layers) meets that collider first. A body behind a wall,
 // or one whose position lies inside another collider, is untouched.
 // A scene author sets `force`, `radius`, `upwardsModifier` and `forceMode`; the centre is
-// the object's own world position.
-#include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilderFwd.h"
-#include "platform/physics/ForceMode.h"
+// the object's own world position. The fields are those of AddExplosionForceOnStart; it is
+// registered as a type of its own.
+#include "game/library/forces/AddExplosionForceOnStart.h"
 
 namespace ragbox {
 
-class AddBlockableExplosionForceOnStart : public Behaviour {
+class AddBlockableExplosionForceOnStart : public AddExplosionForceOnStart {
 public:
-    /// Strength at the centre, falling linearly to zero at `radius`.
-    float force = 100;
-    /// Radius of the explosion sphere in scene units.
-    float radius = 5;
-    /// How far below the centre the push direction is taken from (lifts bodies).
-    float upwardsModifier = 0;
-    /// How the force acts on each body.
-    ForceMode forceMode = ForceMode::Force;
-
-    void onStart() override;
     static void describe(TypeBuilder<AddBlockableExplosionForceOnStart>& t);
+
+protected:
+    bool blockable() const override { return true; }
 };
 
 }  // namespace ragbox

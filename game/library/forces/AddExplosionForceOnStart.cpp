@@ -8,14 +8,11 @@ namespace ragbox {
 
 void AddExplosionForceOnStart::onStart() {
     ExplosionBlast{force, radius, upwardsModifier, forceMode}.explode(
-        engine(), transform().position(), false);
+        engine(), transform().position(), blockable());
 }
 
 void AddExplosionForceOnStart::describe(TypeBuilder<AddExplosionForceOnStart>& t) {
-    t.field("force", &AddExplosionForceOnStart::force)
-        .field("radius", &AddExplosionForceOnStart::radius)
-        .field("upwardsModifier", &AddExplosionForceOnStart::upwardsModifier)
-        .field("forceMode", &AddExplosionForceOnStart::forceMode);
+    describeBlast(t);
 }
 
 }  // namespace ragbox

@@ -21,6 +21,19 @@ public:
 
     void onStart() override;
     static void describe(TypeBuilder<AddExplosionForceOnStart>& t);
+
+protected:
+    /// The blast's fields, in this order, for type `T`.
+    template <class T>
+    static void describeBlast(TypeBuilder<T>& t) {
+        t.field("force", static_cast<float T::*>(&AddExplosionForceOnStart::force))
+            .field("radius", static_cast<float T::*>(&AddExplosionForceOnStart::radius))
+            .field("upwardsModifier",
+                   static_cast<float T::*>(&AddExplosionForceOnStart::upwardsModifier))
+            .field("forceMode", static_cast<ForceMode T::*>(&AddExplosionForceOnStart::forceMode));
+    }
+    /// Whether what stands between the centre and a body shelters it.
+    virtual bool blockable() const { return false; }
 };
 
 }  // namespace ragbox

@@ -3,7 +3,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/core/TypeBuilder.h"
-#include "platform/math/VectorMath.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace ragbox {
@@ -17,16 +16,11 @@ void FollowPositionPhysics::onPhysicsTick() {
 
 Vector3 FollowPositionPhysics::servoForce(const Vector3& position, const Vector3& velocity,
                                           const Vector3& targetPosition) const {
-    Vector3 wanted = vec::clampMagnitude(toVel * (targetPosition - position), maxVel);
-    return vec::clampMagnitude(gain * (wanted - velocity), maxForce);
+    return push(wantedVelocity(targetPosition - position), velocity);
 }
 
 void FollowPositionPhysics::describe(TypeBuilder<FollowPositionPhysics>& t) {
-    t.field("toVel", &FollowPositionPhysics::toVel)
-        .field("maxVel", &FollowPositionPhysics::maxVel)
-        .field("maxForce", &FollowPositionPhysics::maxForce)
-        .field("gain", &FollowPositionPhysics::gain)
-        .field("target", &FollowPositionPhysics::target);
+    PhysicsServo::describe(t);
 }
 
 }  // namespace ragbox

@@ -54,23 +54,19 @@ Vector3 FollowRotationPhysics::desiredAngularVelocity(const Quaternion& current,
                                                       const Quaternion& desired) const {
     Vector3 w = axisCorrection(current * axis::forward, desired * axis::forward) +
                 axisCorrection(current * axis::up, desired * axis::up);
-    return vec::clampMagnitude(toVel * w, maxVel);
+    return wantedVelocity(w);
 }
 
 Vector3 FollowRotationPhysics::torqueFor(const Rigidbody& body, const Vector3& wanted) const {
     Quaternion frame = transform().rotation() * body.inertiaTensorRotation();
     Vector3 inPrincipalAxes = rotation::inverse(frame) * wanted;
     Vector3 torque = frame * (body.inertiaTensor() * inPrincipalAxes);
-    return vec::clampMagnitude(gain * (torque - body.angularVelocity()), maxForce);
+    return push(torque, body.angularVelocity());
 }
 
 void FollowRotationPhysics::describe(TypeBuilder<FollowRotationPhysics>& t) {
-    t.field("toVel", &FollowRotationPhysics::toVel)
-        .field("maxVel", &FollowRotationPhysics::maxVel)
-        .field("maxForce", &FollowRotationPhysics::maxForce)
-        .field("gain", &FollowRotationPhysics::gain)
-        .field("target", &FollowRotationPhysics::target)
-        .field("forceSphericalTensor", &FollowRotationPhysics::forceSphericalTensor);
+    PhysicsServo::describe(t);
+    t.field("forceSphericalTensor", &FollowRotationPhysics::forceSphericalTensor);
 }
 
 }  // namespace ragbox

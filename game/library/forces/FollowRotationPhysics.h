@@ -9,6 +9,7 @@
 // Arcsine guard: rounding can make a cross product of two unit axes slightly longer than 1;
 // its length is clamped to 1 before the arcsine, so a right-angle misalignment gives exactly
 // pi/2 and never NaN.
+#include "game/library/forces/PhysicsServo.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/TypeBuilderFwd.h"
 
@@ -16,18 +17,9 @@ namespace ragbox {
 
 class Rigidbody;
 
-class FollowRotationPhysics : public Behaviour {
+/// The servo's error is the misalignment (radians), its push a torque.
+class FollowRotationPhysics : public Behaviour, public PhysicsServo {
 public:
-    /// Wanted angular speed per radian of misalignment, 1/s.
-    float toVel = 2.5f;
-    /// Largest wanted angular speed, rad/s.
-    float maxVel = 15;
-    /// Largest torque added per physics tick.
-    float maxForce = 40;
-    /// Torque per unit of angular-velocity error.
-    float gain = 5;
-    /// Whose rotation is followed; required.
-    Ref<Transform> target;
     /// At the start step, make the body's inertia a unit sphere centred on its origin, so that
     /// every axis answers the torque alike.
     bool forceSphericalTensor = false;

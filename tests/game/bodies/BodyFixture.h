@@ -32,6 +32,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Camera.h"
+#include "tests/support/HeadlessGame.h"
 
 namespace ragbox::test {
 
@@ -92,11 +93,12 @@ struct Human {
     }
 };
 
-class BodyFixture : public ::testing::Test {
+class BodyFixture : public ::testing::Test, public HeadlessGame {
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    BodyFixture() : engine(makeOptions()) {
+    // The project's assets: animator controllers, sounds.
+    BodyFixture() : HeadlessGame(quietOptions(7), kFrame) {
         registerGameTypes();
         AppOptions options;
         options.headless = true;
@@ -110,18 +112,6 @@ protected:
         camera = view.addComponent<Camera>();
     }
 
-    static EngineOptions makeOptions() {
-        EngineOptions options;
-        options.seed = 7;
-        options.assetRoot = "";  // the project's assets: animator controllers, sounds
-        options.echoLog = false;
-        return options;
-    }
-
-    Scene& scene() { return engine.scene(); }
-    void frames(int n, float dt = kFrame) {
-        for (int i = 0; i < n; ++i) engine.frame(dt);
-    }
     /// A copy of the engine's generator: draws on it predict the next draws of the game.
     Random predictor() { return engine.random(); }
 
@@ -171,7 +161,6 @@ protected:
         return *mood;
     }
 
-    Engine engine;
     GameObject* player = nullptr;
     Camera* camera = nullptr;
 

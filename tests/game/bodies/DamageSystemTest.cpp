@@ -1,5 +1,6 @@
 // Weapon hits on body parts: the start step, TakeDamage by kind of part, armour, the organ
 // draw and the one-in-twenty heavy-hit draw.
+#include <cstdint>
 #include <functional>
 
 #include "BodyFixture.h"
@@ -89,193 +90,44 @@ struct HitCase {
     float armor;  // Armor(armor) before the hit; dr = 1 + armor / 10
     bool attached;
     int organHitChance;
-    /// The expected outcome, drawing the game's draws in order from a copy of the generator.
-    std::function<Outcome(Random&)> expect;
+    /// What the hit leaves, as the damage rules and the seeded generator give it.
+    Outcome expected;
+    /// The generator's next draw after the hit: a hit that draws more, fewer or other
+    /// numbers than before shows up here.
+    uint32_t nextDraw;
 };
 
-float n38(Random& r) {
-    return static_cast<float>(r.range(3, 8));
-}
-
+// Recorded from the game with the fixture's seed, the cases run in this order.
+// Outcome: pain, health, partHealth, bleedInterval, regret, ragdoll, organHits.
+// clang-format off
 const HitCase kHitCases[] = {
-    {"limb, light", Kind::Limb, 5, 0, true, 0,
-     [](Random& r) {
-         Outcome o;
-         o.pain = n38(r) * 5;
-         o.partHealth = 95;
-         o.bleedInterval = 7.5f;
-         o.regret = 10 - 5;  // GunShot
-         return o;
-     }},
-    {"limb, heavy", Kind::Limb, 20, 0, true, 0,
-     [](Random& r) {
-         Outcome o;
-         o.pain = n38(r) * 20;
-         o.partHealth = 80;
-         o.bleedInterval = 0;
-         o.regret = 5;
-         r.range(0, 20);  // the heavy-hit draw; at 80 of 100 nothing comes of it
-         return o;
-     }},
-    {"limb, loose", Kind::Limb, 20, 0, false, 0,
-     [](Random& r) {
-         r.range(0, 20);
-         return Outcome{};  // anger only: no pain, no part damage, no voice
-     }},
-    {"limb, armoured", Kind::Limb, 6, 5, true, 0,
-     [](Random& r) {
-         Outcome o;
-         o.pain = n38(r) * 6 / 1.5f;
-         o.partHealth = 100 - 6 / 1.5f;
-         o.bleedInterval = 7;  // not divided by dr
-         o.regret = 5;
-         return o;
-     }},
-    {"head, heavy at exactly 10", Kind::Head, 10, 0, true, 0,
-     [](Random& r) {
-         Outcome o;
-         o.pain = n38(r) * 10 + 250;
-         o.partHealth = 90;
-         o.bleedInterval = 10 - 5 - r.range(8.0f, 10.0f);
-         o.health = 100 - static_cast<float>(r.range(90, 100));
-         r.range(0, 3);  // HeadShot interrupts the voice with a new clip
-         o.regret = 10 + 20;
-         r.range(0, 20);
-         return o;
-     }},
-    {"head, heavy, armoured (bounds in either order)", Kind::Head, 12, 5, true, 0,
-     [](Random& r) {
-         Outcome o;
-         o.pain = n38(r) * 12 / 1.5f + 250;
-         o.partHealth = 100 - 12 / 1.5f;
-         o.bleedInterval = 10 - 6 - r.range(8.0f, 10 / 1.5f);
-         o.health = 100 - static_cast<float>(r.range(90, 100));  // not divided by dr
-         r.range(0, 3);
-         o.regret = 30;
-         r.range(0, 20);
-         return o;
-     }},
-    {"head, light just under 10", Kind::Head, 9.99f, 0, true, 0,
-     [](Random& r) {
-         Outcome o;
-         o.pain = n38(r) * 9.99f;
-         o.partHealth = 100 - 9.99f;
-         o.bleedInterval = 10 - 0.5f * 9.99f - (9.99f / 5 + static_cast<float>(r.range(8, 10)));
-         o.health = 100 - static_cast<float>(r.range(80, 100));
-         r.range(0, 3);
-         o.ragdoll = true;  // dr 1 is 1.1 or less
-         o.regret = 10 + 20 + 30;
-         return o;
-     }},
-    {"head, light, dr exactly 1.1", Kind::Head, 5, 1, true, 0,
-     [](Random& r) {
-         Outcome o;
-         o.pain = n38(r) * 5 / 1.1f;
-         o.partHealth = 100 - 5 / 1.1f;
-         o.bleedInterval = 10 - 2.5f - (1 + static_cast<float>(r.range(8, 10)));
-         o.health = 100 - static_cast<float>(r.range(80, 100)) / 1.1f;
-         r.range(0, 3);
-         o.ragdoll = true;
-         o.regret = 60;
-         return o;
-     }},
-    {"head, light, dr 1.2", Kind::Head, 5, 2, true, 0,
-     [](Random& r) {
-         Outcome o;
-         o.pain = n38(r) * 5 / 1.2f;
-         o.partHealth = 100 - 5 / 1.2f;
-         o.bleedInterval = 10 - 2.5f - (1 + static_cast<float>(r.range(8, 10)));
-         o.health = 100 - static_cast<float>(r.range(80, 100)) / 1.2f;
-         r.range(0, 3);
-         o.regret = 30;
-         return o;
-     }},
-    {"head, loose", Kind::Head, 30, 0, false, 0,
-     [](Random& r) {
-         r.range(0, 20);
-         return Outcome{};
-     }},
-    {"throat", Kind::Throat, 5, 0, true, 0,
-     [](Random& r) {
-         Outcome o;
-         o.pain = n38(r) * 5 + 40 + 250;
-         o.partHealth = 95;
-         o.bleedInterval = 0.01f;
-         o.regret = 10 + static_cast<float>(r.range(-60, 60));  // NeckShot; the voice is busy
-         o.health = 100.0f / 3;
-         return o;
-     }},
-    {"throat, Armor(5): health divided by 4.5", Kind::Throat, 5, 5, true, 0,
-     [](Random& r) {
-         Outcome o;
-         o.pain = n38(r) * 5 / 1.5f + 290;
-         o.partHealth = 100 - 5 / 1.5f;
-         o.bleedInterval = 0.01f;
-         o.regret = 10 + static_cast<float>(r.range(-60, 60));
-         o.health = 100.0f / 3 / 1.5f;
-         return o;
-     }},
-    {"throat, loose", Kind::Throat, 5, 0, false, 0,
-     [](Random&) {
-         Outcome o;
-         o.pain = 40;  // attached or not
-         return o;
-     }},
-    {"organs hit", Kind::Organs, 5, 0, true, 0,
-     [](Random& r) {
-         Outcome o;
-         float n = n38(r);
-         r.range(0, 1);  // organNum
-         o.bleedInterval = 7.5f - static_cast<float>(r.range(4, 9));
-         o.pain = n * 5 + static_cast<float>(r.range(5, 20)) * 5 + 250;
-         o.health = 100 - r.range(0.3f, 10.0f) * 5;
-         o.partHealth = 95;
-         o.regret = 5 + 30;  // GunShot, then the ragdoll switch
-         o.ragdoll = true;
-         o.organHits = 1;
-         return o;
-     }},
-    {"organs hit, loose", Kind::Organs, 5, 0, false, 0,
-     [](Random& r) {
-         Outcome o;
-         r.range(0, 1);
-         o.bleedInterval = 10 - static_cast<float>(r.range(4, 9));
-         o.pain = static_cast<float>(r.range(5, 20)) * 5 + 250;
-         o.health = 100 - r.range(0.3f, 10.0f) * 5;
-         o.regret = 10 + 30;
-         o.ragdoll = true;
-         o.organHits = 1;
-         return o;
-     }},
-    {"organs hit, dr 1.2: not disabling", Kind::Organs, 5, 2, true, 0,
-     [](Random& r) {
-         Outcome o;
-         float n = n38(r);
-         r.range(0, 1);
-         o.bleedInterval = 7.5f - static_cast<float>(r.range(4, 9)) / 1.2f;
-         o.pain = n * 5 / 1.2f + static_cast<float>(r.range(5, 20)) * 5;
-         o.health = 100 - r.range(0.3f, 10.0f) * 5 / 1.2f;
-         o.partHealth = 100 - 5 / 1.2f;
-         o.regret = 5;
-         return o;
-     }},
-    {"organs, drawn over a chance of 1 in 3", Kind::Organs, 5, 0, true, 2,
-     [](Random& r) {
-         Outcome o;
-         o.pain = n38(r) * 5;
-         o.partHealth = 95;
-         o.bleedInterval = 7.5f;
-         o.regret = 5;
-         if (r.range(0, 3) != 0) return o;
-         o.bleedInterval -= static_cast<float>(r.range(4, 9));
-         o.pain += static_cast<float>(r.range(5, 20)) * 5 + 250;
-         o.health -= r.range(0.3f, 10.0f) * 5;
-         o.regret += 30;
-         o.ragdoll = true;
-         o.organHits = 1;
-         return o;
-     }},
+    {"limb, light", Kind::Limb, 5, 0, true, 0, {35, 100, 95, 7.5f, 5, false, 0}, 2992800842u},
+    // The heavy-hit draw at 80 of 100 comes to nothing.
+    {"limb, heavy", Kind::Limb, 20, 0, true, 0, {80, 100, 80, 0, 5, false, 0}, 3328125478u},
+    // Anger only: no pain, no part damage, no voice.
+    {"limb, loose", Kind::Limb, 20, 0, false, 0, {0, 100, 100, 10, 10, false, 0}, 1634625181u},
+    // The bleed interval is not divided by dr.
+    {"limb, armoured", Kind::Limb, 6, 5, true, 0, {16, 100, 96, 7, 5, false, 0}, 567088943u},
+    {"head, heavy at exactly 10", Kind::Head, 10, 0, true, 0, {290, 6, 90, -3.56524181f, 30, false, 0}, 3726783306u},
+    // The Character's health is not divided by dr.
+    {"head, heavy, armoured (bounds in either order)", Kind::Head, 12, 5, true, 0, {306, 7, 92, -3.10405827f, 30, false, 0}, 816589784u},
+    // A dr of 1 is 1.1 or less: ragdoll.
+    {"head, light just under 10", Kind::Head, 9.99f, 0, true, 0, {39.9599991f, 6, 90.0100021f, -5.99300003f, 60, true, 0}, 573031603u},
+    {"head, light, dr exactly 1.1", Kind::Head, 5, 1, true, 0, {13.636363f, 24.5454559f, 95.4545441f, -1.5f, 60, true, 0}, 3058242653u},
+    {"head, light, dr 1.2", Kind::Head, 5, 2, true, 0, {12.499999f, 25.8333359f, 95.8333359f, -1.5f, 30, false, 0}, 3333050966u},
+    {"head, loose", Kind::Head, 30, 0, false, 0, {0, 100, 100, 10, 10, false, 0}, 4075744995u},
+    // The neck shot's regret is drawn; the voice is busy.
+    {"throat", Kind::Throat, 5, 0, true, 0, {310, 33.3333321f, 95, 0.01f, 64, false, 0}, 3069282765u},
+    {"throat, Armor(5): health divided by 4.5", Kind::Throat, 5, 5, true, 0, {310, 22.2222214f, 96.6666641f, 0.01f, -12, false, 0}, 3072879732u},
+    // The throat's pain, attached or not.
+    {"throat, loose", Kind::Throat, 5, 0, false, 0, {40, 100, 100, 10, 10, false, 0}, 685390318u},
+    {"organs hit", Kind::Organs, 5, 0, true, 0, {325, 94.2033539f, 95, -0.5f, 35, true, 1}, 697812156u},
+    {"organs hit, loose", Kind::Organs, 5, 0, false, 0, {305, 80.1571198f, 100, 5, 40, true, 1}, 2403475757u},
+    {"organs hit, dr 1.2: not disabling", Kind::Organs, 5, 2, true, 0, {70, 58.475071f, 95.8333359f, 0.833333492f, 5, false, 0}, 2794106974u},
+    // The draw misses the organs.
+    {"organs, drawn over a chance of 1 in 3", Kind::Organs, 5, 0, true, 2, {20, 100, 95, 7.5f, 5, false, 0}, 1032456407u},
 };
+// clang-format on
 
 TEST_F(DamageSystemTest, TakeDamageByKindOfPart) {
     for (const HitCase& test : kHitCases) {
@@ -290,8 +142,7 @@ TEST_F(DamageSystemTest, TakeDamageByKindOfPart) {
         int organHits = 0, shots = 0;
         part.onOrganHit.addListener([&](const Arg&) { ++organHits; });
         part.onShot.addListener([&](const Arg&) { ++shots; });
-        Random next = predictor();
-        Outcome expected = test.expect(next);
+        const Outcome& expected = test.expected;
 
         part.TakeDamage(test.amount);
 
@@ -304,7 +155,7 @@ TEST_F(DamageSystemTest, TakeDamageByKindOfPart) {
         EXPECT_EQ(c.ragdoll, expected.ragdoll);
         EXPECT_EQ(organHits, expected.organHits);
         EXPECT_EQ(shots, 1);
-        EXPECT_EQ(engine.random().nextU32(), next.nextU32()) << "the draws differ from the steps";
+        EXPECT_EQ(engine.random().nextU32(), test.nextDraw) << "the hit drew other numbers";
         removeHuman(h);
     }
 }

@@ -23,11 +23,7 @@ protected:
         engine.loadScene(name);
         frames(1);
     }
-    GameObject& object(const std::string& path) {
-        GameObject* found = scene().findByPath(path);
-        if (!found) throw std::runtime_error("no object '" + path + "' in the scene");
-        return *found;
-    }
+    GameObject& object(const std::string& path) { return at(path); }
     Character& human(const std::string& path) { return *object(path).getComponent<Character>(); }
     /// Every body part of `owner`, also those that came off.
     std::vector<DamageSystem*> partsOf(const Character& owner) {

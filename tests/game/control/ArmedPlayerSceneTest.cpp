@@ -38,11 +38,7 @@ protected:
         body = fps->Char.get();
         ASSERT_NE(body, nullptr);
     }
-    GameObject& object(const std::string& path) {
-        GameObject* found = scene().findByPath(path);
-        if (!found) throw std::runtime_error("no object '" + path + "' in the scene");
-        return *found;
-    }
+    GameObject& object(const std::string& path) { return at(path); }
     Transform& view() { return object("FPSController/MainCamera").transform(); }
     GameObject& weapon(const std::string& name) { return object("WeaponHolder/Weapons/" + name); }
     gun& firearm(const std::string& name) { return *weapon(name).getComponent<gun>(); }
@@ -102,7 +98,8 @@ TEST_F(ArmedPlayerSceneTest, TheWeaponRaysPassThePlayersOwnBodyAndCamera) {
     };
     for (auto& [name, mask] : masks) {
         bool struck = Physics::raycast(engine, from, towardsBody, hit, 100, mask);
-        EXPECT_FALSE(struck && ownedByPlayer(hit)) << name << " strikes " << hit.gameObject()->path();
+        EXPECT_FALSE(struck && ownedByPlayer(hit))
+            << name << " strikes " << hit.gameObject()->path();
     }
 }
 
@@ -153,7 +150,8 @@ TEST_F(ArmedPlayerSceneTest, AScriptedShootersRayAtTheCameraFlashesTheBloodOverl
 TEST_F(ArmedPlayerSceneTest, AnAngryFighterInSightShootsThePlayersBodyAndSpendsItsStamina) {
     Character& fighter = *object("Fighter").getComponent<Character>();
     int hits = 0;
-    for (DamageSystem* part : object("FPSController/Body").getComponentsInChildren<DamageSystem>()) {
+    for (DamageSystem* part :
+         object("FPSController/Body").getComponentsInChildren<DamageSystem>()) {
         part->onShot.addListener([&](const Arg&) { ++hits; });
     }
     fighter.Anger();

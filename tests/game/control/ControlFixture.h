@@ -27,32 +27,20 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
+#include "tests/support/HeadlessGame.h"
 
 namespace ragbox::test {
 
-class ControlFixture : public ::testing::Test {
+class ControlFixture : public ::testing::Test, public HeadlessGame {
 protected:
     static constexpr float kTick = 0.02f;
 
-    ControlFixture() : engine(makeOptions()) {
+    ControlFixture() : HeadlessGame(quietOptions(11), kTick) {
         registerGameTypes();
         AppOptions options;
         options.headless = true;
         installEngineModules(engine, options);
         if (!PhysicsWorld::find(engine)) PhysicsWorld::install(engine);
-    }
-
-    static EngineOptions makeOptions() {
-        EngineOptions options;
-        options.seed = 11;
-        options.assetRoot = "";
-        options.echoLog = false;
-        return options;
-    }
-
-    Scene& scene() { return engine.scene(); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) engine.frame(kTick);
     }
 
     /// Plays script `lines` (without their "@frame" column) `fromNow` frames after the
@@ -126,7 +114,6 @@ protected:
         return *rigid;
     }
 
-    Engine engine;
     GameObject* player = nullptr;
     CharacterController* capsule = nullptr;
     FirstPersonController* fps = nullptr;

@@ -23,11 +23,7 @@ protected:
         body = fps->Char.get();
         ASSERT_NE(body, nullptr);
     }
-    GameObject& object(const std::string& path) {
-        GameObject* found = scene().findByPath(path);
-        if (!found) throw std::runtime_error("no object '" + path + "' in the scene");
-        return *found;
-    }
+    GameObject& object(const std::string& path) { return at(path); }
     Image& image(const std::string& path) { return *object(path).getComponent<Image>(); }
     Vector3 position() const { return player->transform().position(); }
     /// Frames until the next footstep; the number of frames it took.

@@ -6,7 +6,7 @@
 #include "game/control/FirstPersonController.h"
 #include "platform/app/App.h"
 #include "platform/ui/InputField.h"
-#include "tests/platform/settings/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace ragbox::test {
 namespace {
@@ -30,7 +30,8 @@ TEST(FirstRun, AgreementThenMenuThenPlayReachesTheSandboxAndTheNextRunSkipsTheSc
         LevelRun first(settings);
         first.engine.loadScene(App::kFirstScene);
         first.frames(2);
-        ASSERT_TRUE(first.at("Canvas/Agreement").activeInHierarchy()) << "a first run starts at the agreement";
+        ASSERT_TRUE(first.at("Canvas/Agreement").activeInHierarchy())
+            << "a first run starts at the agreement";
         first.click("Canvas/Agreement/NameField");
         first.input("text Crash Dummy");
         first.frames(3);

@@ -28,14 +28,16 @@
 #include "platform/settings/SettingsStore.h"
 #include "platform/ui/UiModule.h"
 #include "platform/ui/UiRect.h"
+#include "tests/support/HeadlessGame.h"
 
 namespace ragbox::test {
 
-class LevelRun {
+class LevelRun : public HeadlessGame {
 public:
     static constexpr float kFrame = 1.0f / 60;
 
-    explicit LevelRun(const std::string& settingsPath = ":memory:") : engine(options()) {
+    explicit LevelRun(const std::string& settingsPath = ":memory:")
+        : HeadlessGame(quietOptions(7), kFrame) {
         // Ahead of the installed on-screen controls, as the window's event pump is.
         fingers = &engine.input().addSource(std::make_unique<QueuedInputSource>()).pending();
         registerGameTypes();
@@ -47,18 +49,6 @@ public:
         engine.setSettings(std::move(opened.store));
     }
 
-    static EngineOptions options() {
-        EngineOptions o;
-        o.seed = 7;
-        o.echoLog = false;
-        return o;
-    }
-
-    Scene& scene() { return engine.scene(); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) engine.frame(kFrame);
-    }
-
     /// Sets the player's look (yaw on the body, pitch on the camera) towards `point`; the view
     /// turns there in the next frames.
     void aimAt(const Vector3& point) {
@@ -68,19 +58,6 @@ public:
         MouseLook& look = component<FirstPersonController>("FPSController").m_MouseLook;
         look.m_CharacterTargetRot = rotation::fromEuler(Vector3(0, yaw, 0));
         look.m_CameraTargetRot = rotation::fromEuler(Vector3(pitch, 0, 0));
-    }
-
-    /// The object at `path`, active or not; throws when there is none.
-    GameObject& at(const std::string& path) {
-        GameObject* object = scene().findByPath(path);
-        if (!object) throw std::runtime_error("no object '" + path + "' in the scene");
-        return *object;
-    }
-    template <class T>
-    T& component(const std::string& path) {
-        T* found = at(path).getComponent<T>();
-        if (!found) throw std::runtime_error("no such component on '" + path + "'");
-        return *found;
     }
 
     /// Plays script `lines` (without their "@frame" column) in the next frame.
@@ -108,15 +85,8 @@ public:
     }
 
     /// Error lines of the log, in order.
-    std::vector<std::string> errors() {
-        std::vector<std::string> out;
-        for (const Log::Line& line : engine.log().lines()) {
-            if (line.level == Log::Level::Error) out.push_back(line.text);
-        }
-        return out;
-    }
+    std::vector<std::string> errors() { return logLines(Log::Level::Error); }
 
-    Engine engine;
     /// Where tests put fingers on the screen (pixels, origin bottom left).
     InputFrame* fingers = nullptr;
 };

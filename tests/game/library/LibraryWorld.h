@@ -19,35 +19,26 @@
 #include "platform/input/Input.h"
 #include "platform/input/QueuedInputSource.h"
 #include "platform/physics/BoxCollider.h"
+#include "tests/support/HeadlessGame.h"
 
 namespace ragbox::test {
 
-class LibraryWorld {
+class LibraryWorld : public HeadlessGame {
 public:
     static constexpr float kStep = 0.02f;
 
-    /// `seed` is fixed per family so that random draws in its tests stay the same.
-    explicit LibraryWorld(uint64_t seed) : engine(options(seed)) {
+    /// `seed` is fixed per family so that random draws in its tests stay the same; `frame`
+    /// is the length of a frame that frames() runs.
+    explicit LibraryWorld(uint64_t seed, float frame = kStep)
+        : HeadlessGame(quietOptions(seed), frame) {
         queue = &engine.input().addSource(std::make_unique<QueuedInputSource>()).pending();
         AppOptions app;
         app.headless = true;
         installEngineModules(engine, app);
     }
 
-    static EngineOptions options(uint64_t seed) {
-        EngineOptions o;
-        o.seed = seed;
-        o.assetRoot = "";
-        o.echoLog = false;
-        return o;
-    }
-
-    Scene& scene() { return engine.scene(); }
-    Log& log() { return engine.log(); }
     /// Runs `n` frames of one physics step each.
-    void steps(int n = 1) {
-        for (int i = 0; i < n; ++i) engine.frame(kStep);
-    }
+    void steps(int n = 1) { frames(n, kStep); }
     /// A frame in which the virtual button `name` goes down (and stays held).
     void press(const std::string& name = "Fire1") {
         queue->buttonDown(name);
@@ -85,7 +76,6 @@ public:
         return false;
     }
 
-    Engine engine;
     InputFrame* queue = nullptr;
 };
 

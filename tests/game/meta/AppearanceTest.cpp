@@ -10,8 +10,8 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Texture2D.h"
 #include "tests/game/meta/MetaFixture.h"
-#include "tests/platform/web/LoopbackServer.h"
 #include "tests/platform/web/TestImages.h"
+#include "tests/support/LoopbackServer.h"
 
 namespace ragbox::test {
 namespace {
@@ -85,7 +85,9 @@ struct SharedLook {
         custom->url = address;
     }
     void runUntilSettled(MetaRun& run) {
-        for (int i = 0; i < 500 && !run.lines(Log::Level::Warning).size() && skinned->sharedMaterial() == shared; ++i) {
+        for (int i = 0; i < 500 && !run.lines(Log::Level::Warning).size() &&
+                        skinned->sharedMaterial() == shared;
+             ++i) {
             run.frames(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
@@ -101,7 +103,8 @@ TEST(CustomSkin, TheDownloadedPictureGoesOnTheObjectsOwnMaterialOnly) {
     MetaRun run;
     SharedLook look(run, server.url("/skin.png"));
     look.runUntilSettled(run);
-    ASSERT_NE(look.skinned->sharedMaterial(), look.shared) << "the skinned renderer has its own copy";
+    ASSERT_NE(look.skinned->sharedMaterial(), look.shared)
+        << "the skinned renderer has its own copy";
     const auto& texture = look.skinned->material()->mainTexture();
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(texture->width(), 4);
@@ -116,7 +119,7 @@ TEST(CustomSkin, TheDownloadedPictureGoesOnTheObjectsOwnMaterialOnly) {
 TEST(CustomSkin, AFailedDownloadKeepsTheMaterialAndSaysWhy) {
     LoopbackServer server({{"/notapicture", LoopbackServer::ok("hello", "text/plain")}});
     for (const std::string& address : {server.url("/missing.png"), server.url("/notapicture"),
-                                      std::string("file:///etc/passwd")}) {
+                                       std::string("file:///etc/passwd")}) {
         MetaRun run;
         SharedLook look(run, address);
         look.runUntilSettled(run);
@@ -125,7 +128,8 @@ TEST(CustomSkin, AFailedDownloadKeepsTheMaterialAndSaysWhy) {
         ASSERT_EQ(run.lines().size(), 1u) << address;
         EXPECT_NE(run.lines()[0].find("image download of"), std::string::npos) << run.lines()[0];
         ASSERT_EQ(run.lines(Log::Level::Warning).size(), 1u);
-        EXPECT_NE(run.lines(Log::Level::Warning)[0].find("keeping the material"), std::string::npos);
+        EXPECT_NE(run.lines(Log::Level::Warning)[0].find("keeping the material"),
+                  std::string::npos);
     }
 }
 

@@ -7,11 +7,11 @@
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInputSource.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiModule.h"
 #include "platform/ui/UiRect.h"
-#include "platform/ui/Text.h"
 #include "tests/game/meta/MetaFixture.h"
-#include "tests/platform/settings/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace ragbox::test {
 namespace {
@@ -35,8 +35,8 @@ void play(MetaRun& run, const std::string& script, int frames) {
 
 /// A click on the UI object at `path`, at frame `at` of a script.
 std::string clickLines(MetaRun& run, const std::string& path, int at) {
-    return "@" + std::to_string(at) + " pointer move " + centreOf(run, path) + "\n@" + std::to_string(at + 1) +
-           " pointer tap 0\n";
+    return "@" + std::to_string(at) + " pointer move " + centreOf(run, path) + "\n@" +
+           std::to_string(at + 1) + " pointer tap 0\n";
 }
 
 TEST(FirstRunFlow, AgreementThenShopThenASecondRunThatRemembers) {
@@ -48,17 +48,20 @@ TEST(FirstRunFlow, AgreementThenShopThenASecondRunThatRemembers) {
         MetaRun first(settings);
         first.engine.loadScene("agreement");
         first.frames(1);
-        ASSERT_TRUE(first.at("Canvas/Agreement").activeInHierarchy()) << "a first run shows the screen";
+        ASSERT_TRUE(first.at("Canvas/Agreement").activeInHierarchy())
+            << "a first run shows the screen";
         const int now = 1;
         std::string script = clickLines(first, "Canvas/Agreement/NameField", now);
         script += "@" + std::to_string(now + 4) + " text Crash Dummy\n";
         play(first, script, 8);
         EXPECT_EQ(first.component<InputField>("Canvas/Agreement/NameField").text(), "crash dummy");
         ASSERT_TRUE(first.at("Canvas/Agreement/Confirm").activeInHierarchy());
-        play(first, clickLines(first, "Canvas/Agreement/Confirm", first.engine.time().frameCount()), 6);
+        play(first, clickLines(first, "Canvas/Agreement/Confirm", first.engine.time().frameCount()),
+             6);
         EXPECT_EQ(first.settings().getString("Name"), "crash dummy");
         EXPECT_EQ(first.settings().getInt("License"), 1);
-        ASSERT_NE(first.scene().findByPath("Canvas/Shop"), nullptr) << "the intro moved on to the menu";
+        ASSERT_NE(first.scene().findByPath("Canvas/Shop"), nullptr)
+            << "the intro moved on to the menu";
         EXPECT_EQ(first.component<Text>("Canvas/NameTag").text, "crash dummy");
 
         first.settings().setFloat("Money", 120);
@@ -72,7 +75,8 @@ TEST(FirstRunFlow, AgreementThenShopThenASecondRunThatRemembers) {
         draws = first.infoStartingWith("Got ");
         EXPECT_EQ(int(draws.size()), expected);
         EXPECT_EQ(first.component<Text>("Canvas/Money").text, "000070$");
-        for (const char* weapon : {"Pistol", "Rifle", "Shotgun"}) bullets += first.settings().getInt(std::string(weapon) + "Ammo");
+        for (const char* weapon : {"Pistol", "Rifle", "Shotgun"})
+            bullets += first.settings().getInt(std::string(weapon) + "Ammo");
         EXPECT_GT(bullets, 0);
         EXPECT_TRUE(first.lines().empty()) << first.lines().front();
     }
@@ -82,7 +86,8 @@ TEST(FirstRunFlow, AgreementThenShopThenASecondRunThatRemembers) {
     ASSERT_NE(second.scene().findByPath("Canvas/Shop"), nullptr) << "the next run skips the screen";
     EXPECT_FLOAT_EQ(second.settings().getFloat("Money"), 70);
     int again = 0;
-    for (const char* weapon : {"Pistol", "Rifle", "Shotgun"}) again += second.settings().getInt(std::string(weapon) + "Ammo");
+    for (const char* weapon : {"Pistol", "Rifle", "Shotgun"})
+        again += second.settings().getInt(std::string(weapon) + "Ammo");
     EXPECT_EQ(again, bullets);
     second.engine.loadScene("shop");
     second.frames(1);

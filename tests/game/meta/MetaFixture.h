@@ -17,14 +17,16 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/settings/SettingsStore.h"
+#include "tests/support/HeadlessGame.h"
 
 namespace ragbox::test {
 
-class MetaRun {
+class MetaRun : public HeadlessGame {
 public:
     static constexpr float kFrame = 1.0f / 50;
 
-    explicit MetaRun(const std::string& settingsPath = ":memory:", uint64_t seed = 5) : engine(options(seed)) {
+    explicit MetaRun(const std::string& settingsPath = ":memory:", uint64_t seed = 5)
+        : HeadlessGame(quietOptions(seed), kFrame) {
         registerGameTypes();
         AppOptions app;
         app.headless = true;
@@ -34,38 +36,9 @@ public:
         engine.setSettings(std::move(opened.store));
     }
 
-    static EngineOptions options(uint64_t seed) {
-        EngineOptions o;
-        o.seed = seed;
-        o.echoLog = false;
-        return o;
-    }
-
-    Scene& scene() { return engine.scene(); }
     SettingsStore& settings() { return engine.settings(); }
-    void frames(int n, float dt = kFrame) {
-        for (int i = 0; i < n; ++i) engine.frame(dt);
-    }
-    /// The object at `path`, active or not; throws when there is none.
-    GameObject& at(const std::string& path) {
-        GameObject* object = scene().findByPath(path);
-        if (!object) throw std::runtime_error("no object '" + path + "' in the scene");
-        return *object;
-    }
-    template <class T>
-    T& component(const std::string& path) {
-        T* found = at(path).getComponent<T>();
-        if (!found) throw std::runtime_error("no such component on '" + path + "'");
-        return *found;
-    }
     /// Log lines of `level` (errors by default), in order.
-    std::vector<std::string> lines(Log::Level level = Log::Level::Error) {
-        std::vector<std::string> out;
-        for (const Log::Line& line : engine.log().lines()) {
-            if (line.level == level) out.push_back(line.text);
-        }
-        return out;
-    }
+    std::vector<std::string> lines(Log::Level level = Log::Level::Error) { return logLines(level); }
     /// Info lines that start with `prefix`.
     std::vector<std::string> infoStartingWith(const std::string& prefix) {
         std::vector<std::string> out;
@@ -74,8 +47,6 @@ public:
         }
         return out;
     }
-
-    Engine engine;
 };
 
 }  // namespace ragbox::test

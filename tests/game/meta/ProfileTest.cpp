@@ -12,7 +12,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "tests/game/meta/MetaFixture.h"
-#include "tests/platform/settings/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace ragbox::test {
 namespace {
@@ -24,7 +24,9 @@ struct AgreementScreen {
         run.frames(1);
     }
     InputField& name() { return run.component<InputField>("Canvas/Agreement/NameField"); }
-    InputField& password() { return run.component<InputField>("Canvas/Agreement/DeveloperLogin/PasswordField"); }
+    InputField& password() {
+        return run.component<InputField>("Canvas/Agreement/DeveloperLogin/PasswordField");
+    }
     Agreement& agreement() { return run.component<Agreement>("Canvas/Agreement"); }
     bool shown(const char* path) { return run.at(path).activeInHierarchy(); }
     void type(const std::string& text) {
@@ -84,9 +86,10 @@ TEST(Agreement, ReservedNamesNeedTheAccessCodeAndOnlyTheDeveloperNameIsVip) {
         const char* code;
         bool accepted, vip;
     };
-    for (const Case c : {Case{"MarvoDorsk", "73q", true, true}, Case{"marvodorsk", "73Q", false, false},
-                         Case{"marvodorsk", "73", false, false}, Case{"marvodorsk", "73q ", false, false},
-                         Case{"marvodorsk", "", false, false}, Case{"k9vlore", "73q", true, false}}) {
+    for (const Case c :
+         {Case{"MarvoDorsk", "73q", true, true}, Case{"marvodorsk", "73Q", false, false},
+          Case{"marvodorsk", "73", false, false}, Case{"marvodorsk", "73q ", false, false},
+          Case{"marvodorsk", "", false, false}, Case{"k9vlore", "73q", true, false}}) {
         MetaRun run;
         AgreementScreen screen(run);
         screen.type(c.typed);
@@ -98,7 +101,8 @@ TEST(Agreement, ReservedNamesNeedTheAccessCodeAndOnlyTheDeveloperNameIsVip) {
         EXPECT_EQ(screen.shown("Canvas/Agreement"), !c.accepted) << c.code;
         EXPECT_EQ(screen.shown("Canvas/Intro/VIP"), c.vip) << c.typed;
         const std::string leftInField = c.accepted ? "" : c.code;
-        EXPECT_EQ(screen.password().text(), leftInField) << "cleared after a login, untouched after a wrong code";
+        EXPECT_EQ(screen.password().text(), leftInField)
+            << "cleared after a login, untouched after a wrong code";
         for (const Log::Line& line : run.engine.log().lines()) {
             EXPECT_EQ(line.text.find("73q"), std::string::npos) << "the code never reaches the log";
         }
@@ -116,7 +120,7 @@ TEST(Agreement, AStoredLicenseWithoutANameShowsTheScreenAgain) {
 
 TEST(Agreement, AMissingAccessCodeSettingTurnsDeveloperLoginOffAndSaysWhere) {
     TempDir dir;
-    EngineOptions o = MetaRun::options(1);
+    EngineOptions o = MetaRun::quietOptions(1);
     o.assetRoot = dir.file("assets");
     Log log;
     log.setEcho(false);
@@ -136,10 +140,12 @@ TEST(DeveloperAccessCode, ComparesWholeTextsExactly) {
         const char* secret;
         bool equal;
     };
-    for (const Case c : {Case{"73q", "73q", true}, Case{"73Q", "73q", false}, Case{"73", "73q", false},
-                         Case{"73q73q", "73q", false}, Case{"", "73q", false},
-                         Case{"", "", false}, Case{"x", "", false}, Case{"83q", "73q", false}}) {
-        EXPECT_EQ(DeveloperAccessCode::constantTimeEquals(c.typed, c.secret), c.equal) << c.typed << " vs " << c.secret;
+    for (const Case c :
+         {Case{"73q", "73q", true}, Case{"73Q", "73q", false}, Case{"73", "73q", false},
+          Case{"73q73q", "73q", false}, Case{"", "73q", false}, Case{"", "", false},
+          Case{"x", "", false}, Case{"83q", "73q", false}}) {
+        EXPECT_EQ(DeveloperAccessCode::constantTimeEquals(c.typed, c.secret), c.equal)
+            << c.typed << " vs " << c.secret;
     }
     EXPECT_FALSE(DeveloperAccessCode::constantTimeEquals(std::string_view("73q\0", 4), "73q"));
 }
@@ -178,7 +184,8 @@ TEST(IfTextIs, OnlyTheExactCommandRaisesClearsAndPlays) {
         const char* typed;
         bool matches;
     };
-    for (const Case c : {Case{"ragdoll", true}, Case{"Ragdoll", false}, Case{"ragdoll ", false}, Case{"", false}}) {
+    for (const Case c : {Case{"ragdoll", true}, Case{"Ragdoll", false}, Case{"ragdoll ", false},
+                         Case{"", false}}) {
         MetaRun run;
         GameObject& box = run.scene().createObject("Box");
         auto* field = box.addComponent<InputField>();

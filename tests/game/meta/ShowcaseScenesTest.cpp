@@ -35,8 +35,8 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Slider.h"
 #include "tests/game/meta/MetaFixture.h"
-#include "tests/platform/web/LoopbackServer.h"
 #include "tests/platform/web/TestImages.h"
+#include "tests/support/LoopbackServer.h"
 
 namespace ragbox::test {
 namespace {

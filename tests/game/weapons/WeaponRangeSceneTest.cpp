@@ -27,11 +27,7 @@ protected:
         engine.loadScene("weapons-range");
         frames(1);
     }
-    GameObject& object(const std::string& path) {
-        GameObject* found = scene().findByPath(path);
-        if (!found) throw std::runtime_error("no object '" + path + "' in the scene");
-        return *found;
-    }
+    GameObject& object(const std::string& path) { return at(path); }
     Character& human(const std::string& path) { return *object(path).getComponent<Character>(); }
     /// Plays `script`, whose frames ("@N") count from the next frame, through a scripted source.
     void play(const std::string& script) {
@@ -43,7 +39,8 @@ protected:
             size_t space = line.find(' ');
             out << "@" << base + std::stoi(line.substr(1, space - 1)) << line.substr(space) << "\n";
         }
-        auto loaded = ScriptedInputSource::fromString(out.str(), "weapons-range.input", engine.log());
+        auto loaded =
+            ScriptedInputSource::fromString(out.str(), "weapons-range.input", engine.log());
         ASSERT_TRUE(loaded.source) << loaded.error;
         engine.input().addSource(std::move(loaded.source));
     }
@@ -53,11 +50,14 @@ protected:
         Vector3 d = point - object("FPSController/MainCamera").transform().position();
         float yaw = std::atan2(d.x, d.z) * 57.29578f;
         float pitch = std::atan2(-d.y, std::sqrt(d.x * d.x + d.z * d.z)) * 57.29578f;
-        MouseLook& look = object("FPSController").getComponent<FirstPersonController>()->m_MouseLook;
+        MouseLook& look =
+            object("FPSController").getComponent<FirstPersonController>()->m_MouseLook;
         look.m_CharacterTargetRot = rotation::fromEuler(Vector3(0, yaw, 0));
         look.m_CameraTargetRot = rotation::fromEuler(Vector3(pitch, 0, 0));
     }
-    WeaponSwitching& switcher() { return *object("WeaponHolder/Weapons").getComponent<WeaponSwitching>(); }
+    WeaponSwitching& switcher() {
+        return *object("WeaponHolder/Weapons").getComponent<WeaponSwitching>();
+    }
     /// Blood holes stuck on the parts of `owner`'s body.
     int holesOn(const std::string& owner) {
         int n = 0;
@@ -86,7 +86,9 @@ TEST_F(WeaponRangeSceneTest, HoldingFireWithTheRifleAtAStandingHumanRagdollsAndK
     frames(20);
     ASSERT_FALSE(c.ragdoll);
     // Hold the trigger; R now and then refills the clip (30 cartridges last 3 s).
-    play("@0 key tap up\n@4 button down Fire1\n@200 key tap r\n@400 key tap r\n@600 key tap r\n@900 button up Fire1\n");
+    play(
+        "@0 key tap up\n@4 button down Fire1\n@200 key tap r\n@400 key tap r\n@600 key tap r\n@900 "
+        "button up Fire1\n");
     frames(2);
     EXPECT_EQ(switcher().selectedWeapon, 1);
     ASSERT_TRUE(object("WeaponHolder/Weapons/Rifle").activeSelf());
@@ -149,10 +151,12 @@ TEST_F(WeaponRangeSceneTest, TheFreezeGunStopsAFallingCrateInMidAirAndASecondUse
     frames(3);
     ASSERT_TRUE(object("WeaponHolder/Weapons/FreezeGun").activeSelf());
     // Follow the crate with the view and freeze it while it is still well above the floor.
-    framesUntil([&] {
-        aimAt(crate.transform().position());
-        return crate.transform().position().y < 4;
-    }, 300);
+    framesUntil(
+        [&] {
+            aimAt(crate.transform().position());
+            return crate.transform().position().y < 4;
+        },
+        300);
     play("@0 button tap Fire1\n");
     frames(2);
     ASSERT_TRUE(body.isKinematic());

@@ -2,7 +2,6 @@
 // A headless engine with the animation module, a small body (Pelvis with two legs and a
 // head) and controller files written into a fresh assets folder for each test.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -17,6 +16,8 @@
 #include "platform/core/Scene.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/math/Rotation.h"
+#include "tests/support/HeadlessGame.h"
+#include "tests/support/TempDir.h"
 
 namespace ragbox::test {
 
@@ -38,9 +39,16 @@ public:
     }
 };
 
-class AnimationTest : public ::testing::Test {
+/// The assets folder of one test, with its animations folder; made before the engine.
+struct AnimationAssets {
+    AnimationAssets() { std::filesystem::create_directories(folder.file("animations")); }
+    TempDir folder;
+    std::string root_ = folder.path();
+};
+
+class AnimationTest : public ::testing::Test, protected AnimationAssets, public HeadlessGame {
 protected:
-    AnimationTest() : engine(options()) {
+    AnimationTest() : HeadlessGame(options(), 1.0f / 60.0f) {
         engine.addModule(std::make_unique<AnimationModule>(engine));
         body = &engine.scene().createObject("Body");
         GameObject& pelvis = engine.scene().createObject("Pelvis", &body->transform());
@@ -48,19 +56,11 @@ protected:
         legR = &engine.scene().createObject("UpperLegR", &pelvis.transform()).transform();
         head = &engine.scene().createObject("Head", &pelvis.transform()).transform();
     }
-    ~AnimationTest() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
-    }
 
     EngineOptions options() {
         registerAnimationTypes();
         registerType<StepCounter, Behaviour>("TestStepCounter");
-        char pattern[] = "/tmp/ragbox-animation-XXXXXX";
-        if (!mkdtemp(pattern)) throw std::runtime_error("mkdtemp failed");
-        root_ = pattern;
-        std::filesystem::create_directories(root_ + "/animations");
-        return EngineOptions{.seed = 1, .assetRoot = root_, .echoLog = false};
+        return quietOptions(1, root_);
     }
 
     /// Writes assets/animations/NAME.json.
@@ -75,17 +75,11 @@ protected:
         return *animator;
     }
 
-    void frames(int n, float dt = 1.0f / 60.0f) {
-        for (int i = 0; i < n; ++i) engine.frame(dt);
-    }
-
     /// Angle in degrees between a bone's local rotation and Euler angles `degrees`.
     static float angleTo(const Transform* bone, Vector3 degrees) {
         return rotation::angle(bone->localRotation(), rotation::fromEuler(degrees));
     }
 
-    std::string root_;
-    Engine engine;
     GameObject* body = nullptr;
     Transform* legL = nullptr;
     Transform* legR = nullptr;

@@ -1,15 +1,15 @@
 // The shipped human controller on a whole body: it walks with a footstep at each foot
 // contact, and the game's bool parameters take it to the poses they name.
-#include "BuildPaths.h"
 #include "AnimationFixture.h"
+#include "BuildPaths.h"
 #include "platform/core/TypeBuilder.h"
 
 namespace ragbox::test {
 namespace {
 
-class AnimationHuman : public ::testing::Test {
+class AnimationHuman : public ::testing::Test, public HeadlessGame {
 protected:
-    AnimationHuman() : engine(options()) {
+    AnimationHuman() : HeadlessGame(options(), 1.0f / 60) {
         engine.addModule(std::make_unique<AnimationModule>(engine));
         body = &engine.scene().createObject("Human");
         Transform& pelvis = limb("Pelvis", body->transform());
@@ -26,8 +26,7 @@ protected:
     static EngineOptions options() {
         registerAnimationTypes();
         registerType<StepCounter, Behaviour>("TestStepCounter");
-        return EngineOptions{
-            .seed = 1, .assetRoot = std::string(RAGBOX_SOURCE_DIR) + "/assets", .echoLog = false};
+        return quietOptions(1, std::string(RAGBOX_SOURCE_DIR) + "/assets");
     }
     Transform& limb(const std::string& name, Transform& parent) {
         return engine.scene().createObject(name, &parent).transform();
@@ -35,11 +34,7 @@ protected:
     Quaternion rotationOf(const char* path) {
         return body->transform().find(path)->localRotation();
     }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) engine.frame(1.0f / 60);
-    }
 
-    Engine engine;
     GameObject* body = nullptr;
     StepCounter* steps = nullptr;
     Animator* animator = nullptr;

@@ -16,6 +16,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "tests/support/HeadlessGame.h"
 
 namespace ragbox::test {
 
@@ -49,9 +50,9 @@ inline float decibels(float ratio) {
     return 20.0f * std::log10(ratio);
 }
 
-class AudioTest : public ::testing::Test {
+class AudioTest : public ::testing::Test, public HeadlessGame {
 protected:
-    AudioTest() : engine(options()) {
+    AudioTest() : HeadlessGame(options(), 1.0f / 60.0f) {
         audio = &engine.addModule(std::make_unique<AudioModule>(engine));
         ears = &engine.scene().createObject("Ears");
         listener = ears->addComponent<AudioListener>();
@@ -59,10 +60,7 @@ protected:
 
     static EngineOptions options() {
         registerAudioTypes();
-        EngineOptions o;
-        o.seed = 1;
-        o.echoLog = false;
-        return o;
+        return quietOptions(1);
     }
 
     /// A source on a new object at `position`, with `clip` set but not playing.
@@ -75,10 +73,6 @@ protected:
         return s;
     }
 
-    void frames(int n, float dt = 1.0f / 60.0f) {
-        for (int i = 0; i < n; ++i) engine.frame(dt);
-    }
-
     /// The newest `count` output samples of `channel`.
     std::vector<float> output(int count, int channel = 0) {
         std::vector<float> out(static_cast<size_t>(count));
@@ -86,7 +80,6 @@ protected:
         return out;
     }
 
-    Engine engine;
     AudioModule* audio = nullptr;
     GameObject* ears = nullptr;
     AudioListener* listener = nullptr;

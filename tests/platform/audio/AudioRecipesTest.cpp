@@ -9,12 +9,12 @@
 #include <iterator>
 #include <vector>
 
-#include "AudioTempDir.h"
 #include "platform/audio/AudioClipLibrary.h"
 #include "platform/audio/SoundRecipes.h"
 #include "platform/audio/SynthesisCache.h"
 #include "platform/audio/ThemeMusic.h"
 #include "platform/audio/WavFile.h"
+#include "tests/support/TempDir.h"
 
 namespace ragbox::test {
 namespace {
@@ -114,7 +114,7 @@ TEST(AudioRecipesTest, LibraryMakesRecipesOnceAndNamesVariants) {
 // What a fresh process reads from the synthesis cache must be exactly what synthesis gives,
 // to the bit; a damaged or cut-off file must read as nothing, so the clip is made again.
 TEST(AudioRecipesTest, TheSynthesisCacheGivesBackTheVerySamplesAndRefusesDamagedFiles) {
-    AudioTempDir dir;
+    TempDir dir;
     SynthesisCache& cache = SynthesisCache::instance();
     const std::string kept = cache.folder();
     cache.setFolder(dir.path());
@@ -191,9 +191,9 @@ TEST(AudioRecipesTest, LibraryExplainsNamesItCannotResolve) {
 TEST(AudioRecipesTest, LibraryReadsFilesUnderItsRootAndClipsMadeInCode) {
     AudioClipLibrary& library = AudioClipLibrary::instance();
     std::string saved = library.assetRoot();
-    AudioTempDir root;
+    TempDir root;
     AudioClip tone = AudioClip::create("tone", 1, 8000, std::vector<float>(800, 0.5f));
-    WavFile::write(root.file("sounds/tone.wav"), tone, WavEncoding::Float32);
+    WavFile::write(root.fileWithFolders("sounds/tone.wav"), tone, WavEncoding::Float32);
     library.setAssetRoot(root.path());
     std::string error;
     AudioClip read = library.find("sounds/tone.wav", error);

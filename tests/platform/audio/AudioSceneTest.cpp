@@ -1,11 +1,10 @@
 // Audio components in scene files: fields, clip references, copies and errors.
 #include <gtest/gtest.h>
-#include "BuildPaths.h"
 
 #include <fstream>
 #include <memory>
 
-#include "AudioTempDir.h"
+#include "BuildPaths.h"
 #include "platform/audio/AudioClipLibrary.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioLowPassFilter.h"
@@ -20,6 +19,7 @@
 #include "platform/core/LoadError.h"
 #include "platform/core/Scene.h"
 #include "platform/core/TypeBuilder.h"
+#include "tests/support/TempDir.h"
 
 namespace ragbox::test {
 namespace {
@@ -45,7 +45,7 @@ protected:
         engine = std::make_unique<Engine>(options);
         engine->addModule(std::make_unique<AudioModule>(*engine));
         door = AudioClip::create("door", 1, 22050, std::vector<float>(2205, 0.25f));
-        WavFile::write(root.file("sounds/door.wav"), door, WavEncoding::Pcm16);
+        WavFile::write(root.fileWithFolders("sounds/door.wav"), door, WavEncoding::Pcm16);
     }
     ~AudioSceneTest() override {
         engine.reset();
@@ -54,7 +54,7 @@ protected:
 
     /// Loads a scene whose objects are `objects` (JSON text).
     void load(const std::string& objects) {
-        std::string path = root.file("scenes/test.json");
+        std::string path = root.fileWithFolders("scenes/test.json");
         writeBytes(path, "{\"objects\": [" + objects + "]}");
         engine->loadScene(path);
     }
@@ -74,7 +74,7 @@ protected:
         return *engine->scene().find(object)->getComponent<T>();
     }
 
-    AudioTempDir root;
+    TempDir root;
     std::unique_ptr<Engine> engine;
     AudioClip door;
 };
@@ -127,7 +127,7 @@ TEST_F(AudioSceneTest, ClipListsLoadAndSaveByName) {
 }
 
 TEST_F(AudioSceneTest, BadClipReferencesNameTheFileFieldAndFault) {
-    writeBytes(root.file("sounds/broken.wav"), "RIFF....WAVEjunk");
+    writeBytes(root.fileWithFolders("sounds/broken.wav"), "RIFF....WAVEjunk");
     const std::pair<std::string, std::string> cases[] = {
         {R"("synth:nope")", "no sound recipe 'nope'"},
         {R"("sounds/missing.wav")", "sounds/missing.wav: cannot read the sound file"},

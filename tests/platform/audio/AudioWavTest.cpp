@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "AudioTempDir.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/WavFile.h"
 #include "platform/core/LoadError.h"
 #include "platform/core/Random.h"
+#include "tests/support/TempDir.h"
 
 namespace ragbox::test {
 namespace {
@@ -68,7 +68,7 @@ protected:
         return "";
     }
 
-    AudioTempDir dir;
+    TempDir dir;
 };
 
 AudioClip noiseClip(int channels, int rate) {

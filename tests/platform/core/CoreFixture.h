@@ -1,17 +1,18 @@
 #pragma once
 // A headless engine with a few small behaviours that record what the engine does to them.
-#include "BuildPaths.h"
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/TypeBuilder.h"
+#include "tests/support/HeadlessGame.h"
 
 namespace ragbox::test {
 
@@ -107,27 +108,19 @@ inline void registerTestTypes() {
     registerType<Wanderer, Behaviour>("TestWanderer");
 }
 
-inline std::string testAssets() { return std::string(RAGBOX_SOURCE_DIR) + "/tests/platform/core/assets"; }
+inline std::string testAssets() {
+    return std::string(RAGBOX_SOURCE_DIR) + "/tests/platform/core/assets";
+}
 
-class CoreTest : public ::testing::Test {
+class CoreTest : public ::testing::Test, public HeadlessGame {
 protected:
-    CoreTest() : engine(makeOptions()) { journal().clear(); }
+    CoreTest() : HeadlessGame(makeOptions(), 1.0f / 60.0f) { journal().clear(); }
 
     static EngineOptions makeOptions() {
         registerTestTypes();
-        EngineOptions options;
-        options.seed = 1;
-        options.assetRoot = testAssets();
-        options.echoLog = false;
-        return options;
-    }
-    Scene& scene() { return engine.scene(); }
-    void frames(int n, float dt = 1.0f / 60.0f) {
-        for (int i = 0; i < n; ++i) engine.frame(dt);
+        return quietOptions(1, testAssets());
     }
     GameObject& make(const std::string& name) { return scene().createObject(name); }
-
-    Engine engine;
 };
 
 }  // namespace ragbox::test

@@ -6,7 +6,7 @@
 #include "CoreFixture.h"
 #include "platform/core/LoadError.h"
 #include "platform/core/TemplateLibrary.h"
-#include "tests/platform/settings/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace ragbox::test {
 namespace {

@@ -14,6 +14,7 @@
 #include "platform/effects/LerpControlledBob.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderTypes.h"
+#include "tests/support/HeadlessGame.h"
 
 namespace ragbox::test {
 
@@ -48,9 +49,9 @@ public:
     }
 };
 
-class EffectsTest : public ::testing::Test {
+class EffectsTest : public ::testing::Test, public HeadlessGame {
 protected:
-    EffectsTest() : engine(options()) {
+    EffectsTest() : HeadlessGame(options(), 1.0f / 60.0f) {
         GameObject& body = engine.scene().createObject("Body");
         cameraObject = &engine.scene().createObject("Camera", &body.transform());
         cameraObject->transform().setLocalPosition({0, 1.6f, 0});
@@ -63,14 +64,9 @@ protected:
         registerRenderTypes();
         registerEffectTypes();
         registerType<EffectOwner, Behaviour>("TestEffectOwner");
-        return EngineOptions{.seed = 1, .assetRoot = "", .echoLog = false};
+        return quietOptions(1);
     }
 
-    void frames(int n, float dt = 1.0f / 60.0f) {
-        for (int i = 0; i < n; ++i) engine.frame(dt);
-    }
-
-    Engine engine;
     GameObject* cameraObject = nullptr;
     Camera* camera = nullptr;
     EffectOwner* owner = nullptr;

@@ -1,14 +1,12 @@
 // Bindings files: the shipped defaults, a player's copy over them, and bad files that are
 // reported with their file and place and change nothing.
-#include <stdlib.h>
-#include "BuildPaths.h"
-
-#include <filesystem>
 #include <fstream>
 
+#include "BuildPaths.h"
 #include "InputFixture.h"
 #include "platform/core/LoadError.h"
 #include "platform/input/BindingsFile.h"
+#include "tests/support/TempDir.h"
 
 namespace ragbox::test {
 namespace {
@@ -17,21 +15,13 @@ const std::string kShipped = std::string(RAGBOX_SOURCE_DIR) + "/assets/input/bin
 
 class InputBindingsTest : public InputFixture {
 protected:
-    InputBindingsTest() {
-        char pattern[] = "/tmp/ragbox-bindings-XXXXXX";
-        if (!mkdtemp(pattern)) throw std::runtime_error("mkdtemp failed");
-        folder = pattern;
-    }
-    ~InputBindingsTest() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
     std::string write(const std::string& name, const std::string& text) {
         std::string path = folder + "/" + name;
         std::ofstream(path) << text;
         return path;
     }
-    std::string folder;
+    TempDir scratch;
+    const std::string folder = scratch.path();
 };
 
 using InputBindingsFile = InputBindingsTest;

@@ -1,12 +1,9 @@
 #include <DetourNavMesh.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -21,22 +18,20 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
+#include "tests/support/HeadlessGame.h"
+#include "tests/support/TempDir.h"
 
 namespace ragbox::test {
 namespace {
 
 /// A 20 x 20 walkable floor with a wall across the middle (x in [-6, 6], z in [-0.5, 0.5]).
-class NavigationTest : public ::testing::Test {
+class NavigationTest : public ::testing::Test, public HeadlessGame {
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    NavigationTest() : engine(options()), navigation(Navigation::install(engine)) {}
+    NavigationTest()
+        : HeadlessGame(quietOptions(0), kFrame), navigation(Navigation::install(engine)) {}
 
-    static EngineOptions options() {
-        EngineOptions o;
-        o.echoLog = false;
-        return o;
-    }
     GameObject& box(const std::string& name, const Vector3& position, const Vector3& size,
                     bool walkable) {
         GameObject& o = engine.scene().createObject(name);
@@ -55,11 +50,6 @@ protected:
         o.transform().setPosition(feet);
         return *o.addComponent<NavMeshAgent>();
     }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) engine.frame(kFrame);
-    }
-
-    Engine engine;
     Navigation& navigation;
 };
 
@@ -165,9 +155,8 @@ std::vector<unsigned char> tileOf(NavMesh& mesh) {
 // A mesh read back from the cache must be the very tile Recast builds for that level; a
 // changed level or a damaged file must build it again.
 TEST_F(NavigationTest, AKeptMeshIsTheTileRecastBuildsForThatLevel) {
-    char pattern[] = "/tmp/ragbox-navigation-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::string folder = pattern;
+    TempDir scratch;
+    const std::string& folder = scratch.path();
     buildLevel();
     PhysicsWorld& physics = *PhysicsWorld::find(engine);
     NavMeshSettings settings;
@@ -189,15 +178,9 @@ TEST_F(NavigationTest, AKeptMeshIsTheTileRecastBuildsForThatLevel) {
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         files.push_back(entry.path());
     ASSERT_EQ(files.size(), 1u);
-    std::string bytes;
-    {
-        std::ifstream in(files[0], std::ios::binary);
-        bytes.assign(std::istreambuf_iterator<char>(in), {});
-    }
-    std::string damaged = bytes;
+    std::string damaged = readBytes(files[0]);
     damaged[damaged.size() - 3] ^= 0x40;
-    std::ofstream(files[0], std::ios::binary | std::ios::trunc)
-        .write(damaged.data(), static_cast<std::streamsize>(damaged.size()));
+    writeBytes(files[0], damaged);
     EXPECT_TRUE(cache.load(NavMeshCache::inputOf(geometry, settings)).empty())
         << "a damaged tile is a miss";
     auto rebuilt = NavMeshBuilder::build(geometry, settings, problem, cache);
@@ -211,8 +194,6 @@ TEST_F(NavigationTest, AKeptMeshIsTheTileRecastBuildsForThatLevel) {
     NavMeshSettings wider = settings;
     wider.agentRadius = 0.6f;
     EXPECT_TRUE(cache.load(NavMeshCache::inputOf(geometry, wider)).empty()) << "nor other agents";
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
 }
 
 }  // namespace

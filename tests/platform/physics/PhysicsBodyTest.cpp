@@ -182,7 +182,7 @@ TEST_F(PhysicsBodyTest, GravitySettingsAndLayerMatrixApply) {
 
 TEST_F(PhysicsBodyTest, TheSameSceneStepsToTheSameStateEveryRun) {
     auto run = [] {
-        Engine e(options());
+        Engine e(quietOptions(1));
         PhysicsWorld::install(e);
         e.time().setFixedDeltaTime(kStep);
         GameObject& ground = e.scene().createObject("Floor");

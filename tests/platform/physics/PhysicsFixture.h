@@ -17,6 +17,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "tests/support/HeadlessGame.h"
 
 namespace ragbox::test {
 
@@ -39,27 +40,18 @@ public:
     void onTriggerExited(Collider&) override { exitedAt.push_back(ticks); }
 };
 
-class PhysicsTest : public ::testing::Test {
+class PhysicsTest : public ::testing::Test, public HeadlessGame {
 protected:
     static constexpr float kStep = 0.02f;
     static constexpr float kGravity = 9.81f;
 
-    PhysicsTest() : engine(options()), world(PhysicsWorld::install(engine)) {
+    PhysicsTest() : HeadlessGame(quietOptions(1), kStep), world(PhysicsWorld::install(engine)) {
         registerType<PhysicsProbe, Behaviour>("TestPhysicsProbe");
         engine.time().setFixedDeltaTime(kStep);
     }
 
-    static EngineOptions options() {
-        EngineOptions o;
-        o.seed = 1;
-        o.echoLog = false;
-        return o;
-    }
-
     /// Runs `n` frames of one physics step each.
-    void steps(int n = 1) {
-        for (int i = 0; i < n; ++i) engine.frame(kStep);
-    }
+    void steps(int n = 1) { frames(n); }
 
     GameObject& object(const std::string& name, const Vector3& position) {
         GameObject& o = engine.scene().createObject(name);
@@ -85,7 +77,8 @@ protected:
         o.addComponent<BoxCollider>()->setSize(size);
         return o;
     }
-    GameObject& dynamicSphere(const std::string& name, const Vector3& position, float radius = 0.5f) {
+    GameObject& dynamicSphere(const std::string& name, const Vector3& position,
+                              float radius = 0.5f) {
         GameObject& o = object(name, position);
         o.addComponent<Rigidbody>();
         o.addComponent<SphereCollider>()->setRadius(radius);
@@ -99,19 +92,20 @@ protected:
     int errorsMentioning(const std::string& fragment) {
         int n = 0;
         for (const auto& line : engine.log().lines()) {
-            if (line.level == Log::Level::Error && line.text.find(fragment) != std::string::npos) ++n;
+            if (line.level == Log::Level::Error && line.text.find(fragment) != std::string::npos)
+                ++n;
         }
         return n;
     }
     int warningsMentioning(const std::string& fragment) {
         int n = 0;
         for (const auto& line : engine.log().lines()) {
-            if (line.level == Log::Level::Warning && line.text.find(fragment) != std::string::npos) ++n;
+            if (line.level == Log::Level::Warning && line.text.find(fragment) != std::string::npos)
+                ++n;
         }
         return n;
     }
 
-    Engine engine;
     PhysicsWorld& world;
 };
 

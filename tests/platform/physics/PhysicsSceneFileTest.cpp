@@ -1,5 +1,5 @@
-#include "PhysicsFixture.h"
 #include "BuildPaths.h"
+#include "PhysicsFixture.h"
 #include "platform/core/FieldCodec.h"
 #include "platform/core/LoadError.h"
 #include "platform/core/SceneLoader.h"
@@ -20,11 +20,7 @@ std::string assetPath(const std::string& name) {
 
 class PhysicsSceneFileTest : public PhysicsTest {
 protected:
-    GameObject& get(const std::string& path) {
-        GameObject* o = engine.scene().findByPath(path);
-        if (!o) throw std::runtime_error("no object " + path);
-        return *o;
-    }
+    GameObject& get(const std::string& path) { return at(path); }
 };
 
 TEST_F(PhysicsSceneFileTest, SceneFilesSetEveryPhysicsField) {
@@ -81,7 +77,8 @@ TEST_F(PhysicsSceneFileTest, ALoadedSceneSimulatesItsBodiesAndJoints) {
     ASSERT_TRUE(Physics::raycast(engine, Vector3(0.2f, 5, 10.2f), -axis::up, hit));
     EXPECT_EQ(hit.collider->gameObject().name(), "Mesh");
     ASSERT_TRUE(Physics::raycast(engine, Vector3(1.5f, 5, 1.5f), -axis::up, hit));
-    EXPECT_EQ(hit.collider->gameObject().name(), "Ground") << "the plane's surface is at its object";
+    EXPECT_EQ(hit.collider->gameObject().name(), "Ground")
+        << "the plane's surface is at its object";
     EXPECT_NEAR(hit.point.y, 0.5f, 1e-4f);
 }
 
@@ -96,8 +93,8 @@ TEST_F(PhysicsSceneFileTest, BadPhysicsValuesNameTheFileAndPlace) {
         {R"({"type": "CharacterJoint", "lowTwistLimit": 5})", "expected an object"},
     };
     for (const Case& c : cases) {
-        std::string text = std::string(R"({"objects": [{"name": "Thing", "components": [)") +
-                           c.component + "]}]}";
+        std::string text =
+            std::string(R"({"objects": [{"name": "Thing", "components": [)") + c.component + "]}]}";
         Json document = SceneLoader::parseText(text, "bad.json");
         Scene::Batch batch(engine.scene());
         try {

@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/settings/SettingsArray.h"
 #include "platform/core/Log.h"
+#include "platform/settings/SettingsArray.h"
 #include "tests/platform/settings/RawDatabase.h"
-#include "tests/platform/settings/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace ragbox {
 namespace {

@@ -21,10 +21,10 @@
 #include <thread>
 #include <vector>
 
-#include "platform/settings/SettingsArray.h"
 #include "platform/core/Log.h"
+#include "platform/settings/SettingsArray.h"
 #include "platform/settings/SettingsStore.h"
-#include "tests/platform/settings/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace ragbox {
 namespace {

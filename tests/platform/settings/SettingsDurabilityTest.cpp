@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/settings/SettingsStore.h"
 #include "platform/core/Log.h"
-#include "tests/platform/settings/TempDir.h"
+#include "platform/settings/SettingsStore.h"
+#include "tests/support/TempDir.h"
 
 namespace ragbox {
 namespace {

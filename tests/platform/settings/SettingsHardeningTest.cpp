@@ -11,7 +11,7 @@
 
 #include "platform/settings/SettingsStore.h"
 #include "tests/platform/settings/RawDatabase.h"
-#include "tests/platform/settings/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace ragbox {
 namespace {

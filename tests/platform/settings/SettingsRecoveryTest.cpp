@@ -7,10 +7,10 @@
 #include <ostream>
 #include <string>
 
-#include "platform/settings/SettingsStore.h"
 #include "platform/core/Log.h"
+#include "platform/settings/SettingsStore.h"
 #include "tests/platform/settings/RawDatabase.h"
-#include "tests/platform/settings/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace ragbox {
 namespace {

@@ -10,10 +10,10 @@
 #include <optional>
 #include <vector>
 
-#include "platform/settings/SettingsStore.h"
 #include "platform/core/Log.h"
+#include "platform/settings/SettingsStore.h"
 #include "tests/platform/settings/RawDatabase.h"
-#include "tests/platform/settings/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace ragbox {
 namespace {
@@ -212,8 +212,9 @@ TEST(SettingsStore, FailedWriteIsReportedAndLogged) {
     EXPECT_TRUE(
         log.containsFragment("cannot store setting \"Money\" in settings database " + path));
 
-    other.run("CREATE TABLE settings ( key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL CHECK "
-              "(kind IN ('int', 'float', 'string')), value) WITHOUT ROWID");
+    other.run(
+        "CREATE TABLE settings ( key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL CHECK "
+        "(kind IN ('int', 'float', 'string')), value) WITHOUT ROWID");
     opened.store->setFloat("Money", 7);
     EXPECT_TRUE(opened.store->lastWriteSucceeded());
     EXPECT_EQ(opened.store->getFloat("Money"), 7.0f);

@@ -7,10 +7,10 @@
 #include <memory>
 #include <thread>
 
-#include "LoopbackServer.h"
 #include "TestImages.h"
 #include "platform/core/Log.h"
 #include "platform/web/ImageDownload.h"
+#include "tests/support/LoopbackServer.h"
 
 namespace ragbox::test {
 namespace {

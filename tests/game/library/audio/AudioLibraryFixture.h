@@ -24,6 +24,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/QueuedInputSource.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "tests/support/HeadlessGame.h"
 
 namespace ragbox::test {
 
@@ -35,7 +36,8 @@ inline float bandCentre(int band) {
 
 /// A clip holding `value` in every sample, `seconds` long.
 inline AudioClip constantClip(const std::string& name, float value, float seconds = 2.0f) {
-    return AudioClip::create(name, 1, kRate, std::vector<float>(static_cast<size_t>(seconds * kRate), value));
+    return AudioClip::create(name, 1, kRate,
+                             std::vector<float>(static_cast<size_t>(seconds * kRate), value));
 }
 
 /// A sine of `hz` and `amplitude`, `seconds` long.
@@ -48,11 +50,11 @@ inline AudioClip sineClip(float hz, float amplitude, float seconds = 2.0f) {
     return AudioClip::create("sine", 1, kRate, std::move(samples));
 }
 
-class AudioLibraryTest : public ::testing::Test {
+class AudioLibraryTest : public ::testing::Test, public HeadlessGame {
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    AudioLibraryTest() : engine(makeOptions()) {
+    AudioLibraryTest() : HeadlessGame(quietOptions(3), kFrame) {
         registerGameTypes();
         AppOptions options;
         options.headless = true;
@@ -62,18 +64,6 @@ protected:
         ears->addComponent<AudioListener>();
     }
 
-    static EngineOptions makeOptions() {
-        EngineOptions options;
-        options.seed = 3;
-        options.assetRoot = "";
-        options.echoLog = false;
-        return options;
-    }
-
-    Scene& scene() { return engine.scene(); }
-    void frames(int n, float dt = kFrame) {
-        for (int i = 0; i < n; ++i) engine.frame(dt);
-    }
     /// Presses the virtual button `name` in the next frame and releases it in the one after.
     void press(const std::string& name) {
         queue.buttonDown(name);
@@ -114,7 +104,6 @@ protected:
 
     int errorCount() { return engine.log().errorCount(); }
 
-    Engine engine;
     GameObject* ears = nullptr;
     InputFrame& queue = engine.input().addSource(std::make_unique<QueuedInputSource>()).pending();
 };

@@ -12,14 +12,10 @@ namespace {
 
 class LibraryAudioShowcase : public AudioLibraryTest {
 protected:
-    GameObject& at(const std::string& path) {
-        GameObject* object = scene().findByPath(path);
-        if (!object) throw std::runtime_error("no object '" + path + "' in the scene");
-        return *object;
-    }
     int countOf(const std::string& name) {
         int count = 0;
-        for (GameObject* object : scene().objectsInHierarchyOrder()) count += object->name() == name ? 1 : 0;
+        for (GameObject* object : scene().objectsInHierarchyOrder())
+            count += object->name() == name ? 1 : 0;
         return count;
     }
 };
@@ -36,10 +32,12 @@ TEST_F(LibraryAudioShowcase, RunsSixHundredFramesAndEveryBehaviourActs) {
     for (int i = 0; i < 539; ++i) {
         frames(1);
         auto* line = at("SpectrumLine").getComponent<LineRenderer>();
-        for (int p = 0; p < line->positionCount(); ++p) lineHeight = std::max(lineHeight, line->getPosition(p).y);
+        for (int p = 0; p < line->positionCount(); ++p)
+            lineHeight = std::max(lineHeight, line->getPosition(p).y);
         prints = std::max(prints, countOf("Footprint"));
     }
-    for (const Log::Line& line : engine.log().lines()) EXPECT_NE(line.level, Log::Level::Error) << line.text;
+    for (const Log::Line& line : engine.log().lines())
+        EXPECT_NE(line.level, Log::Level::Error) << line.text;
     std::vector<AudioSource*> music = liveSources(at("Music"));
     ASSERT_EQ(music.size(), 1u) << "the crossfade ended";
     std::string error;

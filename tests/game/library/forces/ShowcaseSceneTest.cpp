@@ -8,11 +8,8 @@ namespace {
 
 class LibraryForcesShowcase : public ForcesFixture {
 protected:
-    Vector3 at(const std::string& path) {
-        GameObject* object = scene().findByPath(path);
-        if (!object) throw std::runtime_error("no object '" + path + "' in the scene");
-        return object->transform().position();
-    }
+    /// Where the object at `path` stands.
+    Vector3 at(const std::string& path) { return HeadlessGame::at(path).transform().position(); }
     static constexpr float kFrame = 1.0f / 60;
 };
 

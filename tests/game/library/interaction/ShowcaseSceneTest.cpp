@@ -20,22 +20,14 @@ protected:
 
     LibraryInteractionShowcase() { registerGameTypes(); }
 
-    GameObject& at(const std::string& path) {
-        GameObject* object = scene().findByPath(path);
-        if (!object) throw std::runtime_error("no object '" + path + "' in the scene");
-        return *object;
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) engine.frame(kFrame);
-    }
     /// Turns the player to `yaw` degrees, then taps `button` and waits `after` frames.
     void interact(float yaw, int after, const std::string& button = "Fire1") {
         at("Player").transform().setEulerAngles(Vector3(0, yaw, 0));
-        frames(2);
+        frames(2, kFrame);
         queue->buttonDown(button);
-        frames(1);
+        frames(1, kFrame);
         queue->buttonUp(button);
-        frames(after);
+        frames(after, kFrame);
     }
     int countRoots(const std::string& name) {
         int n = 0;
@@ -44,7 +36,8 @@ protected:
     }
     Camera& camera(const std::string& path) { return *at(path).getComponent<Camera>(); }
     void expectNoErrors() {
-        for (const Log::Line& line : log().lines()) EXPECT_NE(line.level, Log::Level::Error) << line.text;
+        for (const Log::Line& line : log().lines())
+            EXPECT_NE(line.level, Log::Level::Error) << line.text;
     }
 };
 
@@ -52,7 +45,7 @@ TEST_F(LibraryInteractionShowcase, RunsSixHundredFramesAndEveryBehaviourActs) {
     engine.loadScene("library-interaction");
     Ref<GameObject> firstRestart = &at("Restart");
     Ref<GameObject> mine = &at("MineA");
-    frames(10);
+    frames(10, kFrame);
 
     interact(0, 100);  // the sign types its message
     EXPECT_TRUE(at("Hud/MessagePanel").activeSelf());
@@ -74,33 +67,35 @@ TEST_F(LibraryInteractionShowcase, RunsSixHundredFramesAndEveryBehaviourActs) {
     interact(90, 0);  // into the car, whose turret shoots along the stick
     EXPECT_FALSE(at("Player").activeSelf());
     queue->setAxis("Horizontal", -1);
-    frames(30);
+    frames(30, kFrame);
     EXPECT_GE(countRoots("Bullet"), 2);
     queue->setAxis("Horizontal", 0);
     queue->buttonDown("Fire1");  // out again, at the car's exit
-    frames(1);
+    frames(1, kFrame);
     queue->buttonUp("Fire1");
-    frames(1);
+    frames(1, kFrame);
     EXPECT_TRUE(at("Player").activeSelf());
-    EXPECT_LT(glm::length(at("Player").transform().position() - at("Car/Exit").transform().position()), 1e-4f);
+    EXPECT_LT(
+        glm::length(at("Player").transform().position() - at("Car/Exit").transform().position()),
+        1e-4f);
 
     queue->buttonDown("Fire2");  // both guns shoot at their plates
     queue->buttonDown("Jump");   // and the fan blows while Jump is held
     Vector3 ballBefore = at("FanBall").transform().position();
-    frames(30);
+    frames(30, kFrame);
     queue->buttonUp("Fire2");
     queue->buttonUp("Jump");
-    frames(1);
+    frames(1, kFrame);
     EXPECT_GE(countRoots("Spark"), 10);
     EXPECT_GT(glm::length(at("FanBall").transform().position() - ballBefore), 0.2f);
 
-    frames(230 - engine.time().frameCount());  // the diver has drowned by now (3.8 s)
+    frames(230 - engine.time().frameCount(), kFrame);  // the diver has drowned by now (3.8 s)
     EXPECT_EQ(PlayerOxygen::OnNoOxygen.size() + PlayerHealth::OnNoHealth.size(), 0u)
         << "the diver and the mines are gone, and left the events";
     EXPECT_FALSE(mine);
     EXPECT_EQ(scene().findByPath("Diver"), nullptr);
 
-    frames(600 - engine.time().frameCount());
+    frames(600 - engine.time().frameCount(), kFrame);
     EXPECT_FALSE(firstRestart) << "the scene started over at five seconds";
     EXPECT_NE(scene().findByPath("Restart"), nullptr);
     expectNoErrors();

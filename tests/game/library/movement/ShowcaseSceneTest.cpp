@@ -9,39 +9,35 @@ namespace {
 
 class LibraryMovementShowcase : public MovementFixture {
 protected:
-    GameObject& object(const std::string& path) {
-        GameObject* found = scene().findByPath(path);
-        if (!found) throw std::runtime_error("no object '" + path + "' in the scene");
-        return *found;
-    }
+    /// The object at `path` (the world's object() builds a new one).
+    GameObject& object(const std::string& path) { return HeadlessGame::at(path); }
+    /// Where the object at `path` stands.
     Vector3 at(const std::string& path) { return object(path).transform().position(); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) engine.frame(kFrame);
-    }
     static constexpr float kFrame = 1.0f / 60;
 };
 
 TEST_F(LibraryMovementShowcase, RunsSixHundredFramesAndEveryBehaviourActs) {
     engine.loadScene("library-movement");
-    frames(1);
+    frames(1, kFrame);
     const Vector3 walker = at("AxisWalker"), lift = at("Lift"), chaserStart = at("Chaser");
     queue->setAxis("Vertical", 1);  // the stick pushed forward for one second
-    frames(60);
+    frames(60, kFrame);
     queue->setAxis("Vertical", 0);
     queue->keyDown(KeyCode::E);  // pick up the crate straight ahead of the viewer
-    frames(1);
+    frames(1, kFrame);
     queue->keyUp(KeyCode::E);
     queue->pointerMovedTo(Vector2(1000, 120));  // a click on the floor to the right
     queue->mouseButtonDown(0);
-    frames(1);
+    frames(1, kFrame);
     queue->mouseButtonUp(0);
     float beltLowest = 0, beltHighest = -100;
     for (int i = 0; i < 537; ++i) {
-        frames(1);
+        frames(1, kFrame);
         beltLowest = std::min(beltLowest, at("BeltCrate").x);
         beltHighest = std::max(beltHighest, at("BeltCrate").x);
     }
-    for (const Log::Line& line : log().lines()) EXPECT_NE(line.level, Log::Level::Error) << line.text;
+    for (const Log::Line& line : log().lines())
+        EXPECT_NE(line.level, Log::Level::Error) << line.text;
 
     EXPECT_NEAR(at("AxisWalker").z - walker.z, 2, 0.1f);
     EXPECT_NEAR(at("Lift").y - lift.y, 1, 0.05f);
@@ -56,10 +52,13 @@ TEST_F(LibraryMovementShowcase, RunsSixHundredFramesAndEveryBehaviourActs) {
     EXPECT_GT(clicker->targetPosition.x, 1) << "the click picked a point on the right";
     EXPECT_LT(glm::distance(at("ClickWalker"), clicker->targetPosition), 0.01f);
     Vector3 robot = at("Wanderer");
-    EXPECT_TRUE(robot.x > 5.5f && robot.x < 12.5f && robot.z > -4.5f && robot.z < 2.5f) << "it stayed in its pen";
+    EXPECT_TRUE(robot.x > 5.5f && robot.x < 12.5f && robot.z > -4.5f && robot.z < 2.5f)
+        << "it stayed in its pen";
     EXPECT_LT(at("HitMarker").y, 1.01f) << "the robot's ray put the marker on a wall";
-    EXPECT_GT(glm::distance(at("GlideGoal"), Vector3(-4, 1.5f, 4)), 0.01f) << "arrivals moved the goal";
-    EXPECT_LT(glm::distance(at("Chaser"), at("PlayerDummy")), glm::distance(chaserStart, Vector3(2, 0.3f, 4)) - 1);
+    EXPECT_GT(glm::distance(at("GlideGoal"), Vector3(-4, 1.5f, 4)), 0.01f)
+        << "arrivals moved the goal";
+    EXPECT_LT(glm::distance(at("Chaser"), at("PlayerDummy")),
+              glm::distance(chaserStart, Vector3(2, 0.3f, 4)) - 1);
     EXPECT_LT(beltLowest, -7) << "the crate rode the belt from its start";
     EXPECT_GT(beltHighest, -3.5f) << "to its end";
     EXPECT_LT(glm::distance(at("Dodger"), Vector3(10, 0.5f, 6)), 1.5f);

@@ -18,16 +18,17 @@
 #include "platform/core/Scene.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/ui/UiModule.h"
-#include "tests/platform/settings/TempDir.h"
+#include "tests/support/HeadlessGame.h"
+#include "tests/support/TempDir.h"
 
 namespace ragbox::test {
 
-class ProgramRun {
+class ProgramRun : public HeadlessGame {
 public:
     static constexpr float kFrame = 0.02f;
 
     /// Starts a run on the settings database at `settingsPath` (":memory:" for none).
-    explicit ProgramRun(const std::string& settingsPath) : engine(options()) {
+    explicit ProgramRun(const std::string& settingsPath) : HeadlessGame(quietOptions(5), kFrame) {
         CubeSave::currentCubeID = 0;
         registerGameTypes();
         AppOptions app;
@@ -38,20 +39,7 @@ public:
         engine.setSettings(std::move(opened.store));
     }
 
-    static EngineOptions options() {
-        EngineOptions o;
-        o.seed = 5;
-        o.echoLog = false;
-        return o;
-    }
-
-    Scene& scene() { return engine.scene(); }
-    Log& log() { return engine.log(); }
     SettingsStore& settings() { return engine.settings(); }
-    /// Runs `n` frames of `dt` seconds each.
-    void frames(int n, float dt = kFrame) {
-        for (int i = 0; i < n; ++i) engine.frame(dt);
-    }
     /// The texts of the GUI labels drawn in the last frame.
     std::vector<std::string> labels() {
         std::vector<std::string> out;
@@ -60,8 +48,6 @@ public:
         }
         return out;
     }
-
-    Engine engine;
 };
 
 /// Reads back what a finished run left in the database file.

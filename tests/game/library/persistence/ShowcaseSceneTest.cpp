@@ -11,13 +11,12 @@ namespace {
 constexpr float kFrame = 1.0f / 60;
 
 GameObject& at(ProgramRun& run, const std::string& path) {
-    GameObject* object = run.scene().findByPath(path);
-    if (!object) throw std::runtime_error("no object '" + path + "' in the scene");
-    return *object;
+    return run.at(path);
 }
 
 void expectNoErrors(ProgramRun& run) {
-    for (const Log::Line& line : run.log().lines()) EXPECT_NE(line.level, Log::Level::Error) << line.text;
+    for (const Log::Line& line : run.log().lines())
+        EXPECT_NE(line.level, Log::Level::Error) << line.text;
 }
 
 TEST(LibraryPersistenceShowcase, TwoRunsOfSixHundredFramesKeepTheClockAndTheCubes) {
@@ -44,7 +43,8 @@ TEST(LibraryPersistenceShowcase, TwoRunsOfSixHundredFramesKeepTheClockAndTheCube
         EXPECT_EQ(first.scene().findByPath("Rock") != nullptr, true) << "the data asset's template";
         for (int i = 0; i < 3; ++i) {
             GameObject& cube = at(first, "SavedCube" + std::to_string(i));
-            cube.transform().setPosition(Vector3(i * 2.0f - 2, 0.35f, -3));  // the player moved them
+            cube.transform().setPosition(
+                Vector3(i * 2.0f - 2, 0.35f, -3));  // the player moved them
             leftAt[i] = cube.transform().position();
         }
     }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/library/rendering/RenderingLibraryTypes.h"
+#include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Rigidbody.h"
@@ -13,7 +14,6 @@
 #include "platform/render/Camera.h"
 #include "platform/render/MeshPrimitives.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/core/Screen.h"
 #include "tests/game/library/LibraryWorld.h"
 
 namespace ragbox::test {
@@ -24,9 +24,6 @@ public:
 
     RenderingWorld() : LibraryWorld(5) { registerRenderingLibraryTypes(); }
     ~RenderingWorld() { Screen::reset(); }
-
-    /// Runs `n` frames of one physics step each.
-    void frames(int n = 1) { steps(n); }
 
     /// A cube drawn with a material of its own, shared with nothing yet.
     MeshRenderer& cube(const std::string& name, const Vector3& position = Vector3(0)) {

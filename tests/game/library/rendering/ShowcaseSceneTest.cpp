@@ -13,11 +13,6 @@ namespace {
 class LibraryRenderingShowcase : public RenderingFixture {
 protected:
     static constexpr float kFrame = 1.0f / 60;
-    GameObject& at(const std::string& path) {
-        GameObject* object = scene().findByPath(path);
-        if (!object) throw std::runtime_error("no object '" + path + "' in the scene");
-        return *object;
-    }
     template <class T>
     T& on(const std::string& path) {
         T* component = at(path).getComponent<T>();
@@ -44,7 +39,8 @@ TEST_F(LibraryRenderingShowcase, RunsSixHundredFramesAndEveryBehaviourActs) {
             largestBlob = std::max(largestBlob, blob->transform().localScale().x);
         }
     }
-    for (const Log::Line& line : log().lines()) EXPECT_NE(line.level, Log::Level::Error) << line.text;
+    for (const Log::Line& line : log().lines())
+        EXPECT_NE(line.level, Log::Level::Error) << line.text;
 
     EXPECT_NE(on<MeshRenderer>("ConveyorBelt").material()->mainTextureOffset().x, 0);
     const Vector3 card = at("Swayer/Card").transform().position();
@@ -69,7 +65,8 @@ TEST_F(LibraryRenderingShowcase, RunsSixHundredFramesAndEveryBehaviourActs) {
     EXPECT_TRUE(gaugeMoved);
     EXPECT_EQ(on<Text>("Hud/DigitalClock").text, "03:42");  // 10 s of frames later
     EXPECT_NEAR(at("WallClock/MinuteHand").transform().localEulerAngles().z, 42 * 6, 1e-2f);
-    EXPECT_NEAR(at("WallClock/HourHand").transform().localEulerAngles().z, 15 * 30 + 21 - 360, 1e-2f);
+    EXPECT_NEAR(at("WallClock/HourHand").transform().localEulerAngles().z, 15 * 30 + 21 - 360,
+                1e-2f);
 }
 
 }  // namespace

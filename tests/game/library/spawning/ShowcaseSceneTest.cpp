@@ -7,11 +7,6 @@ namespace {
 
 class LibrarySpawningShowcase : public SpawningFixture {
 protected:
-    GameObject& at(const std::string& path) {
-        GameObject* object = scene().findByPath(path);
-        if (!object) throw std::runtime_error("no object '" + path + "' in the scene");
-        return *object;
-    }
 };
 
 TEST_F(LibrarySpawningShowcase, RunsSixHundredFramesAndEverySpawnerActs) {
@@ -19,7 +14,8 @@ TEST_F(LibrarySpawningShowcase, RunsSixHundredFramesAndEverySpawnerActs) {
     frames(30, 1.0f / 60);
     queue->buttonDown("Fire1");
     frames(570, 1.0f / 60);
-    for (const Log::Line& line : log().lines()) EXPECT_NE(line.level, Log::Level::Error) << line.text;
+    for (const Log::Line& line : log().lines())
+        EXPECT_NE(line.level, Log::Level::Error) << line.text;
     EXPECT_EQ(countOf("Block"), 26 + 8) << "the shell and the flat grid";
     EXPECT_EQ(countOf("Core"), 1);
     EXPECT_EQ(countOf("Twig"), 39);
@@ -27,11 +23,13 @@ TEST_F(LibrarySpawningShowcase, RunsSixHundredFramesAndEverySpawnerActs) {
     // Ten seconds at two segments a second, each segment living six.
     EXPECT_GE(countOf("SnakeBit"), 11);
     EXPECT_LE(countOf("SnakeBit"), 13);
-    EXPECT_GE(countOf("Ball"), 4) << "the dropper's balls of the last four seconds and the button's";
+    EXPECT_GE(countOf("Ball"), 4)
+        << "the dropper's balls of the last four seconds and the button's";
     const int scattered = countOf("Rock") + countOf("Shrub");
     EXPECT_EQ(scattered, 12);
     int lit = 0;
-    for (const char* lamp : {"LampRed", "LampGreen", "LampBlue"}) lit += at(lamp).activeSelf() ? 1 : 0;
+    for (const char* lamp : {"LampRed", "LampGreen", "LampBlue"})
+        lit += at(lamp).activeSelf() ? 1 : 0;
     EXPECT_EQ(lit, 1);
     EXPECT_EQ(countOf("Crate"), 0);
     EXPECT_EQ(at("Stone").transform().parent(), nullptr);

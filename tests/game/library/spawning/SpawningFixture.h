@@ -16,11 +16,7 @@ public:
     /// A frame length that adds up exactly, so delayed calls fall due on a predictable frame.
     static constexpr float kFrame = 1.0f / 64;
 
-    SpawningWorld() : LibraryWorld(17) { registerGameTypes(); }
-
-    void frames(int n = 1, float dt = kFrame) {
-        for (int i = 0; i < n; ++i) engine.frame(dt);
-    }
+    SpawningWorld() : LibraryWorld(17, kFrame) { registerGameTypes(); }
 
     /// An empty template named `name` in the template store.
     GameObject& templateObject(const std::string& name) {

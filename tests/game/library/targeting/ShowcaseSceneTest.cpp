@@ -16,11 +16,6 @@ namespace {
 class LibraryTargetingShowcase : public TargetingFixture {
 protected:
     LibraryTargetingShowcase() { registerGameTypes(); }
-    GameObject& at(const std::string& path) {
-        GameObject* object = scene().findByPath(path);
-        if (!object) throw std::runtime_error("no object '" + path + "' in the scene");
-        return *object;
-    }
     bool shown(const std::string& path) { return at(path).getComponent<Renderer>()->enabled(); }
     static constexpr float kFrame = 1.0f / 60;
 };

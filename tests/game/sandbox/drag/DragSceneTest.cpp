@@ -1,11 +1,10 @@
 // The explosives showcase scene run headless, with the pointer played by an input script
 // through the real input facade: a crate is dragged up into the air and flies on when let go.
+#include <glm/geometric.hpp>
 #include <sstream>
 
-#include <glm/geometric.hpp>
-
-#include "DragFixture.h"
 #include "../SandboxScene.h"
+#include "DragFixture.h"
 #include "platform/input/ScriptedInputSource.h"
 
 namespace ragbox::test {
@@ -17,7 +16,7 @@ protected:
         engine.loadScene(kSandboxScene);
         frames(1);
     }
-    GameObject& object(const std::string& path) { return objectAt(engine, path); }
+    GameObject& object(const std::string& path) { return at(path); }
     void play(const std::string& script) {
         auto loaded = ScriptedInputSource::fromString(script, "drag.input", engine.log());
         ASSERT_TRUE(loaded.source) << loaded.error;
@@ -57,7 +56,8 @@ TEST_F(DragSceneTest, APointerDragLiftsACrateAndItFliesOnAfterRelease) {
     EXPECT_GT(glm::length(thrown), 2);
     frames(6);
     Vector3 flight = crate.position() - atRelease;
-    EXPECT_GT(glm::dot(flight, glm::normalize(thrown)), 0.2f) << "it flies on the way it was thrown";
+    EXPECT_GT(glm::dot(flight, glm::normalize(thrown)), 0.2f)
+        << "it flies on the way it was thrown";
     EXPECT_GT(crate.position().y, 0.5f) << "still in the air";
 }
 

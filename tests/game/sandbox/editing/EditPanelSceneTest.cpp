@@ -3,7 +3,6 @@
 // selected and named, the panel edits it, spawns the chosen template on the ground ahead
 // (and nothing towards open sky), deletes it, and refuses text that is not a number.
 #include <sys/wait.h>
-#include "BuildPaths.h"
 
 #include <array>
 #include <cstdio>
@@ -11,6 +10,7 @@
 #include <sstream>
 
 #include "../SandboxScene.h"
+#include "BuildPaths.h"
 #include "EditingFixture.h"
 #include "platform/input/ScriptedInputSource.h"
 #include "platform/math/Rotation.h"
@@ -33,7 +33,7 @@ protected:
         for (const Log::Line& line : engine.log().lines())
             EXPECT_NE(line.level, Log::Level::Error) << line.text;
     }
-    GameObject& object(const std::string& path) { return objectAt(engine, path); }
+    GameObject& object(const std::string& path) { return HeadlessGame::at(path); }
     GameObject& panelPart(const std::string& path) { return object("InspectorPanel/" + path); }
 
     /// Plays `lines`, each "EVENT" at the frame after the last, then runs two more frames.

@@ -23,7 +23,7 @@ protected:
         engine.loadScene(kSandboxScene);
         frames(1);
     }
-    GameObject& object(const std::string& path) { return objectAt(engine, path); }
+    GameObject& object(const std::string& path) { return at(path); }
     std::vector<DamageSystem*> partsOf(const Character& owner) {
         std::vector<DamageSystem*> out;
         for (DamageSystem* part : scene().findObjectsOfType<DamageSystem>()) {

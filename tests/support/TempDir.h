@@ -1,5 +1,6 @@
 #pragma once
-// A fresh folder under /tmp for one test, removed with everything in it afterwards.
+// A fresh folder under /tmp for one test, removed with everything in it afterwards, and the
+// whole-file reads and writes that tests do in it.
 #include <stdlib.h>
 
 #include <filesystem>
@@ -13,7 +14,7 @@ namespace ragbox::test {
 class TempDir {
 public:
     TempDir() {
-        char pattern[] = "/tmp/ragbox-settings-XXXXXX";
+        char pattern[] = "/tmp/ragbox-test-XXXXXX";
         if (!mkdtemp(pattern)) throw std::runtime_error("mkdtemp failed");
         path_ = pattern;
     }
@@ -24,8 +25,15 @@ public:
         std::filesystem::remove_all(path_, ignored);
     }
 
-    /// `name` inside the folder.
+    /// `name` inside the folder; folders in `name` are not made (a test may want them missing).
     std::string file(const std::string& name) const { return path_ + "/" + name; }
+    /// `name` inside the folder, with the folders in `name` made.
+    std::string fileWithFolders(const std::string& name) const {
+        std::filesystem::path path = std::filesystem::path(path_) / name;
+        std::error_code ignored;
+        std::filesystem::create_directories(path.parent_path(), ignored);
+        return path.string();
+    }
     const std::string& path() const { return path_; }
 
 private:
