@@ -3,18 +3,17 @@
 // drive the player's movement, look, fire, weapon switch, jump and slow motion, and the
 // level's own buttons (help, pause) take taps while the controls are shown.
 #include <glm/geometric.hpp>
-
 #include <memory>
 #include <stdexcept>
 
 #include "LevelRun.h"
 #include "game/weapons/WeaponSwitching.h"
 #include "game/weapons/gun.h"
+#include "platform/core/Screen.h"
 #include "platform/core/Transform.h"
 #include "platform/input/InputDevices.h"
 #include "platform/input/TouchControls.h"
 #include "platform/math/Rotation.h"
-#include "platform/core/Screen.h"
 
 namespace ragbox::test {
 namespace {
@@ -33,8 +32,9 @@ protected:
 
     Vector2 pixels(Vector2 share) const { return {share.x * kWidth, share.y * kHeight}; }
     Vector2 button(const std::string& label) {
-        for (const TouchButton& b : controls.layout().buttons) {
-            if (b.label == label) return pixels(b.center);
+        const std::vector<TouchButton>& buttons = controls.layout().buttons;
+        for (size_t i = 0; i < buttons.size(); ++i) {
+            if (buttons[i].label == label) return controls.placement().buttons[i].centre;
         }
         throw std::runtime_error("no on-screen button " + label);
     }
@@ -89,11 +89,10 @@ TEST_F(TouchPlayTest, FingersAloneMoveLookFireSwitchJumpAndSlowTime) {
 
     const Vector3 start = root().position();
     const Vector3 forward = root().forward();
-    const TouchLayout& layout = controls.layout();
-    const Vector2 stick = pixels(layout.stickCenter);
+    const Vector2 stick = pixels({0.2f, 0.3f});  // the stick floats to wherever the thumb lands
     queue.touchBegan(2, stick);
     run.frames(1);
-    queue.touchMoved(2, stick + Vector2(0, layout.stickRadius * kHeight));  // full forward
+    queue.touchMoved(2, stick + Vector2(0, controls.stick().radius));  // full forward
     run.frames(60);
     queue.touchEnded(2, stick);
     run.frames(2);
