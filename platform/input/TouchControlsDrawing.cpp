@@ -51,7 +51,8 @@ bool TouchControls::draw() const {
     list->AddCircle(centre, radius, kRim, 32, 2.0f);
     const ImVec2 knob(centre.x + stick_.x * radius, centre.y - stick_.y * radius);
     list->AddCircleFilled(knob, radius * 0.4f, running_ ? kRunning : kKnob, 24);
-    centredText(list, fontSize, ImVec2(centre.x, centre.y - reach + fontSize),
+    // Above the run ring, where the knob of a stick pushed forward never covers it.
+    centredText(list, fontSize, ImVec2(centre.x, centre.y - reach - fontSize * 0.7f),
                 running_ ? kRunning : kLabel, "RUN");
     for (size_t i = 0; i < placed.buttons.size() && i < layout_.buttons.size(); ++i) {
         const ImVec2 at = map(placed.buttons[i].centre);
