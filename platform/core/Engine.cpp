@@ -11,6 +11,7 @@
 #include "platform/core/RoutineScheduler.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneLoader.h"
+#include "platform/core/Screen.h"
 #include "platform/core/TemplateLibrary.h"
 
 namespace ragbox {
@@ -41,6 +42,8 @@ Engine::~Engine() {
     templates_.reset();
     while (!modules_.empty()) modules_.pop_back();
 }
+
+Screen& Engine::screen() { return services_.get<Screen>(); }
 
 void Engine::frame(float realDeltaSeconds) {
     time_.beginFrame(realDeltaSeconds);

@@ -153,14 +153,14 @@ bool TouchControls::mouseWorks() const {
 
 // Sizes are shares of the screen's shorter side.
 float TouchControls::unit() const {
-    return float(std::min(Screen::width(), Screen::height()));
+    return float(std::min(input_.screen().width(), input_.screen().height()));
 }
 
 // Across, a share is of a 16:9 screen as tall as this one, measured from the nearer side edge:
 // the controls keep their places under the thumbs, and clear of the HUD's corners, on 4:3 and
 // 21:9 screens alike (no narrower than 4:3 of the width, for screens held upright).
 Vector2 TouchControls::pixels(Vector2 share) const {
-    const float width = float(Screen::width()), height = float(Screen::height());
+    const float width = float(input_.screen().width()), height = float(input_.screen().height());
     const float across = std::min(height * 16 / 9, width * 4 / 3);
     const float x = share.x <= 0.5f ? share.x * across : width - (1 - share.x) * across;
     return {x, share.y * height};

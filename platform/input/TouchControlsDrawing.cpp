@@ -4,6 +4,7 @@
 
 #include "platform/input/TouchControls.h"
 #include "platform/core/Screen.h"
+#include "platform/input/Input.h"
 
 namespace ragbox {
 namespace {
@@ -27,8 +28,8 @@ bool TouchControls::draw() const {
     if (!context || !context->WithinFrameScope || !visible()) return false;
     ImDrawList* list = ImGui::GetForegroundDrawList();
     ImVec2 display = ImGui::GetIO().DisplaySize;
-    DisplayMapping map{display.x / float(Screen::width()), display.y / float(Screen::height()),
-                       float(Screen::height())};
+    DisplayMapping map{display.x / float(input_.screen().width()), display.y / float(input_.screen().height()),
+                       float(input_.screen().height())};
     float scale = map.sy * unit();
     ImVec2 stick = map(pixels(layout_.stickCenter));
     float stickRadius = layout_.stickRadius * scale;

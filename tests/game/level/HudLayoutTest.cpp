@@ -34,13 +34,11 @@ class HudLayout : public ::testing::TestWithParam<Vector2> {
 protected:
     void SetUp() override {
         screen = GetParam();
-        Screen::setSize(int(screen.x), int(screen.y));
-        run.engine.module<UiModule>()->setScreenSize(screen);
+        run.engine.screen().setSize(int(screen.x), int(screen.y));
         run.engine.loadScene("sandbox");
         run.frames(2);
         run.at("SlowMoSprite").setActive(true);
     }
-    void TearDown() override { Screen::reset(); }
 
     UiScreenRect rectOf(const std::string& path) { return layoutRectOf(run.at(path), screen); }
     Piece piece(const std::string& name, const std::string& path) { return {name, rectOf(path)}; }

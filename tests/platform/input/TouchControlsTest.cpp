@@ -16,10 +16,9 @@ namespace {
 class TouchControlsTest : public InputFixture {
 protected:
     TouchControlsTest() {
-        Screen::setSize(1280, 720);
+        screen.setSize(1280, 720);
         controls.setMode(TouchControlsMode::Always);
     }
-    ~TouchControlsTest() override { Screen::reset(); }
 
     /// The pixel centre of the default button labelled `label`.
     Vector2 button(const std::string& label) {
@@ -249,8 +248,8 @@ TEST_F(TouchControlsPassing, DrawsOnlyInsideAnImGuiFrame) {
 // The module puts the controls after every source added before it, so a scripted finger
 // (an input script of a demo) works the on-screen fire button like a real one.
 TEST(TouchControlsDevices, ScriptedTouchWorksTheControls) {
-    Screen::setSize(1280, 720);
     Engine engine(EngineOptions{.seed = 1, .assetRoot = "", .echoLog = false});
+    engine.screen().setSize(1280, 720);
     auto script = ScriptedInputSource::fromString(
         "@1 touch begin 0 1126 180\n@3 touch end 0 1126 180\n", "fire.input", engine.log());
     ASSERT_TRUE(script.source) << script.error;
@@ -266,7 +265,6 @@ TEST(TouchControlsDevices, ScriptedTouchWorksTheControls) {
                                                        : '.';
     }
     EXPECT_EQ(trace, ".DH..");
-    Screen::reset();
 }
 
 }  // namespace

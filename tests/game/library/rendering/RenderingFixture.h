@@ -1,7 +1,6 @@
 #pragma once
 // The library's headless world with the rendering library registered, and builders for the
-// small scenes the rendering helpers need: a textured cube, a ground slab, a main camera. The
-// screen is put back to its default size after each test, since it is one per process.
+// small scenes the rendering helpers need: a textured cube, a ground slab, a main camera.
 #include <memory>
 #include <string>
 
@@ -13,7 +12,6 @@
 #include "platform/render/Camera.h"
 #include "platform/render/MeshPrimitives.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/core/Screen.h"
 #include "tests/game/library/LibraryWorld.h"
 
 namespace ragbox::test {
@@ -23,7 +21,6 @@ public:
     static constexpr float kFrame = kStep;
 
     RenderingWorld() : LibraryWorld(5) { registerRenderingLibraryTypes(); }
-    ~RenderingWorld() { Screen::reset(); }
 
     /// Runs `n` frames of one physics step each.
     void frames(int n = 1) { steps(n); }
