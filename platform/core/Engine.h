@@ -64,8 +64,8 @@ public:
         services_.replace(std::move(settings));
     }
     EngineServices& services() { return services_; }
-    /// The size of the screen this engine draws to (each engine has its own).
-    Screen& screen();
+    /// The size of the screen this engine draws to (each engine has its own, made with it).
+    Screen& screen() { return screen_; }
     const std::string& assetRoot() const { return assetRoot_; }
 
     /// Adds a module; it is destroyed after the scene, in reverse order of adding.
@@ -113,6 +113,7 @@ private:
     Random random_;
     std::string assetRoot_;
     EngineServices services_{log_};
+    Screen& screen_;  // read on hot paths (cameras, UI layout), so not looked up each time
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<DelayedCalls> delayedCalls_;
     std::vector<std::unique_ptr<EngineModule>> modules_;

@@ -1,6 +1,7 @@
 #pragma once
 // The size of the screen the game draws to, in pixels, and whether it is wanted fullscreen.
-// Each engine owns one (`Engine::screen()`): the window sets it when it opens and on every
+// Each engine owns one (`Engine::screen()`), made with the engine and never replaced (the
+// engine and its input keep references to it): the window sets it when it opens and on every
 // resize; headless runs keep 1280 x 720 unless a test or the command line sets another size.
 #include <memory>
 
