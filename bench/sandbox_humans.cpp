@@ -308,8 +308,8 @@ int runWindowed(const Plan& plan, int count) {
         "%3d humans windowed at 1280x720 (%s, quality %s): %.1f frames per second over %d "
         "frames, %d draw calls and %lld triangles in the last\n",
         count, std::getenv("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "display",
-        QualitySettings::current().name.c_str(), kWindowedFrames / seconds, kWindowedFrames,
-        window->renderer().stats().drawCalls,
+        engine->services().get<QualitySettings>().current().name.c_str(), kWindowedFrames / seconds,
+        kWindowedFrames, window->renderer().stats().drawCalls,
         static_cast<long long>(window->renderer().stats().triangles));
     return 0;
 }

@@ -4,7 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/input/Input.h"
-#include "platform/ui/UiModule.h"
+#include "platform/core/Screen.h"
 #include "platform/ui/UiRect.h"
 
 namespace ragbox {
@@ -20,7 +20,7 @@ void TouchHud::onFrame() {
 }
 
 void TouchHud::report() {
-    const Vector2 screen = UiModule::screenSizeOf(engine());
+    const Vector2 screen(float(this->screen().width()), float(this->screen().height()));
     std::vector<ScreenBox> boxes;
     for (const Ref<GameObject>& object : hud) {
         if (const GameObject* piece = object.get()) {

@@ -8,13 +8,14 @@
 namespace ragbox {
 
 void QualityChanger::ChangeQuality() {
-    const bool valid = QualitySettings::setLevel(QualityLevel);
-    settings().setInt(QualitySettings::kSettingsKey, QualitySettings::level());
+    QualitySettings& quality = services().get<QualitySettings>();
+    const bool valid = quality.setLevel(QualityLevel);
+    settings().setInt(QualitySettings::kSettingsKey, quality.level());
     if (valid) return;
     log().error("QualityChanger on '" + gameObject().path() + "': QualityLevel " +
                 std::to_string(QualityLevel) + " is not a level (0 to " +
                 std::to_string(QualitySettings::levels().size() - 1) + "); using level " +
-                std::to_string(QualitySettings::level()));
+                std::to_string(quality.level()));
 }
 
 void QualityChanger::onEnable() {
@@ -25,7 +26,7 @@ void QualityChanger::onEnable() {
 void QualityChanger::onFrame() {
     GameObject* shown = marker.get();
     if (!shown) return;
-    const bool chosen = QualitySettings::level() == QualityLevel;
+    const bool chosen = services().get<QualitySettings>().level() == QualityLevel;
     if (shown->activeSelf() != chosen) shown->setActive(chosen);
 }
 

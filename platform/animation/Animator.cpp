@@ -182,7 +182,8 @@ void Animator::setFieldFromEvent(const AnimationEvent& event) {
         for (const auto& component : o->components()) {
             const FieldInfo* field = component->type().findField(event.field);
             if (!field) continue;
-            LoadContext ctx(playback_->controller().file() + " event '" + event.field + "'");
+            LoadContext ctx(playback_->controller().file() + " event '" + event.field + "'",
+                            engine().services());
             try {
                 field->load(*component, event.value, ctx);
             } catch (const LoadError& e) {

@@ -89,13 +89,14 @@ int App::setUp() {
 void App::applyStoredQuality() {
     SettingsStore& settings = engine_->settings();
     if (!settings.hasKey(QualitySettings::kSettingsKey)) return;
-    const int level = settings.getInt(QualitySettings::kSettingsKey, QualitySettings::level());
+    QualitySettings& quality = engine_->services().get<QualitySettings>();
+    const int level = settings.getInt(QualitySettings::kSettingsKey, quality.level());
     if (level >= 0 && level < int(QualitySettings::levels().size())) {
-        QualitySettings::setLevel(level);
+        quality.setLevel(level);
         return;
     }
     engine_->log().warning("settings: stored quality level " + std::to_string(level) +
-                           " is not a level; using " + QualitySettings::current().name);
+                           " is not a level; using " + quality.current().name);
 }
 
 bool App::limitReached(int frames, double seconds) {

@@ -8,10 +8,10 @@
 
 #include "platform/app/AppOptions.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Screen.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/render/RenderAssets.h"
 #include "platform/render/RenderModule.h"
-#include "platform/core/Screen.h"
 #include "platform/render/gl/GlDriverCall.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/ui/UiModule.h"
@@ -24,9 +24,9 @@ bool WindowModule::install(Engine& engine, const AppOptions& options) {
     if (options.headless && !wantScreenshot) return true;
     WindowOptions windowOptions;
     windowOptions.offscreen = options.headless;
-    windowOptions.width = Screen::width();
-    windowOptions.height = Screen::height();
-    windowOptions.vSync = QualitySettings::current().vSync;
+    windowOptions.width = engine.screen().width();
+    windowOptions.height = engine.screen().height();
+    windowOptions.vSync = engine.services().get<QualitySettings>().current().vSync;
     std::string error;
     std::unique_ptr<Window> window = Window::open(windowOptions, error);
     if (!window) {
@@ -65,11 +65,11 @@ WindowModule::~WindowModule() {
 
 void WindowModule::followWindow() {
     if (!window_->offscreen()) {
-        window_->setFullscreen(Screen::fullScreen());
-        window_->setVSync(QualitySettings::current().vSync);
+        window_->setFullscreen(engine_.screen().fullScreen());
+        window_->setVSync(engine_.services().get<QualitySettings>().current().vSync);
         int width = 0, height = 0;
         window_->size(width, height);
-        Screen::setSize(width, height);
+        engine_.screen().setSize(width, height);
     }
     int drawWidth = 0, drawHeight = 0;
     window_->drawableSize(drawWidth, drawHeight);
@@ -79,8 +79,6 @@ void WindowModule::followWindow() {
                            (window_->fullscreen() ? ", fullscreen" : ""));
     }
     renderer_->setOutputSize(drawWidth, drawHeight);
-    if (auto* ui = engine_.module<UiModule>())
-        ui->setScreenSize(Vector2(Screen::width(), Screen::height()));
 }
 
 void WindowModule::connectUi() {
@@ -88,20 +86,22 @@ void WindowModule::connectUi() {
     if (uiConnected_ || !ui) return;
     uiConnected_ = true;
     GlRenderer* renderer = renderer_;
+    RenderAssets* assets = &engine_.services().get<RenderAssets>();
     Log* log = &engine_.log();
     // Sprites are asked for every frame: a missing one is reported once, not sixty times a second.
     auto missing = std::make_shared<std::set<std::string>>();
-    ui->setSpriteResolver([renderer, log, missing](const std::string& sprite) -> std::uint64_t {
-        if (sprite.empty() || missing->count(sprite)) return 0;
-        std::string error;
-        std::shared_ptr<Texture2D> texture = RenderAssets::findTexture(sprite, error);
-        if (!texture) {
-            missing->insert(sprite);
-            log->error("sprite '" + sprite + "': " + error);
-            return 0;
-        }
-        return renderer->textureId(texture);
-    });
+    ui->setSpriteResolver(
+        [renderer, assets, log, missing](const std::string& sprite) -> std::uint64_t {
+            if (sprite.empty() || missing->count(sprite)) return 0;
+            std::string error;
+            std::shared_ptr<Texture2D> texture = assets->findTexture(sprite, error);
+            if (!texture) {
+                missing->insert(sprite);
+                log->error("sprite '" + sprite + "': " + error);
+                return 0;
+            }
+            return renderer->textureId(texture);
+        });
 }
 
 void WindowModule::render() {

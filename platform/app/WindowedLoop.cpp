@@ -8,12 +8,13 @@
 #include "platform/app/WindowModule.h"
 #include "platform/app/WindowScreenshots.h"
 #include "platform/core/Engine.h"
-#include "platform/input/InputDevices.h"
 #include "platform/core/Screen.h"
+#include "platform/input/InputDevices.h"
 
 namespace ragbox {
 
-WindowedLoop::WindowedLoop(Engine& engine, WindowModule& window, std::optional<float> fixedDeltaTime)
+WindowedLoop::WindowedLoop(Engine& engine, WindowModule& window,
+                           std::optional<float> fixedDeltaTime)
     : engine_(engine), window_(window), fixedDeltaTime_(fixedDeltaTime) {}
 
 void WindowedLoop::run(const std::function<bool(int, double)>& limitReached) {
@@ -28,16 +29,18 @@ void WindowedLoop::run(const std::function<bool(int, double)>& limitReached) {
     while (!limitReached(frames, seconds)) {
         pumpEvents();
         if (engine_.quitRequested()) break;
-        if (InputDevices* devices = engine_.module<InputDevices>()) devices->applyCursorState(window_.window().sdlWindow());
+        if (InputDevices* devices = engine_.module<InputDevices>())
+            devices->applyCursorState(window_.window().sdlWindow());
         float dt = nextFrameTime();
         engine_.frame(dt);
         ++frames;
         seconds += dt;
     }
-    double wall = double(SDL_GetPerformanceCounter() - start) / double(SDL_GetPerformanceFrequency());
+    double wall =
+        double(SDL_GetPerformanceCounter() - start) / double(SDL_GetPerformanceFrequency());
     if (frames > 0 && wall > 0) {
-        engine_.log().info(std::to_string(frames) + " frames in " + std::to_string(wall) + " s: " +
-                           std::to_string(frames / wall) + " frames per second");
+        engine_.log().info(std::to_string(frames) + " frames in " + std::to_string(wall) +
+                           " s: " + std::to_string(frames / wall) + " frames per second");
     }
 }
 
@@ -54,11 +57,16 @@ void WindowedLoop::pumpEvents() {
 
 void WindowedLoop::handleOwnKeys(const SDL_Event& event) {
     if (event.type != SDL_KEYDOWN || event.key.repeat) return;
-    if (event.key.keysym.sym == SDLK_F11) Screen::setFullScreen(!Screen::fullScreen());
+    if (event.key.keysym.sym == SDLK_F11) {
+        Screen& screen = engine_.screen();
+        screen.setFullScreen(!screen.fullScreen());
+    }
     if (event.key.keysym.sym == SDLK_F12) {
         std::string path = WindowScreenshots::nextPath();
-        if (path.empty()) engine_.log().error("no folder to save screenshots in (HOME is not set)");
-        else window_.requestScreenshot(path);
+        if (path.empty())
+            engine_.log().error("no folder to save screenshots in (HOME is not set)");
+        else
+            window_.requestScreenshot(path);
     }
 }
 

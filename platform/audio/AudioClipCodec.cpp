@@ -12,7 +12,7 @@ void FieldCodec<AudioClip>::load(const Json& j, AudioClip& out, LoadContext& ctx
     }
     if (!j.is_string()) ctx.fail(std::string("expected a clip name or null, got ") + jsonKind(j));
     std::string error;
-    out = AudioClipLibrary::instance().find(j.get<std::string>(), error);
+    out = ctx.service<AudioClipLibrary>().find(j.get<std::string>(), error);
     if (!out) ctx.fail("audio clip '" + j.get<std::string>() + "': " + error);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Clip fields in scene files: a clip reference text ("synth:gunshot", "synth:footstep_grass:2",
-// "sounds/door.wav") resolved through the AudioClipLibrary, or null for no clip. State dumps
-// write the clip's name back, so a dump reads as the scene that made it.
+// "sounds/door.wav") resolved through the engine's AudioClipLibrary, or null for no clip. State
+// dumps write the clip's name back, so a dump reads as the scene that made it.
 #include "platform/audio/AudioClip.h"
 #include "platform/core/FieldCodecFwd.h"
 

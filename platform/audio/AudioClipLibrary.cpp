@@ -40,9 +40,8 @@ std::string checkFileName(const std::string& reference) {
 
 }  // namespace
 
-AudioClipLibrary& AudioClipLibrary::instance() {
-    static AudioClipLibrary library;
-    return library;
+std::unique_ptr<AudioClipLibrary> AudioClipLibrary::createDefault(Log&) {
+    return std::make_unique<AudioClipLibrary>();
 }
 
 AudioClipLibrary::AudioClipLibrary() : assetRoot_(defaultAssetRoot()) {}

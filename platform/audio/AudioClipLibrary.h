@@ -4,20 +4,26 @@
 //   "sounds/NAME.wav"                       a WAV file under the asset folder
 //   any name given to add()                 a clip made in code
 // File names must stay inside the asset folder: absolute paths and ".." are refused.
-// One library serves the process, because clip fields are read while a file loads, before
-// any engine object is at hand; the audio module points it at its engine's asset folder.
+// Each engine owns one (clip fields find it through the load's services); the audio module
+// points it at its engine's asset folder.
 #include <map>
+#include <memory>
 #include <string>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/core/EngineService.h"
 
 namespace ragbox {
 
-class AudioClipLibrary {
+class Log;
+
+class AudioClipLibrary final : public EngineService {
 public:
     static constexpr int kMaxVariant = 9999;
 
-    static AudioClipLibrary& instance();
+    /// A library reading files from the project's assets folder (or $RAGBOX_ASSETS).
+    AudioClipLibrary();
+    static std::unique_ptr<AudioClipLibrary> createDefault(Log&);
 
     /// Folder that file names are read from.
     void setAssetRoot(std::string root) { assetRoot_ = std::move(root); }
@@ -29,7 +35,6 @@ public:
     void add(const AudioClip& clip);
 
 private:
-    AudioClipLibrary();
     AudioClip synthesise(const std::string& reference, std::string& error);
     AudioClip readFile(const std::string& reference, std::string& error);
 

@@ -30,7 +30,7 @@ AudioModule::AudioModule(Engine& engine, AudioModuleOptions options)
     : engine_(engine),
       mix_(static_cast<size_t>(kBlockFrames) * kChannels),
       scratch_(static_cast<size_t>(kBlockFrames) * kChannels) {
-    AudioClipLibrary::instance().setAssetRoot(engine.assetRoot());
+    engine.services().get<AudioClipLibrary>().setAssetRoot(engine.assetRoot());
     if (options.openDevice) openDevice();
 }
 

@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/RoutineScheduler.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Screen.h"
 #include "platform/core/TypeInfo.h"
 
 namespace ragbox {
@@ -13,6 +14,7 @@ namespace ragbox {
 Time& Behaviour::time() const { return engine().time(); }
 Random& Behaviour::random() const { return engine().random(); }
 EngineServices& Behaviour::services() const { return engine().services(); }
+Screen& Behaviour::screen() const { return engine().screen(); }
 
 uint64_t Behaviour::startRoutine(Routine routine) {
     return engine().routines().start(*this, "", std::move(routine));

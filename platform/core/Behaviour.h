@@ -19,6 +19,7 @@ class Time;
 class Random;
 class Input;
 class SettingsStore;
+class Screen;
 
 /// Thrown by require() when a reference the scene must set is missing; the engine logs it
 /// and skips the rest of that tick.
@@ -41,6 +42,8 @@ public:
         return services().get<S>();
     }
     EngineServices& services() const;
+    /// The engine's screen size.
+    Screen& screen() const;
 
     /// Runs `routine` at once up to its first wait; returns its id (0 if already finished).
     uint64_t startRoutine(Routine routine);

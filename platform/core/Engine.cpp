@@ -1,16 +1,17 @@
 #include "platform/core/Engine.h"
-#include "BuildPaths.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <unordered_set>
 
+#include "BuildPaths.h"
 #include "platform/core/CoreTypes.h"
 #include "platform/core/DelayedCalls.h"
 #include "platform/core/LoadError.h"
 #include "platform/core/RoutineScheduler.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneLoader.h"
+#include "platform/core/Screen.h"
 #include "platform/core/TemplateLibrary.h"
 
 namespace ragbox {
@@ -24,8 +25,10 @@ std::string defaultAssetRoot() {
 }  // namespace
 
 Engine::Engine(EngineOptions options)
-    : time_(log_), random_(options.seed),
-      assetRoot_(options.assetRoot.empty() ? defaultAssetRoot() : options.assetRoot) {
+    : time_(log_),
+      random_(options.seed),
+      assetRoot_(options.assetRoot.empty() ? defaultAssetRoot() : options.assetRoot),
+      screen_(services_.get<Screen>()) {
     registerCoreTypes();
     log_.setEcho(options.echoLog);
     routines_ = std::make_unique<RoutineScheduler>(time_, log_);
@@ -82,8 +85,7 @@ void Engine::runLateSteps() {
 }
 
 std::string Engine::scenePath(const std::string& nameOrPath) const {
-    bool looksLikePath = nameOrPath.find('/') != std::string::npos ||
-                         nameOrPath.ends_with(".json");
+    bool looksLikePath = nameOrPath.find('/') != std::string::npos || nameOrPath.ends_with(".json");
     return looksLikePath ? nameOrPath : assetRoot_ + "/scenes/" + nameOrPath + ".json";
 }
 
@@ -119,9 +121,13 @@ void Engine::loadScene(const std::string& nameOrPath) {
     forEachModule([](EngineModule& m) { m.sceneLoaded(); });
 }
 
-void Engine::requestSceneLoad(std::string nameOrPath) { requestedScene_ = std::move(nameOrPath); }
+void Engine::requestSceneLoad(std::string nameOrPath) {
+    requestedScene_ = std::move(nameOrPath);
+}
 
-void Engine::requestReload() { requestedScene_ = currentScenePath_; }
+void Engine::requestReload() {
+    requestedScene_ = currentScenePath_;
+}
 
 void Engine::loadRequestedScene() {
     if (requestedScene_.empty()) return;

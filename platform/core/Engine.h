@@ -1,7 +1,7 @@
 #pragma once
-// One running game: the scene, time, random numbers, input, the settings store, the log, the
-// routine and delayed-call schedulers, the template store and the engine modules. frame()
-// runs one frame in the documented order.
+// One running game: the scene, time, random numbers, the screen, input, the settings store,
+// the log, the routine and delayed-call schedulers, the template store and the engine
+// modules. frame() runs one frame in the documented order.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -23,6 +23,7 @@ class DelayedCalls;
 class TemplateLibrary;
 class Input;
 class SettingsStore;
+class Screen;
 
 struct EngineOptions {
     uint64_t seed = 0;
@@ -63,6 +64,8 @@ public:
         services_.replace(std::move(settings));
     }
     EngineServices& services() { return services_; }
+    /// The size of the screen this engine draws to (each engine has its own, made with it).
+    Screen& screen() { return screen_; }
     const std::string& assetRoot() const { return assetRoot_; }
 
     /// Adds a module; it is destroyed after the scene, in reverse order of adding.
@@ -110,6 +113,7 @@ private:
     Random random_;
     std::string assetRoot_;
     EngineServices services_{log_};
+    Screen& screen_;  // read on hot paths (cameras, UI layout), so not looked up each time
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<DelayedCalls> delayedCalls_;
     std::vector<std::unique_ptr<EngineModule>> modules_;

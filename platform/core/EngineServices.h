@@ -1,7 +1,8 @@
 #pragma once
 // The services one engine owns, at most one of each type. A service is made on first use by
-// its type's `createDefault(Log&)`, so the core builds none of them itself: whoever asks for
-// one includes its header and links its layer, and a run that never asks pays nothing.
+// its type's `createDefault(Log&)` (or `createDefault(EngineServices&)` when it needs another
+// service), so the core builds none of them itself: whoever asks for one includes its header
+// and links its layer, and a run that never asks pays nothing.
 #include <memory>
 #include <type_traits>
 #include <typeindex>
@@ -27,7 +28,7 @@ public:
         static_assert(std::is_base_of_v<EngineService, S>, "services derive from EngineService");
         auto it = index_.find(std::type_index(typeid(S)));
         if (it != index_.end()) return static_cast<S&>(*it->second);
-        return static_cast<S&>(add(std::type_index(typeid(S)), S::createDefault(log_)));
+        return static_cast<S&>(add(std::type_index(typeid(S)), makeDefault<S>()));
     }
 
     /// Puts `service` (not null) in the place of the type's current one, which is destroyed.
@@ -40,7 +41,17 @@ public:
     /// Runs every service's frame start, in the order they were first made.
     void frameStarted(const Time& time);
 
+    Log& log() const { return log_; }
+
 private:
+    // A service that builds on others (the input reads the screen) takes the services.
+    template <class S>
+    std::unique_ptr<EngineService> makeDefault() {
+        if constexpr (requires(EngineServices& services) { S::createDefault(services); })
+            return S::createDefault(*this);
+        else
+            return S::createDefault(log_);
+    }
     EngineService& add(std::type_index type, std::unique_ptr<EngineService> service);
 
     Log& log_;

@@ -22,6 +22,9 @@ std::string escapeSegment(const std::string& segment) {
 LoadContext::LoadContext(std::string file, RefResolver* resolver)
     : file_(std::move(file)), resolver_(resolver) {}
 
+LoadContext::LoadContext(std::string file, EngineServices& services)
+    : file_(std::move(file)), resolver_(nullptr), services_(&services) {}
+
 std::string LoadContext::pointer() const {
     if (path_.empty()) return "/";
     std::string out;

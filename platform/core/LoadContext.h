@@ -1,10 +1,14 @@
 #pragma once
 // State of one load of a scene or template file: where in the file we are (as a JSON
-// pointer, for error messages) and the references to resolve once every object exists.
+// pointer, for error messages), the references to resolve once every object exists, and the
+// services of the engine the file is loaded into (values naming shared assets, such as clips
+// and materials, are found through them).
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/core/EngineServices.h"
 
 namespace ragbox {
 
@@ -31,10 +35,21 @@ public:
     using Fixup = std::function<std::string(const ResolvedTarget&)>;
 
     LoadContext(std::string file, RefResolver* resolver = nullptr);
+    /// A load into the engine that owns `services`.
+    LoadContext(std::string file, EngineServices& services);
     /// The resolver for deferred references (the object builder of this file).
     void setResolver(RefResolver& resolver) { resolver_ = &resolver; }
 
     const std::string& file() const { return file_; }
+    /// The services of the engine loaded into; null for a load outside any engine.
+    EngineServices* services() const { return services_; }
+    void setServices(EngineServices& services) { services_ = &services; }
+    /// The engine's service `S`; fails the load when there is no engine to ask.
+    template <class S>
+    S& service() const {
+        if (!services_) fail("this value names a shared asset, which only a load into an engine can find");
+        return services_->get<S>();
+    }
     /// JSON pointer of the value being read ("/objects/2/components/0/mass").
     std::string pointer() const;
     /// Throws LoadError "FILE: POINTER: what".
@@ -67,6 +82,7 @@ private:
     };
     std::string file_;
     RefResolver* resolver_;
+    EngineServices* services_ = nullptr;
     std::vector<std::string> path_;
     std::vector<Deferred> deferred_;
 };

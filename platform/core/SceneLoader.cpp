@@ -1,6 +1,7 @@
 #include "platform/core/SceneLoader.h"
 
 #include "platform/core/ContentFile.h"
+#include "platform/core/Engine.h"
 #include "platform/core/FieldCodec.h"
 #include <fstream>
 #include <sstream>
@@ -112,7 +113,7 @@ Json SceneLoader::parseText(const std::string& text, const std::string& file) {
 std::vector<GameObject*> SceneLoader::loadScene(Scene& scene, const Json& document,
                                                 const std::string& file, TemplateLibrary& templates,
                                                 const std::vector<GameObject*>& extraRoots) {
-    LoadContext ctx(file);
+    LoadContext ctx(file, scene.engine().services());
     checkMembers(document, {"name", "objects"}, ctx);
     if (!document.contains("objects") || !document["objects"].is_array()) {
         auto scope = ctx.enter("objects");
@@ -136,7 +137,7 @@ std::vector<GameObject*> SceneLoader::loadScene(Scene& scene, const Json& docume
 GameObject& SceneLoader::loadTemplate(Scene& store, const Json& document, const std::string& file,
                                       TemplateLibrary& templates,
                                       const std::function<void(GameObject&)>& registerRoot) {
-    LoadContext ctx(file);
+    LoadContext ctx(file, store.engine().services());
     ObjectBuilder builder(store, templates, ctx, ObjectBuilder::Scope::Template);
     Scene::Batch batch(store);
     try {

@@ -23,9 +23,11 @@ std::string sourcePlace(const InputEvent& event) {
 
 }  // namespace
 
-Input::Input(Log& log) : log_(log) {
+Input::Input(Log& log, const Screen& screen) : log_(log), screen_(screen) {
     defineDefaults();
 }
+
+Input::Input(Log& log) : Input(log, ownScreen_) {}
 
 void Input::defineDefaults() {
     using K = KeyCode;
@@ -40,8 +42,8 @@ void Input::defineDefaults() {
     defineAxis("Mouse Y", VirtualAxis::fromPointer(1));
 }
 
-std::unique_ptr<Input> Input::createDefault(Log& log) {
-    return std::make_unique<Input>(log);
+std::unique_ptr<Input> Input::createDefault(EngineServices& services) {
+    return std::make_unique<Input>(services.log(), services.get<Screen>());
 }
 
 void Input::frameStarted(const Time& time) {
@@ -149,7 +151,7 @@ bool Input::applyKey(const InputEvent& event) {
 
 Vector3 Input::mousePosition() const {
     if (cursor_.lockState() == CursorLockMode::Locked && !pointerByFinger()) {
-        return {float(Screen::width()) / 2, float(Screen::height()) / 2, 0};
+        return {float(screen_.width()) / 2, float(screen_.height()) / 2, 0};
     }
     return {pointerPosition_, 0};
 }

@@ -15,7 +15,9 @@
 #include <vector>
 
 #include "platform/core/EngineService.h"
+#include "platform/core/EngineServices.h"
 #include "platform/core/Log.h"
+#include "platform/core/Screen.h"
 #include "platform/input/Cursor.h"
 #include "platform/input/InputEvent.h"
 #include "platform/input/InputSource.h"
@@ -44,10 +46,13 @@ namespace ragbox {
 /// UI reads every press through the `ui...` queries.
 class Input : public EngineService {
 public:
-    /// Input with the default buttons and axes; faults go to `log`.
+    /// Input with the default buttons and axes; faults go to `log`; the locked cursor sits at
+    /// the middle of `screen`, which must outlive the input.
+    Input(Log& log, const Screen& screen);
+    /// As above, on a default-size screen of its own (an input made outside an engine).
     explicit Input(Log& log);
-    /// An engine's input, made when it is first asked for.
-    static std::unique_ptr<Input> createDefault(Log& log);
+    /// An engine's input, made when it is first asked for, on the engine's screen.
+    static std::unique_ptr<Input> createDefault(EngineServices& services);
     Input(const Input&) = delete;
     Input& operator=(const Input&) = delete;
 
@@ -140,6 +145,8 @@ public:
     void setCursorVisible(bool visible) { cursor_.setVisible(visible); }
     /// The cursor state, for the window layer to observe.
     Cursor& cursor() { return cursor_; }
+    /// The screen the pointer and fingers are measured on.
+    const Screen& screen() const { return screen_; }
     /// Set by whoever locks the cursor on a click into the world (the first-person look):
     /// from the next press on, a press on the world while the cursor is free only locks it.
     /// Reset when the input is cleared or a scene unloads.
@@ -200,6 +207,8 @@ private:
     void reportOnce(std::string_view where, const std::string& what) const;
 
     Log& log_;
+    Screen ownScreen_;
+    const Screen& screen_;
     std::vector<std::unique_ptr<InputSource>> sources_;
     std::vector<InputEvent> carried_;  // deferred to the next frame, in arrival order
     KeyStates keys_;                   // every key and button as the devices report them

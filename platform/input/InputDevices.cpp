@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Screen.h"
 #include "platform/input/BindingsFile.h"
 #include "platform/input/Input.h"
 #include "platform/input/SdlInputSource.h"
@@ -14,7 +15,7 @@ InputDevices::InputDevices(Engine& engine, const Bindings& bindings)
     : engine_(engine), bindings_(bindings) {
     Input& input = engine.input();
     bindings_.applyTo(input);
-    sdl_ = &input.addSource(std::make_unique<SdlInputSource>());
+    sdl_ = &input.addSource(std::make_unique<SdlInputSource>(engine.screen()));
     sdl_->setBindings(bindings_);
     touch_ = &input.addSource(std::make_unique<TouchControls>(input));
     touch_->setMode(bindings_.touchControls);

@@ -30,13 +30,14 @@ float withDeadZone(float value, float deadZone) {
     return std::copysign(std::min((magnitude - deadZone) / (1 - deadZone), 1.0f), value);
 }
 
-Vector2 screenPixel(float x, float y) {
-    return {x, float(Screen::height() - 1) - y};
+Vector2 screenPixel(const Screen& screen, float x, float y) {
+    return {x, float(screen.height() - 1) - y};
 }
 
 }  // namespace
 
-SdlInputSource::SdlInputSource() : bindings_(Bindings::defaults()) {}
+SdlInputSource::SdlInputSource(const Screen& screen)
+    : screen_(screen), bindings_(Bindings::defaults()) {}
 
 SdlInputSource::~SdlInputSource() {
     for (auto& [id, controller] : controllers_) SDL_GameControllerClose(controller);
@@ -112,7 +113,7 @@ void SdlInputSource::handleMouseMotion(const SDL_MouseMotionEvent& motion) {
     if (locked_)
         pending_.pointerMovedBy({float(motion.xrel), float(-motion.yrel)});
     else
-        reportPointerAt(screenPixel(float(motion.x), float(motion.y)));
+        reportPointerAt(screenPixel(screen_, float(motion.x), float(motion.y)));
 }
 
 // The first position the window reports (at start, and when a locked cursor is freed and
@@ -132,7 +133,7 @@ void SdlInputSource::handleMouseButton(const SDL_MouseButtonEvent& button, bool 
                 : button.button == SDL_BUTTON_MIDDLE ? 2
                                                      : -1;
     if (index < 0) return;
-    if (!locked_) reportPointerAt(screenPixel(float(button.x), float(button.y)));
+    if (!locked_) reportPointerAt(screenPixel(screen_, float(button.x), float(button.y)));
     if (down)
         pending_.mouseButtonDown(index);
     else
@@ -146,7 +147,7 @@ void SdlInputSource::handleWheel(const SDL_MouseWheelEvent& wheel) {
 }
 
 void SdlInputSource::handleFinger(const SDL_TouchFingerEvent& finger) {
-    Vector2 at(finger.x * float(Screen::width()), (1 - finger.y) * float(Screen::height()));
+    Vector2 at(finger.x * float(screen_.width()), (1 - finger.y) * float(screen_.height()));
     int slot = fingerSlot(finger.fingerId, finger.type == SDL_FINGERDOWN);
     if (slot < 0) return;
     if (finger.type == SDL_FINGERDOWN) pending_.touchBegan(slot, at);

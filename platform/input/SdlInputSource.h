@@ -18,6 +18,7 @@
 namespace ragbox {
 
 class Input;
+class Screen;
 
 /// Pointer and finger positions are pixels with the origin at the bottom left (SDL's y is
 /// flipped with the screen height). While the cursor is locked the mouse reports motion only.
@@ -25,8 +26,9 @@ class Input;
 /// ignored, so a finger is never also a mouse button.
 class SdlInputSource : public InputSource {
 public:
-    /// A source with the default controller bindings.
-    SdlInputSource();
+    /// A source with the default controller bindings, measuring on `screen` (which must
+    /// outlive it).
+    explicit SdlInputSource(const Screen& screen);
     /// Uses the controller part of `bindings` (sticks, buttons, dead zone, trigger threshold).
     void setBindings(const Bindings& bindings);
     /// Starts SDL's game controller subsystem and opens the controllers already plugged
@@ -63,6 +65,7 @@ private:
     int fingerSlot(SDL_FingerID finger, bool beginning);
 
     InputFrame pending_;
+    const Screen& screen_;
     Bindings bindings_;
     bool locked_ = false;
     bool pointerPlaced_ = false;

@@ -34,7 +34,7 @@ void TouchControls::setDensity(float pixelsPerDp) {
 }
 
 TouchScreen TouchControls::screen() const {
-    return {Vector2(float(Screen::width()), float(Screen::height())), density_, insets_,
+    return {Vector2(float(input_.screen().width()), float(input_.screen().height())), density_, insets_,
             input_.hudBoxes()};
 }
 

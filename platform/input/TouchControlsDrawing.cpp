@@ -6,6 +6,7 @@
 #include <cfloat>
 
 #include "platform/core/Screen.h"
+#include "platform/input/Input.h"
 #include "platform/input/TouchControls.h"
 
 namespace ragbox {
@@ -39,8 +40,8 @@ bool TouchControls::draw() const {
     if (!context || !context->WithinFrameScope || !visible()) return false;
     ImDrawList* list = ImGui::GetForegroundDrawList();
     const ImVec2 display = ImGui::GetIO().DisplaySize;
-    const DisplayMapping map{display.x / float(Screen::width()),
-                             display.y / float(Screen::height()), float(Screen::height())};
+    const DisplayMapping map{display.x / float(input_.screen().width()),
+                             display.y / float(input_.screen().height()), float(input_.screen().height())};
     const TouchPlacement& placed = placement();
     const float fontSize = ImGui::GetFontSize() * std::max(1.0f, placed.scale * map.sy);
     const PlacedCircle ring = stick();

@@ -1,5 +1,6 @@
 #include "platform/physics/ContactTracker.h"
 
+#include <BulletDynamics/Dynamics/btRigidBody.h>
 #include <btBulletCollisionCommon.h>
 
 #include <algorithm>
@@ -18,12 +19,11 @@
 namespace ragbox {
 namespace {
 
-// Bullet's contact callbacks are process-wide; they are installed while a tracker exists
-// (raw Bullet users in the same process then see none of them) and find their tracker here.
-std::vector<ContactTracker*>& liveTrackers() {
-    static std::vector<ContactTracker*> trackers;
-    return trackers;
-}
+// Bullet's contact callbacks are process-wide; they are installed while some tracker exists
+// (raw Bullet users in the same process then see none of them), and each call finds its
+// tracker through the world of the manifold's bodies, so worlds never see each other's
+// contacts. Only the number of trackers is shared, to know when to take the hooks down.
+int liveTrackers = 0;
 
 Collider* lookupCollider(ObjectId id) {
     return static_cast<Collider*>(ObjectTable::instance().lookup(id));
@@ -35,20 +35,25 @@ bool idLess(const ObjectId& a, const ObjectId& b) {
 
 }  // namespace
 
+PhysicsWorld* ContactTracker::worldOf(const btCollisionObject* object) {
+    if (!object || !object->getUserPointer()) return nullptr;
+    if (btRigidBody::upcast(object)) return static_cast<Rigidbody*>(object->getUserPointer())->world_;
+    return static_cast<Collider*>(object->getUserPointer())->world_;
+}
+
 size_t ContactTracker::PairHash::operator()(const PairKey& k) const {
     std::hash<ObjectId> h;
     return h(k.a) * 0x9E3779B97F4A7C15ull ^ h(k.b);
 }
 
 ContactTracker::ContactTracker() {
-    liveTrackers().push_back(this);
+    ++liveTrackers;
     gContactStartedCallback = &ContactTracker::manifoldStarted;
     gContactEndedCallback = &ContactTracker::manifoldEnded;
 }
 
 ContactTracker::~ContactTracker() {
-    std::erase(liveTrackers(), this);
-    if (!liveTrackers().empty()) return;
+    if (--liveTrackers > 0) return;
     gContactStartedCallback = nullptr;
     gContactEndedCallback = nullptr;
 }
@@ -62,9 +67,9 @@ void ContactTracker::manifoldStarted(btPersistentManifold* const& manifold) {
 }
 
 void ContactTracker::manifoldEnded(btPersistentManifold* const& manifold) {
-    for (ContactTracker* tracker : liveTrackers()) {
-        if (tracker->ended(*manifold)) return;
-    }
+    // Bullet reports the end while both objects are still in the world: the last point
+    // expiring in a step, or an object being removed (its owner's world is cleared after).
+    if (PhysicsWorld* world = worldOf(manifold->getBody0())) world->contacts().ended(*manifold);
 }
 
 void ContactTracker::started(const btPersistentManifold& manifold, Collider& a, Collider& b) {

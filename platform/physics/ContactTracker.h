@@ -14,11 +14,13 @@
 #include "platform/core/Ref.h"
 #include "platform/physics/Collision.h"
 
+class btCollisionObject;
 class btPersistentManifold;
 
 namespace ragbox {
 
 class Collider;
+class PhysicsWorld;
 
 class ContactTracker {
 public:
@@ -55,6 +57,8 @@ private:
 
     static void manifoldStarted(btPersistentManifold* const& manifold);
     static void manifoldEnded(btPersistentManifold* const& manifold);
+    /// The world one of our collision objects is in (a body's or a standalone collider's).
+    static PhysicsWorld* worldOf(const btCollisionObject* object);
     void started(const btPersistentManifold& manifold, Collider& a, Collider& b);
     bool ended(const btPersistentManifold& manifold);
     void queueBoth(Kind kind, const Touch& touch, const btPersistentManifold* manifold);

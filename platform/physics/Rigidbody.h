@@ -115,6 +115,7 @@ private:
     friend class ColliderRegistry;
     friend class Joint;
     friend class JointSet;
+    friend class ContactTracker;
 
     bool refuseNonFinite(const Vector3& v, const char* what) const;
     void createBody();

@@ -131,9 +131,9 @@ Ray Camera::screenPointToRay(const Vector3& screen) const {
     return viewportPointToRay({screen.x / pixelWidth(), screen.y / pixelHeight(), 0});
 }
 
-int Camera::pixelWidth() const { return Screen::width(); }
+int Camera::pixelWidth() const { return engine().screen().width(); }
 
-int Camera::pixelHeight() const { return Screen::height(); }
+int Camera::pixelHeight() const { return engine().screen().height(); }
 
 void Camera::onEnable() {
     if (RenderModule* module = engine().module<RenderModule>()) module->addCamera(*this);

@@ -5,6 +5,7 @@ namespace ragbox {
 std::shared_ptr<Material> Material::clone() const {
     auto copy = std::make_shared<Material>(*this);
     copy->name_ = name_ + " (Instance)";
+    copy->assetName_.clear();
     return copy;
 }
 

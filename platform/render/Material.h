@@ -47,6 +47,10 @@ public:
 
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
+    /// The material file this is the shared copy of (empty when made in code, given inline
+    /// or cloned), which is how a state dump names it.
+    const std::string& assetName() const { return assetName_; }
+    void setAssetName(std::string name) { assetName_ = std::move(name); }
 
     Color color() const { return color_; }
     void setColor(const Color& color) { color_ = color; }
@@ -95,6 +99,7 @@ private:
     const TextureSlot* findSlot(const std::string& property) const;
 
     std::string name_;
+    std::string assetName_;
     Color color_;
     std::shared_ptr<Texture2D> mainTexture_;
     Vector2 mainOffset_{0};

@@ -1,7 +1,6 @@
 #include "platform/render/Mesh.h"
 
 #include "platform/core/FieldCodec.h"
-#include "platform/render/MeshPrimitives.h"
 
 namespace ragbox {
 
@@ -43,13 +42,6 @@ void Mesh::markChanged() {
     coarse.reset();
     recalculateBounds();
     ++version_;
-}
-
-std::shared_ptr<Mesh> Mesh::primitive(PrimitiveType type) {
-    static std::shared_ptr<Mesh> cache[6];
-    auto& slot = cache[static_cast<int>(type)];
-    if (!slot) slot = MeshPrimitives::build(type);
-    return slot;
 }
 
 bool Mesh::primitiveByName(const std::string& name, PrimitiveType& out) {

@@ -42,8 +42,6 @@ public:
     uint64_t version() const { return version_; }
     size_t triangleCount() const { return indices.size() / 3; }
 
-    /// The shared mesh of a generated shape.
-    static std::shared_ptr<Mesh> primitive(PrimitiveType type);
     /// A shape by name ("cube", "sphere", ...); false when the name is not a shape.
     static bool primitiveByName(const std::string& name, PrimitiveType& out);
 

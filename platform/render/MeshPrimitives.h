@@ -1,5 +1,5 @@
 #pragma once
-// Generates the primitive shapes of Mesh::primitive.
+// Generates the primitive shapes (each engine shares one of each through RenderAssets::primitive).
 #include <memory>
 
 #include "platform/render/Mesh.h"

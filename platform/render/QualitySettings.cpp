@@ -25,6 +25,10 @@ std::vector<std::string> QualitySettings::names() {
     return out;
 }
 
+std::unique_ptr<QualitySettings> QualitySettings::createDefault(Log&) {
+    return std::make_unique<QualitySettings>();
+}
+
 bool QualitySettings::setLevel(int index) {
     int clamped = std::clamp(index, 0, int(levels().size()) - 1);
     if (clamped != level_) {

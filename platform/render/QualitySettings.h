@@ -1,12 +1,17 @@
 #pragma once
 // The graphics quality levels: a fixed list of named levels, each a set of real renderer
 // settings. Changing the level takes effect at the renderer's next frame (shadow maps and
-// anti-aliasing buffers are rebuilt then). One list per process, like the screen.
+// anti-aliasing buffers are rebuilt then). The list is fixed; each engine keeps its own choice.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/core/EngineService.h"
+
 namespace ragbox {
+
+class Log;
 
 struct QualityLevel {
     std::string name;
@@ -31,29 +36,33 @@ struct QualityLevel {
     bool vSync = true;
 };
 
-class QualitySettings {
+class QualitySettings final : public EngineService {
 public:
     /// The settings key under which the player's chosen level is kept between runs.
     static constexpr const char* kSettingsKey = "Quality";
-    /// The levels, lowest first.
+    /// The levels, lowest first (one fixed table for every engine).
     static const std::vector<QualityLevel>& levels();
     static std::vector<std::string> names();
-    /// Index of the level in force.
-    static int level() { return level_; }
-    static const QualityLevel& current() { return levels()[size_t(level_)]; }
-    /// Switches level; an index outside the list is clamped into it and false returned.
-    /// Every setting applies at the renderer's next frame, the expensive ones included.
-    static bool setLevel(int index);
     /// Index of the level named `name`, or -1.
     static int indexOf(const std::string& name);
-    /// Goes up on every change of level, so the renderer knows to rebuild.
-    static uint64_t version() { return version_; }
     /// The level used when nothing chose another.
     static int defaultLevel();
 
+    /// An engine's level choice, at the default level.
+    static std::unique_ptr<QualitySettings> createDefault(Log&);
+
+    /// Index of the level in force.
+    int level() const { return level_; }
+    const QualityLevel& current() const { return levels()[size_t(level_)]; }
+    /// Switches level; an index outside the list is clamped into it and false returned.
+    /// Every setting applies at the renderer's next frame, the expensive ones included.
+    bool setLevel(int index);
+    /// Goes up on every change of level, so the renderer knows to rebuild.
+    uint64_t version() const { return version_; }
+
 private:
-    static inline int level_ = 2;
-    static inline uint64_t version_ = 1;
+    int level_ = defaultLevel();
+    uint64_t version_ = 1;
 };
 
 }  // namespace ragbox

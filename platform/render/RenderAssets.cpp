@@ -10,6 +10,7 @@
 #include "platform/core/SceneLoader.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/MeshPrimitives.h"
 #include "platform/render/ObjMeshLoader.h"
 #include "platform/render/TextureRecipes.h"
 
@@ -18,25 +19,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// One live copy per file; entries whose asset died are reloaded on the next request.
 template <class T>
-std::map<std::string, std::weak_ptr<T>>& cache() {
-    static std::map<std::string, std::weak_ptr<T>> entries;
-    return entries;
-}
+using Cache = std::map<std::string, std::weak_ptr<T>>;
 
 template <class T>
-std::shared_ptr<T> cached(const std::string& path) {
-    auto it = cache<T>().find(path);
-    return it == cache<T>().end() ? nullptr : it->second.lock();
-}
-
-template <class T>
-std::string nameInCache(const void* asset) {
-    for (auto& [path, weak] : cache<T>()) {
-        if (auto live = weak.lock(); live.get() == asset) return fs::path(path).stem().string();
-    }
-    return {};
+std::shared_ptr<T> cached(const Cache<T>& cache, const std::string& path) {
+    auto it = cache.find(path);
+    return it == cache.end() ? nullptr : it->second.lock();
 }
 
 fs::path defaultAssetRoot() {
@@ -113,12 +102,12 @@ void readNamedOffsets(const Json& j, Material& m, LoadContext& ctx) {
 }
 
 template <class T, class Load>
-std::shared_ptr<T> loadShared(const LoadContext& ctx, const std::string& name, const char* kind,
-                              const std::string& path, Load&& load) {
-    if (auto live = cached<T>(path)) return live;
+std::shared_ptr<T> loadShared(Cache<T>& cache, const LoadContext& ctx, const std::string& name,
+                              const char* kind, const std::string& path, Load&& load) {
+    if (auto live = cached(cache, path)) return live;
     try {
         std::shared_ptr<T> made = load(path);
-        cache<T>()[path] = made;
+        cache[path] = made;
         return made;
     } catch (const LoadError& e) {
         ctx.fail(std::string(kind) + " '" + name + "': " + e.what());
@@ -126,6 +115,10 @@ std::shared_ptr<T> loadShared(const LoadContext& ctx, const std::string& name, c
 }
 
 }  // namespace
+
+std::unique_ptr<RenderAssets> RenderAssets::createDefault(Log&) {
+    return std::make_unique<RenderAssets>();
+}
 
 std::string RenderAssets::pathFor(const LoadContext& ctx, std::string_view folder,
                                   const std::string& name, std::string_view extension) {
@@ -151,18 +144,20 @@ std::string RenderAssets::pathFor(const LoadContext& ctx, std::string_view folde
 
 std::shared_ptr<Material> RenderAssets::material(const LoadContext& ctx, const std::string& name) {
     std::string path = pathFor(ctx, "materials", name, ".json");
-    return loadShared<Material>(ctx, name, "material", path, [&](const std::string& file) {
+    return loadShared(materials_, ctx, name, "material", path, [&](const std::string& file) {
         Json document = SceneLoader::parseFile(file);  // confined by pathFor
         LoadContext fileCtx(file);
+        if (ctx.services()) fileCtx.setServices(*ctx.services());
         auto made = readMaterial(document, fileCtx);
         if (made->name().empty()) made->setName(fs::path(file).stem().string());
+        made->setAssetName(fs::path(file).stem().string());
         return made;
     });
 }
 
 std::shared_ptr<Texture2D> RenderAssets::texture(const LoadContext& ctx, const std::string& name) {
     std::string path = pathFor(ctx, "textures", name, ".png");
-    return loadShared<Texture2D>(ctx, name, "texture", path, [&](const std::string& file) {
+    return loadShared(textures_, ctx, name, "texture", path, [&](const std::string& file) {
         std::string error;
         auto made = Texture2D::load(file, error);
         if (!made) throw LoadError(error);
@@ -178,21 +173,27 @@ std::shared_ptr<Texture2D> RenderAssets::findTexture(const std::string& name, st
     }
     std::string file = name.ends_with(".png") ? name : name + ".png";
     std::string path = (defaultAssetRoot() / "textures" / file).string();
-    if (auto live = cached<Texture2D>(path)) return live;
+    if (auto live = cached(textures_, path)) return live;
     auto made = Texture2D::load(path, error);
     if (!made) return nullptr;
     made->setName(fs::path(path).stem().string());
-    cache<Texture2D>()[path] = made;
+    textures_[path] = made;
     return made;
 }
 
 std::shared_ptr<Mesh> RenderAssets::mesh(const LoadContext& ctx, const std::string& name) {
     std::string path = pathFor(ctx, "meshes", name, ".obj");
-    return loadShared<Mesh>(ctx, name, "mesh", path, [&](const std::string& file) {
+    return loadShared(meshes_, ctx, name, "mesh", path, [&](const std::string& file) {
         auto made = ObjMeshLoader::load(file);
         made->setName(name);
         return made;
     });
+}
+
+std::shared_ptr<Mesh> RenderAssets::primitive(PrimitiveType type) {
+    std::shared_ptr<Mesh>& slot = primitives_[type];
+    if (!slot) slot = MeshPrimitives::build(type);
+    return slot;
 }
 
 std::shared_ptr<Material> RenderAssets::readMaterial(const Json& j, LoadContext& ctx) {
@@ -212,22 +213,16 @@ std::shared_ptr<Material> RenderAssets::readMaterial(const Json& j, LoadContext&
     return m;
 }
 
-std::string RenderAssets::assetNameOf(const void* asset) {
-    if (std::string name = nameInCache<Material>(asset); !name.empty()) return name;
-    if (std::string name = nameInCache<Texture2D>(asset); !name.empty()) return name;
-    return nameInCache<Mesh>(asset);
-}
-
 void FieldCodec<std::shared_ptr<Material>>::load(const Json& j, std::shared_ptr<Material>& out,
                                                  LoadContext& ctx) {
     if (j.is_null()) out = nullptr;
-    else if (j.is_string()) out = RenderAssets::material(ctx, j.get<std::string>());
+    else if (j.is_string()) out = ctx.service<RenderAssets>().material(ctx, j.get<std::string>());
     else out = RenderAssets::readMaterial(j, ctx);
 }
 
 Json FieldCodec<std::shared_ptr<Material>>::save(const std::shared_ptr<Material>& m) {
     if (!m) return nullptr;
-    if (std::string asset = RenderAssets::assetNameOf(m.get()); !asset.empty()) return asset;
+    if (!m->assetName().empty()) return m->assetName();
     Json out = {{"name", m->name()},
                 {"color", FieldCodec<Color>::save(m->color())},
                 {"mode", FieldCodec<RenderMode>::save(m->renderMode)},
@@ -242,7 +237,7 @@ Json FieldCodec<std::shared_ptr<Material>>::save(const std::shared_ptr<Material>
 void FieldCodec<std::shared_ptr<Texture2D>>::load(const Json& j, std::shared_ptr<Texture2D>& out,
                                                   LoadContext& ctx) {
     if (j.is_null()) out = nullptr;
-    else if (j.is_string()) out = RenderAssets::texture(ctx, j.get<std::string>());
+    else if (j.is_string()) out = ctx.service<RenderAssets>().texture(ctx, j.get<std::string>());
     else out = TextureRecipes::build(j, ctx);
 }
 
@@ -260,7 +255,8 @@ void FieldCodec<std::shared_ptr<Mesh>>::load(const Json& j, std::shared_ptr<Mesh
     if (!j.is_string()) ctx.fail(std::string("a mesh is a shape name or a mesh file name, not ") + jsonKind(j));
     PrimitiveType shape;
     std::string name = j.get<std::string>();
-    out = Mesh::primitiveByName(name, shape) ? Mesh::primitive(shape) : RenderAssets::mesh(ctx, name);
+    RenderAssets& assets = ctx.service<RenderAssets>();
+    out = Mesh::primitiveByName(name, shape) ? assets.primitive(shape) : assets.mesh(ctx, name);
 }
 
 Json FieldCodec<std::shared_ptr<Mesh>>::save(const std::shared_ptr<Mesh>& mesh) {

@@ -4,6 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
@@ -43,7 +44,7 @@ Selectable* interactiveControl(const UiNode* node) {
 
 UiModule::UiModule(Engine& engine) : engine_(engine) {
     engine_.input().setUiHitTest([this](Vector2 pixel) {
-        return interactiveControl(nodeAt(UiTree::collect(canvases(), screenSize_), pixel)) !=
+        return interactiveControl(nodeAt(UiTree::collect(canvases(), screenSize()), pixel)) !=
                nullptr;
     });
 }
@@ -52,9 +53,9 @@ UiModule::~UiModule() {
     engine_.input().setUiHitTest(nullptr);
 }
 
-Vector2 UiModule::screenSizeOf(const Engine& engine) {
-    const UiModule* ui = engine.module<UiModule>();
-    return ui ? ui->screenSize() : kDefaultScreenSize;
+Vector2 UiModule::screenSize() const {
+    const Screen& screen = engine_.screen();
+    return Vector2(float(screen.width()), float(screen.height()));
 }
 
 void UiModule::addCanvas(Canvas& canvas) {
@@ -97,7 +98,7 @@ Selectable* UiModule::pressedControl() const {
 }
 
 void UiModule::beginFrame() {
-    routePointer(UiTree::collect(canvases(), screenSize_));
+    routePointer(UiTree::collect(canvases(), screenSize()));
     routeTyping();
 }
 
@@ -151,19 +152,19 @@ void UiModule::routeTyping() {
 }
 
 UiScreenRect UiModule::rectOf(const Selectable& control) const {
-    return layoutRectOf(control.gameObject(), screenSize_);
+    return layoutRectOf(control.gameObject(), screenSize());
 }
 
 void UiModule::beginGui() {
     if (ImGuiUiPainter::frameActive()) {
         const Vector2 display = ImGuiUiPainter::displaySize();
-        if (display.x > 0 && display.y > 0) screenSize_ = display;
+        if (display.x > 0 && display.y > 0) engine_.screen().setSize(int(display.x), int(display.y));
     }
     const UiDrawListBuilder builder(*this);
-    drawList_ = builder.build(UiTree::collect(canvases(), screenSize_));
+    drawList_ = builder.build(UiTree::collect(canvases(), screenSize()));
     addNotice();
     labels_.clear();
-    labelCursor_ = GuiLayout::firstTop(screenSize_);
+    labelCursor_ = GuiLayout::firstTop(screenSize());
     inGuiPass_ = true;
 }
 
@@ -197,8 +198,8 @@ void UiModule::addNotice() {
     constexpr float kHeight = 56;
     constexpr float kFontSize = 24;
     // Within every aspect from 4:3 to 21:9: a band as wide as the text, a third from the top.
-    const float width = std::min(screenSize_.x - 40, float(notice_.size()) * kFontSize * 0.6f + 60);
-    const UiScreenRect band{(screenSize_.x - width) / 2, screenSize_.y * 0.66f, width, kHeight};
+    const float width = std::min(screenSize().x - 40, float(notice_.size()) * kFontSize * 0.6f + 60);
+    const UiScreenRect band{(screenSize().x - width) / 2, screenSize().y * 0.66f, width, kHeight};
     UiDrawCommand back;
     back.rect = band;
     back.color = Color{0, 0, 0, 0.75f};
@@ -215,7 +216,7 @@ void UiModule::addNotice() {
 void UiModule::endGui() {
     inGuiPass_ = false;
     if (ImGuiUiPainter::frameActive()) {
-        ImGuiUiPainter::paint(drawList_, screenSize_, spriteResolver_);
+        ImGuiUiPainter::paint(drawList_, screenSize(), spriteResolver_);
     }
 }
 

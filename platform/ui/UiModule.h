@@ -28,19 +28,13 @@ public:
     /// Turns a sprite name into a GL texture name (0 when unknown) whose first row is the
     /// bottom row, the engine's texture convention.
     using SpriteResolver = std::function<std::uint64_t(const std::string& sprite)>;
-    /// The screen size used until the window reports one.
-    static constexpr Vector2 kDefaultScreenSize{1280, 720};
-
     /// A UI module for `engine`, which must outlive it.
     explicit UiModule(Engine& engine);
     ~UiModule() override;
 
-    /// The screen size of `engine`'s UI module, or the default when it has none.
-    static Vector2 screenSizeOf(const Engine& engine);
-    /// The screen size in pixels that layout uses.
-    Vector2 screenSize() const { return screenSize_; }
-    /// Sets the screen size in pixels (the window does; an open ImGui frame overrides it).
-    void setScreenSize(Vector2 size) { screenSize_ = size; }
+    /// The size in pixels that layout uses: the engine's screen, which an open ImGui frame
+    /// sets to its display size at the start of the GUI pass.
+    Vector2 screenSize() const;
     /// Sets how sprites find their textures; without one, images draw as plain colour.
     void setSpriteResolver(SpriteResolver resolver) { spriteResolver_ = std::move(resolver); }
 
@@ -99,7 +93,6 @@ private:
     void addNotice();
 
     Engine& engine_;
-    Vector2 screenSize_ = kDefaultScreenSize;
     SpriteResolver spriteResolver_;
     std::vector<Ref<Canvas>> canvases_;  // in the order they were enabled
     Ref<InputField> focused_;

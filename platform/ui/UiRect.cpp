@@ -1,11 +1,19 @@
 #include "platform/ui/UiRect.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Screen.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/UiModule.h"
 
 namespace ragbox {
+namespace {
+
+Vector2 screenSizeOf(Engine& engine) {
+    return Vector2(float(engine.screen().width()), float(engine.screen().height()));
+}
+
+}  // namespace
 
 void UiRect::describe(TypeBuilder<UiRect>& t) {
     t.field("anchorMin", &UiRect::anchorMin)
@@ -27,7 +35,7 @@ UiScreenRect UiRect::rectIn(const UiScreenRect& parent) const {
 }
 
 UiScreenRect UiRect::screenRect() const {
-    return layoutRectOf(gameObject(), UiModule::screenSizeOf(engine()));
+    return layoutRectOf(gameObject(), screenSizeOf(engine()));
 }
 
 Vector2 UiRect::size() const {
@@ -51,7 +59,7 @@ void UiRect::setScreenPosition(Vector2 point) {
 }
 
 UiScreenRect UiRect::parentRect() const {
-    const Vector2 screen = UiModule::screenSizeOf(engine());
+    const Vector2 screen = screenSizeOf(engine());
     const GameObject* parent = gameObject().parent();
     return parent ? layoutRectOf(*parent, screen) : UiScreenRect{0, 0, screen.x, screen.y};
 }

@@ -112,7 +112,7 @@ protected:
         installEngineModules(engine, options);
         engine.loadScene(kLevel);
         monkey = &engine.input().addSource(std::make_unique<MonkeyInput>(
-            0x5eed, Vector2(Screen::width(), Screen::height()),
+            0x5eed, Vector2(engine.screen().width(), engine.screen().height()),
             [this](bool pickNew) { return aimError(pickNew); },
             [this](Vector2 point) { return !overControl(point); }));
     }

@@ -82,7 +82,7 @@ Routine MusicManager::ActuallyCrossfade(Ref<AudioSource> newSource, float fadeTi
 
 AudioClip MusicManager::findClip(const std::string& clipReference) {
     std::string error;
-    AudioClip clip = AudioClipLibrary::instance().find(clipReference, error);
+    AudioClip clip = services().get<AudioClipLibrary>().find(clipReference, error);
     if (!clip) log().error("MusicManager on '" + gameObject().path() + "': " + error);
     return clip;
 }

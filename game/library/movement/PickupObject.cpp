@@ -2,6 +2,7 @@
 
 #include "game/library/movement/MovementRequire.h"
 #include "game/library/movement/Pickupable.h"
+#include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/core/TypeBuilder.h"
@@ -11,7 +12,6 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/render/Ray.h"
-#include "platform/core/Screen.h"
 
 namespace ragbox {
 
@@ -28,7 +28,7 @@ void PickupObject::onFrame() {
 
 void PickupObject::pickup() {
     Camera& camera = require(mainCamera, "mainCamera");
-    Vector3 centre(Screen::width() / 2, Screen::height() / 2, 0);
+    Vector3 centre(screen().width() / 2, screen().height() / 2, 0);
     Ray ray = camera.screenPointToRay(centre);
     RaycastHit hit;
     if (!Physics::raycast(engine(), ray.origin, ray.direction, hit)) return;

@@ -11,7 +11,8 @@ namespace ragbox {
 namespace {
 
 void checkMembers(const Json& j, LoadContext& ctx) {
-    if (!j.is_object()) ctx.fail(std::string("a data asset is a name or an object, not ") + jsonKind(j));
+    if (!j.is_object())
+        ctx.fail(std::string("a data asset is a name or an object, not ") + jsonKind(j));
     for (auto& [key, value] : j.items()) {
         if (key == "exampleFloat" || key == "exampleVector" || key == "templateReference") continue;
         auto scope = ctx.enter(key);
@@ -35,6 +36,7 @@ std::shared_ptr<TestDataAsset> TestDataAsset::loadNamed(LoadContext& ctx, const 
     try {
         Json document = SceneLoader::parseFile(path);
         LoadContext fileCtx(path);
+        if (ctx.services()) fileCtx.setServices(*ctx.services());
         auto asset = read(document, fileCtx, ctx);
         asset->assetName_ = std::filesystem::path(path).stem().string();
         return asset;
@@ -78,9 +80,12 @@ Json TestDataAsset::toJson() const {
 void FieldCodec<std::shared_ptr<TestDataAsset>>::load(const Json& j,
                                                       std::shared_ptr<TestDataAsset>& out,
                                                       LoadContext& ctx) {
-    if (j.is_null()) out = nullptr;
-    else if (j.is_string()) out = TestDataAsset::loadNamed(ctx, j.get<std::string>());
-    else out = TestDataAsset::read(j, ctx, ctx);
+    if (j.is_null())
+        out = nullptr;
+    else if (j.is_string())
+        out = TestDataAsset::loadNamed(ctx, j.get<std::string>());
+    else
+        out = TestDataAsset::read(j, ctx, ctx);
 }
 
 Json FieldCodec<std::shared_ptr<TestDataAsset>>::save(const std::shared_ptr<TestDataAsset>& asset) {

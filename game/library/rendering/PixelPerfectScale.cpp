@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "platform/core/Transform.h"
 #include "platform/core/Screen.h"
+#include "platform/core/Transform.h"
 #include "platform/core/TypeBuilder.h"
 
 namespace ragbox {
 
 void PixelPerfectScale::onFrame() {
-    const float height = static_cast<float>(Screen::height());
+    const float height = static_cast<float>(screen().height());
     if (height == screenPixelsY && currentCropped == preferUncropped) return;
     if (screenVerticalPixels <= 0) return;
     screenPixelsY = height;

@@ -7,6 +7,7 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/MeshPrimitives.h"
 #include "platform/render/TextureRecipes.h"
 
 namespace ragbox {
@@ -14,7 +15,7 @@ namespace {
 
 // The unit square of a decal, facing +Z (the primitive quad faces -Z).
 std::shared_ptr<Mesh> makeDecalQuad() {
-    auto quad = std::make_shared<Mesh>(*Mesh::primitive(PrimitiveType::Quad));
+    std::shared_ptr<Mesh> quad = MeshPrimitives::build(PrimitiveType::Quad);
     for (Vector3& n : quad->normals) n = axis::forward;
     for (size_t i = 0; i + 2 < quad->indices.size(); i += 3) std::swap(quad->indices[i + 1], quad->indices[i + 2]);
     quad->setName("decal quad");

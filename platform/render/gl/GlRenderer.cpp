@@ -6,6 +6,7 @@
 
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
+#include "platform/core/Engine.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/render/RenderModule.h"
 #include "platform/render/gl/GlDriverCall.h"
@@ -18,7 +19,8 @@ constexpr uint64_t kSweepInterval = 120;
 
 }  // namespace
 
-GlRenderer::GlRenderer(RenderModule& scene) : scene_(scene) {
+GlRenderer::GlRenderer(RenderModule& scene)
+    : scene_(scene), quality_(scene.engine().services().get<QualitySettings>()) {
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     // Front faces wind clockwise seen from outside, and stay clockwise on screen: the Z flip
@@ -38,7 +40,7 @@ void GlRenderer::render() {
 }
 
 void GlRenderer::applyQuality() {
-    const QualityLevel& q = QualitySettings::current();
+    const QualityLevel& q = quality_.current();
     targets_.ensure(outputWidth_, outputHeight_, q.renderScale, q.fxaa ? 0 : q.msaaSamples);
     // Without shadows a 1-texel map stays bound, so the lit program always samples a
     // valid depth texture.
@@ -83,7 +85,7 @@ void GlRenderer::drawFrame() {
 }
 
 void GlRenderer::drawShadows(const Camera& camera) {
-    const QualityLevel& q = QualitySettings::current();
+    const QualityLevel& q = quality_.current();
     shadowsOn_ = q.shadowResolution > 0 && lighting_.sunCastsShadows;
     if (!shadowsOn_) return;
     shadow_ = GlShadowFit::fit(camera, lighting_.toSun, q.shadowDistance, targets_.shadowSize());
@@ -126,7 +128,7 @@ void GlRenderer::clearFor(const Camera& camera) {
 
 void GlRenderer::setUpLitPrograms(const Camera& camera) {
     GlLitPrograms& programs = meshPass_.litPrograms();
-    programs.select(shadowsOn_ ? QualitySettings::current().shadowLookups : 0, lighting_.pointCount > 0);
+    programs.select(shadowsOn_ ? quality_.current().shadowLookups : 0, lighting_.pointCount > 0);
     for (GlProgram* lit : programs.selected()) {
         lit->use();
         lit->set("uViewProjection", camera.viewProjectionMatrix());
@@ -145,7 +147,7 @@ void GlRenderer::drawCamera(Camera& camera) {
     scene_.setCurrentCamera(&camera);
     clearFor(camera);
     Vector3 eyePosition = camera.transform().position();
-    GlView view{camera.frustum(), camera.cullingMask, eyePosition, QualitySettings::current().drawDistance};
+    GlView view{camera.frustum(), camera.cullingMask, eyePosition, quality_.current().drawDistance};
     collector_.collect(view, viewDraws_);
     setUpLitPrograms(camera);
     Matrix4 viewProjection = camera.viewProjectionMatrix();
@@ -157,7 +159,7 @@ void GlRenderer::drawCamera(Camera& camera) {
     stats_.drawCalls += meshPass_.drawLit(viewDraws_.decals, meshes_, textures_);
     stats_.drawCalls += meshPass_.drawLit(viewDraws_.transparent, meshes_, textures_);
     GlEye eye{viewProjection, eyePosition, camera.transform().right(), camera.transform().up()};
-    int maxParticles = QualitySettings::current().maxParticlesPerSystem;
+    int maxParticles = quality_.current().maxParticlesPerSystem;
     stats_.drawCalls += particlePass_.draw(viewDraws_.particles, eye, lighting_, textures_, maxParticles);
     stats_.drawCalls += linePass_.draw(viewDraws_.lines, eye, lighting_);
 }

@@ -25,6 +25,7 @@
 namespace ragbox {
 
 class Camera;
+class QualitySettings;
 class RenderModule;
 
 /// What the last frame did, for tests, benchmarks and the debug overlay.
@@ -76,6 +77,7 @@ private:
     void setUpLitPrograms(const Camera& camera);
 
     RenderModule& scene_;
+    const QualitySettings& quality_;  // the engine's
     GlMeshCache meshes_;
     GlTextureCache textures_;
     GlRenderTargets targets_;

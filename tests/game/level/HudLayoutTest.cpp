@@ -69,8 +69,7 @@ class HudLayout : public ::testing::TestWithParam<Display> {
 protected:
     void SetUp() override {
         screen = GetParam().size;
-        Screen::setSize(int(screen.x), int(screen.y));
-        run.engine.module<UiModule>()->setScreenSize(screen);
+        run.engine.screen().setSize(int(screen.x), int(screen.y));
         TouchControls& touch = controls();
         touch.setDensity(GetParam().density);
         touch.setSafeInsets(GetParam().safe);
@@ -80,7 +79,6 @@ protected:
         ASSERT_EQ(run.engine.input().hudBoxes().size(), 11u) << "the scene tells where its HUD is";
     }
     TouchControls& controls() { return run.engine.module<InputDevices>()->touchControls(); }
-    void TearDown() override { Screen::reset(); }
 
     UiScreenRect rectOf(const std::string& path) { return layoutRectOf(run.at(path), screen); }
     Piece piece(const std::string& name, const std::string& path) { return {name, rectOf(path)}; }

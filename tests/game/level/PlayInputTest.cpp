@@ -26,8 +26,7 @@ namespace {
 
 class PlayInputTest : public ::testing::Test {
 protected:
-    PlayInputTest() { Screen::setSize(1280, 720); }
-    ~PlayInputTest() override { Screen::reset(); }
+    PlayInputTest() { run.engine.screen().setSize(1280, 720); }
 
     void SetUp() override {
         run.engine.loadScene("sandbox");

@@ -29,8 +29,7 @@ constexpr int kWidth = 1280, kHeight = 720;
 
 class TouchPlayTest : public ::testing::Test {
 protected:
-    TouchPlayTest() { Screen::setSize(kWidth, kHeight); }
-    ~TouchPlayTest() override { Screen::reset(); }
+    TouchPlayTest() { run.engine.screen().setSize(kWidth, kHeight); }
 
     void SetUp() override {
         run.engine.loadScene("sandbox");

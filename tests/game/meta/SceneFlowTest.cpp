@@ -170,16 +170,15 @@ TEST_F(FlowScenes, PauseStopsGameTimeAndItsWaitsAndResumeRestoresNormalSpeed) {
 }
 
 TEST_F(FlowScenes, QualityQuitAndManagedBehaviours) {
-    const int level = QualitySettings::level();
+    const QualitySettings& levels = run.engine.services().get<QualitySettings>();
     auto& quality = *run.scene().createObject("Quality").addComponent<QualityChanger>();
     quality.QualityLevel = 3;
     quality.ChangeQuality();
-    EXPECT_EQ(QualitySettings::level(), 3);
+    EXPECT_EQ(levels.level(), 3);
     quality.QualityLevel = 99;
     quality.ChangeQuality();
-    EXPECT_EQ(QualitySettings::level(), int(QualitySettings::levels().size()) - 1);
+    EXPECT_EQ(levels.level(), int(QualitySettings::levels().size()) - 1);
     EXPECT_EQ(run.lines().size(), 1u);
-    QualitySettings::setLevel(level);
 
     GameObject& switcher = run.scene().createObject("Switcher");
     auto* target = run.scene().createObject("Target").addComponent<Pause>();

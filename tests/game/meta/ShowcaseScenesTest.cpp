@@ -103,7 +103,7 @@ TEST(ShowcaseSound, EverySoundBehaviourIsHeardOrSeenAtWork) {
     std::string error;
     std::vector<AudioClip> greetings;
     for (const char* name : {"synth:grunt:1", "synth:land:2", "synth:impact:3", "synth:click:4"}) {
-        greetings.push_back(AudioClipLibrary::instance().find(name, error));
+        greetings.push_back(run.engine.services().get<AudioClipLibrary>().find(name, error));
     }
     EXPECT_NE(std::find(greetings.begin(), greetings.end(), greeter.clip), greetings.end())
         << "RandomSoundClip";

@@ -101,7 +101,7 @@ TEST(AudioRecipesTest, ThemeIsFourExactBarsThatLoopWithoutAJump) {
 }
 
 TEST(AudioRecipesTest, LibraryMakesRecipesOnceAndNamesVariants) {
-    AudioClipLibrary& library = AudioClipLibrary::instance();
+    AudioClipLibrary library;
     std::string error;
     AudioClip first = library.find("synth:gunshot", error);
     EXPECT_TRUE(first) << error;
@@ -183,21 +183,19 @@ TEST(AudioRecipesTest, LibraryExplainsNamesItCannotResolve) {
     };
     for (auto [reference, fault] : cases) {
         std::string error;
-        EXPECT_FALSE(AudioClipLibrary::instance().find(reference, error)) << reference;
+        EXPECT_FALSE(AudioClipLibrary().find(reference, error)) << reference;
         EXPECT_NE(error.find(fault), std::string::npos) << reference << ": " << error;
     }
 }
 
 TEST(AudioRecipesTest, LibraryReadsFilesUnderItsRootAndClipsMadeInCode) {
-    AudioClipLibrary& library = AudioClipLibrary::instance();
-    std::string saved = library.assetRoot();
+    AudioClipLibrary library;
     TempDir root;
     AudioClip tone = AudioClip::create("tone", 1, 8000, std::vector<float>(800, 0.5f));
     WavFile::write(root.fileWithFolders("sounds/tone.wav"), tone, WavEncoding::Float32);
     library.setAssetRoot(root.path());
     std::string error;
     AudioClip read = library.find("sounds/tone.wav", error);
-    library.setAssetRoot(saved);
     ASSERT_TRUE(read) << error;
     EXPECT_EQ(read.name(), "sounds/tone.wav");
     EXPECT_TRUE(sameSamples(read, tone));

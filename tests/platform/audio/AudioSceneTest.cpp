@@ -47,10 +47,7 @@ protected:
         door = AudioClip::create("door", 1, 22050, std::vector<float>(2205, 0.25f));
         WavFile::write(root.fileWithFolders("sounds/door.wav"), door, WavEncoding::Pcm16);
     }
-    ~AudioSceneTest() override {
-        engine.reset();
-        AudioClipLibrary::instance().setAssetRoot(std::string(RAGBOX_SOURCE_DIR) + "/assets");
-    }
+    ~AudioSceneTest() override { engine.reset(); }
 
     /// Loads a scene whose objects are `objects` (JSON text).
     void load(const std::string& objects) {

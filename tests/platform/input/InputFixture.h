@@ -41,7 +41,8 @@ protected:
     }
 
     Log log;
-    Input input{log};
+    Screen screen;
+    Input input{log, screen};
     InputFrame& queue = input.addSource(std::make_unique<QueuedInputSource>()).pending();
     int frameIndex = 0;
     double time = 0;

@@ -66,9 +66,8 @@ SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
 
 class SdlInputTest : public InputFixture {
 protected:
-    SdlInputTest() { Screen::setSize(800, 600); }
-    ~SdlInputTest() override { Screen::reset(); }
-    SdlInputSource& sdl = input.addSource(std::make_unique<SdlInputSource>());
+    SdlInputTest() { screen.setSize(800, 600); }
+    SdlInputSource& sdl = input.addSource(std::make_unique<SdlInputSource>(screen));
 };
 
 using SdlInputKeyboard = SdlInputTest;
@@ -154,7 +153,7 @@ TEST_F(SdlInputMouse, LockedCursorReportsMotionOnly) {
     sdl.handleEvent(motion(400, 300, 3, 0));
     frame();
     EXPECT_EQ(input.mouseDelta(), Vector2(10, -4)) << "SDL's y grows downwards";
-    EXPECT_EQ(input.mousePosition(), Vector3(Screen::width() / 2.0f, Screen::height() / 2.0f, 0))
+    EXPECT_EQ(input.mousePosition(), Vector3(screen.width() / 2.0f, screen.height() / 2.0f, 0))
         << "a locked cursor sits under the crosshair";
     EXPECT_FLOAT_EQ(input.getAxis("Mouse Y"), -0.4f);
     input.setCursorLockState(CursorLockMode::None);

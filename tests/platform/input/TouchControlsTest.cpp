@@ -17,10 +17,9 @@ namespace {
 class TouchControlsTest : public InputFixture {
 protected:
     TouchControlsTest() {
-        Screen::setSize(1280, 720);
+        screen.setSize(1280, 720);
         controls.setMode(TouchControlsMode::Always);
     }
-    ~TouchControlsTest() override { Screen::reset(); }
 
     /// The pixel centre of the default button labelled `label`.
     Vector2 button(const std::string& label) {
@@ -253,7 +252,7 @@ TEST_F(TouchControlsTaps, AQuickTapOnTheStickAlsoClicks) {
 }
 
 TEST_F(TouchControlsTaps, SlopAndLookCountInDpOnADenseScreen) {
-    Screen::setSize(2400, 1080);
+    screen.setSize(2400, 1080);
     controls.setDensity(3);
     queue.touchBegan(0, {1300, 700});
     queue.touchMoved(0, {1324, 700});  // 8 dp: still a tap
@@ -363,8 +362,8 @@ TEST_F(TouchControlsPassing, DrawsOnlyInsideAnImGuiFrame) {
 // The module puts the controls after every source added before it, so a scripted finger
 // (an input script of a demo) works the on-screen fire button like a real one.
 TEST(TouchControlsDevices, ScriptedTouchWorksTheControls) {
-    Screen::setSize(1280, 720);
     Engine engine(EngineOptions{.seed = 1, .assetRoot = "", .echoLog = false});
+    engine.screen().setSize(1280, 720);
     const Vector2 fire = TouchLayout::defaults().place({{1280, 720}, 1, {}, {}}).buttons[0].centre;
     const std::string at = std::to_string(fire.x) + " " + std::to_string(fire.y);
     auto script = ScriptedInputSource::fromString(
@@ -382,7 +381,6 @@ TEST(TouchControlsDevices, ScriptedTouchWorksTheControls) {
                                                        : '.';
     }
     EXPECT_EQ(trace, ".DH..");
-    Screen::reset();
 }
 
 }  // namespace

@@ -79,12 +79,12 @@ TEST_F(CameraConversion, PointsBehindTheCameraReportNegativeDepth) {
 
 TEST_F(CameraConversion, ViewFollowsTheScreenSizeUntilAnAspectIsSet) {
     Camera& camera = makeCamera({0, 0, 0});
-    Screen::setSize(800, 800);
+    engine.screen().setSize(800, 800);
     EXPECT_FLOAT_EQ(camera.aspect(), 1.0f);
     EXPECT_EQ(camera.pixelWidth(), 800);
     EXPECT_NEAR(camera.worldToScreenPoint({0, 0, 3}).x, 400, 1e-3f);
     camera.setAspect(2);
-    Screen::setSize(1000, 250);
+    engine.screen().setSize(1000, 250);
     EXPECT_FLOAT_EQ(camera.aspect(), 2.0f);
     camera.resetAspect();
     EXPECT_FLOAT_EQ(camera.aspect(), 4.0f);

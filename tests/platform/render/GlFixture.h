@@ -26,10 +26,9 @@ protected:
         window = Window::open(options, error);
         if (!window) GTEST_SKIP() << "no GL 3.3 context can be created here: " << error;
         renderer = std::make_unique<GlRenderer>(*module);
-        renderer->setOutputSize(Screen::width(), Screen::height());
+        renderer->setOutputSize(engine.screen().width(), engine.screen().height());
     }
     void TearDown() override {
-        QualitySettings::setLevel(QualitySettings::defaultLevel());
         // The scene and the renderer go while the context still exists.
         engine.scene().clear();
         renderer.reset();

@@ -42,12 +42,12 @@ protected:
     /// The mean colour of the square `half` pixels around where the main camera sees `world`.
     Rgb meanAround(const std::vector<uint8_t>& image, const Vector3& world, int half = 3) {
         Vector3 p = Camera::main(engine)->worldToScreenPoint(world);
-        int x = int(p.x), y = Screen::height() - int(p.y);
+        int x = int(p.x), y = engine.screen().height() - int(p.y);
         return mean(image, x - half, y - half, x + half, y + half);
     }
     MeshRenderer& makeBall(const Vector3& position) {
         MeshRenderer& ball = makeCube(position, "Ball");
-        ball.mesh = Mesh::primitive(PrimitiveType::Sphere);
+        ball.mesh = engine.services().get<RenderAssets>().primitive(PrimitiveType::Sphere);
         return ball;
     }
 };
@@ -78,7 +78,7 @@ TEST_F(RenderGl, TheSunCastsTheCubesShadowOntoTheFloorAtEveryLevelWithShadows) {
         if (q.shadowResolution == 0) continue;
         SCOPED_TRACE(q.name);
         lookupsSeen.insert(q.shadowLookups);
-        QualitySettings::setLevel(level);
+        engine.services().get<QualitySettings>().setLevel(level);
         cube->setActive(true);
         Rgb shaded = meanAround(draw(), inShadow);
         cube->setActive(false);
@@ -144,8 +144,8 @@ TEST_F(RenderGl, AGlossySurfaceShowsTheSunsHighlightAndAMatteOneDoesNot) {
     ball.setSharedMaterial(colored({0.3f, 0.3f, 0.6f, 1}));
     auto brightest = [&](const std::vector<uint8_t>& image) {
         float best = 0;
-        for (int y = 0; y < Screen::height(); y += 2) {
-            for (int x = 0; x < Screen::width(); x += 2) {
+        for (int y = 0; y < engine.screen().height(); y += 2) {
+            for (int x = 0; x < engine.screen().width(); x += 2) {
                 Rgb p = pixel(image, x, y);
                 best = std::max(best, p.r + p.g + p.b);
             }
@@ -179,7 +179,7 @@ TEST_F(RenderGl, RoundShapesSmallInViewAreDrawnWithTheirCoarseStandIn) {
         ball.transform().setPosition({0, 0, c.distance});
         ball.transform().setLocalScale(Vector3(c.scale));
         std::vector<uint8_t> image = draw();
-        Rgb centre = pixel(image, Screen::width() / 2, Screen::height() / 2);
+        Rgb centre = pixel(image, engine.screen().width() / 2, engine.screen().height() / 2);
         EXPECT_GT(centre.r + centre.g + centre.b, 0.3f) << "the ball is drawn";
         int64_t triangles = renderer->stats().triangles;
         EXPECT_GE(triangles, c.atLeast);
@@ -237,7 +237,7 @@ TEST_F(RenderGl, ACameraThatClearsOnlyDepthDrawsOverTheOneBelow) {
     wall.setSharedMaterial(colored({1, 0, 0, 1}));
     std::vector<uint8_t> image = draw();
     Vector3 gunOnScreen = weapon.worldToScreenPoint({0.8f, 0, -4});
-    Rgb atGun = pixel(image, int(gunOnScreen.x), Screen::height() - int(gunOnScreen.y));
+    Rgb atGun = pixel(image, int(gunOnScreen.x), engine.screen().height() - int(gunOnScreen.y));
     Rgb atWall = pixel(image, 100, 360);
     EXPECT_GT(atGun.g, 0.4f);
     EXPECT_LT(atGun.r, 0.2f) << "the near cube of the top camera hides the wall";
@@ -252,7 +252,7 @@ TEST_F(RenderGl, ChangingTheQualityLevelRebuildsShadowsAndAntiAliasingAtOnce) {
     for (int level = 0; level < int(QualitySettings::levels().size()); ++level) {
         const QualityLevel& q = QualitySettings::levels()[size_t(level)];
         SCOPED_TRACE(q.name);
-        QualitySettings::setLevel(level);
+        engine.services().get<QualitySettings>().setLevel(level);
         draw();
         const GlFrameStats& stats = renderer->stats();
         EXPECT_EQ(stats.shadowMapSize, q.shadowResolution);
@@ -261,7 +261,7 @@ TEST_F(RenderGl, ChangingTheQualityLevelRebuildsShadowsAndAntiAliasingAtOnce) {
         glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
         int wantedSamples = q.fxaa ? 0 : std::min(q.msaaSamples, int(maxSamples));
         EXPECT_EQ(stats.msaaSamples, wantedSamples > 1 ? wantedSamples : 0);
-        EXPECT_EQ(stats.sceneWidth, int(std::lround(Screen::width() * q.renderScale)));
+        EXPECT_EQ(stats.sceneWidth, int(std::lround(engine.screen().width() * q.renderScale)));
     }
 }
 
@@ -274,8 +274,8 @@ TEST_F(RenderGl, ScreenshotsAreWrittenAsPngOfTheOutputSize) {
     ASSERT_TRUE(renderer->saveScreenshot(path, error)) << error;
     auto image = Texture2D::load(path, error);
     ASSERT_NE(image, nullptr) << error;
-    EXPECT_EQ(image->width(), Screen::width());
-    EXPECT_EQ(image->height(), Screen::height());
+    EXPECT_EQ(image->width(), engine.screen().width());
+    EXPECT_EQ(image->height(), engine.screen().height());
     EXPECT_FALSE(renderer->saveScreenshot(folder.path("no/such/folder/shot.png"), error));
     EXPECT_NE(error.find("no/such/folder"), std::string::npos) << error;
 }

@@ -39,7 +39,7 @@ TEST_F(RenderLine, BoundsHoldThePointsInWorldOrLocalSpace) {
 
 class RenderQuality : public ::testing::Test {
 protected:
-    ~RenderQuality() override { QualitySettings::setLevel(QualitySettings::defaultLevel()); }
+    QualitySettings quality;
 };
 
 TEST_F(RenderQuality, LevelsAreNamedAndIndicesOutsideTheListClamp) {
@@ -47,14 +47,15 @@ TEST_F(RenderQuality, LevelsAreNamedAndIndicesOutsideTheListClamp) {
     ASSERT_GE(names.size(), 3u);
     EXPECT_EQ(QualitySettings::indexOf(names[1]), 1);
     EXPECT_EQ(QualitySettings::indexOf("Cinematic"), -1);
-    uint64_t before = QualitySettings::version();
-    EXPECT_TRUE(QualitySettings::setLevel(0));
-    EXPECT_EQ(QualitySettings::current().name, names[0]);
-    EXPECT_GT(QualitySettings::version(), before);
-    EXPECT_FALSE(QualitySettings::setLevel(99));
-    EXPECT_EQ(QualitySettings::level(), int(names.size()) - 1);
-    EXPECT_FALSE(QualitySettings::setLevel(-3));
-    EXPECT_EQ(QualitySettings::level(), 0);
+    EXPECT_EQ(quality.level(), QualitySettings::defaultLevel());
+    uint64_t before = quality.version();
+    EXPECT_TRUE(quality.setLevel(0));
+    EXPECT_EQ(quality.current().name, names[0]);
+    EXPECT_GT(quality.version(), before);
+    EXPECT_FALSE(quality.setLevel(99));
+    EXPECT_EQ(quality.level(), int(names.size()) - 1);
+    EXPECT_FALSE(quality.setLevel(-3));
+    EXPECT_EQ(quality.level(), 0);
 }
 
 TEST_F(RenderQuality, HigherLevelsNeverCostLess) {

@@ -108,7 +108,7 @@ TEST_F(RenderMaterialFiles, ObjectsNamingOneMaterialAssetShareIt) {
     std::shared_ptr<Material> green = renderer("C")->sharedMaterial();
     EXPECT_EQ(green->color(), (Color{0, 1, 0, 1}));
     EXPECT_EQ(green->getTextureOffset("_DetailTex"), Vector2(0.5f, 0));
-    EXPECT_EQ(renderer("C")->mesh, Mesh::primitive(PrimitiveType::Sphere));
+    EXPECT_EQ(renderer("C")->mesh, engine.services().get<RenderAssets>().primitive(PrimitiveType::Sphere));
 }
 
 TEST_F(RenderMaterialFiles, BadMaterialContentNamesTheFileAndThePlace) {

@@ -40,8 +40,9 @@ void expectShape(const Mesh& mesh, const ShapeCase& shape) {
 }
 
 TEST(RenderMesh, PrimitivesAndTheirCoarseStandInsHaveTheExpectedSizeAndFaceOutwards) {
+    RenderAssets assets;
     for (const ShapeCase& shape : kShapes) {
-        auto mesh = Mesh::primitive(shape.type);
+        auto mesh = assets.primitive(shape.type);
         SCOPED_TRACE(mesh->name());
         expectShape(*mesh, shape);
         ASSERT_EQ(mesh->coarse != nullptr, shape.hasCoarse);
@@ -50,17 +51,20 @@ TEST(RenderMesh, PrimitivesAndTheirCoarseStandInsHaveTheExpectedSizeAndFaceOutwa
         expectShape(*mesh->coarse, shape);
         EXPECT_LE(mesh->coarse->triangleCount() * 3, mesh->triangleCount());
     }
-    EXPECT_EQ(Mesh::primitive(PrimitiveType::Quad)->normals[0], Vector3(0, 0, -1));
-    EXPECT_EQ(Mesh::primitive(PrimitiveType::Plane)->normals[0], Vector3(0, 1, 0));
+    EXPECT_EQ(assets.primitive(PrimitiveType::Quad)->normals[0], Vector3(0, 0, -1));
+    EXPECT_EQ(assets.primitive(PrimitiveType::Plane)->normals[0], Vector3(0, 1, 0));
 }
 
 TEST(RenderMesh, AnEditedCopyOfAPrimitiveDropsTheStandInThatNoLongerMatchesIt) {
-    auto copy = std::make_shared<Mesh>(*Mesh::primitive(PrimitiveType::Sphere));
+    RenderAssets assets;
+    std::shared_ptr<Mesh> shared = assets.primitive(PrimitiveType::Sphere);
+    auto copy = std::make_shared<Mesh>(*shared);
     EXPECT_NE(copy->coarse, nullptr) << "an unchanged copy is still the same shape";
     for (Vector3& v : copy->vertices) v *= 3.0f;
     copy->markChanged();
     EXPECT_EQ(copy->coarse, nullptr);
-    EXPECT_NE(Mesh::primitive(PrimitiveType::Sphere)->coarse, nullptr);
+    EXPECT_NE(shared->coarse, nullptr);
+    EXPECT_EQ(assets.primitive(PrimitiveType::Sphere), shared);
 }
 
 TEST(RenderMesh, ObjFacesAreFannedMirroredAndKeepFacingOutwards) {

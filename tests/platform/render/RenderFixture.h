@@ -13,6 +13,7 @@
 #include "platform/math/Rotation.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderAssets.h"
 #include "platform/render/RenderModule.h"
 #include "platform/core/Screen.h"
 
@@ -21,10 +22,8 @@ namespace ragbox::test {
 class RenderFixture : public ::testing::Test {
 protected:
     RenderFixture() : engine(EngineOptions{.seed = 1, .assetRoot = "", .echoLog = false}) {
-        Screen::reset();
         module = &RenderModule::install(engine);
     }
-    ~RenderFixture() override { Screen::reset(); }
 
     /// A camera at `position` turned by Euler angles `euler` (degrees).
     Camera& makeCamera(const Vector3& position, const Vector3& euler = Vector3(0), const char* tag = "MainCamera") {
@@ -40,7 +39,7 @@ protected:
         GameObject& object = engine.scene().createObject(name);
         object.transform().setPosition(position);
         auto* renderer = object.addComponent<MeshRenderer>();
-        renderer->mesh = Mesh::primitive(PrimitiveType::Cube);
+        renderer->mesh = engine.services().get<RenderAssets>().primitive(PrimitiveType::Cube);
         return *renderer;
     }
 

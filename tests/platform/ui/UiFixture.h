@@ -13,6 +13,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/input/QueuedInputSource.h"
 #include "platform/ui/Canvas.h"
@@ -50,7 +51,7 @@ class UiTest : public ::testing::Test {
 protected:
     static constexpr Vector2 kScreen{800, 600};
 
-    UiTest() { ui.setScreenSize(kScreen); }
+    UiTest() { engine.screen().setSize(int(kScreen.x), int(kScreen.y)); }
 
     /// An object under `parent` (the canvas by default) whose rectangle of `size` pixels is
     /// centred on the screen point `centre` (anchored at the parent's bottom-left corner).

@@ -60,7 +60,7 @@ TEST_F(UiLayout, ChildrenLayOutInsideTheirParentAndFollowTheScreenSize) {
     inner.sizeDelta = {50, 20};
     inner.anchoredPosition = {5, -5};
     EXPECT_EQ(inner.screenRect(), (UiScreenRect{405, 575, 50, 20}));
-    ui.setScreenSize({1000, 400});
+    engine.screen().setSize(1000, 400);
     EXPECT_EQ(inner.screenRect(), (UiScreenRect{505, 375, 50, 20}));
     // An object without a UiRect fills its parent.
     GameObject& plain = engine.scene().createObject("Plain", &panel.transform());

@@ -112,7 +112,7 @@ class PixelPerfectScaleTest : public RenderingFixture, public ::testing::WithPar
 
 TEST_P(PixelPerfectScaleTest, ScalesToWholeScreenPixelsPerVirtualPixel) {
     const PixelCase c = GetParam();
-    Screen::setSize(1920, c.screenRows);
+    engine.screen().setSize(1920, c.screenRows);
     auto* scale = object("Display").addComponent<PixelPerfectScale>();
     scale->screenVerticalPixels = c.virtualRows;
     scale->preferUncropped = c.uncropped;
@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, PixelPerfectScaleTest,
                                            PixelCase{200, 256, false, 1.28f}));
 
 TEST_F(PixelPerfectScaleTest, RecomputesOnlyWhenTheHeightOrThePreferenceChanges) {
-    Screen::setSize(1920, 1080);
+    engine.screen().setSize(1920, 1080);
     auto* scale = object("Display").addComponent<PixelPerfectScale>();
     frames();
     Transform& t = scale->transform();
@@ -144,7 +144,7 @@ TEST_F(PixelPerfectScaleTest, RecomputesOnlyWhenTheHeightOrThePreferenceChanges)
     scale->preferUncropped = false;
     frames();
     EXPECT_NEAR(t.localScale().x, 1, 1e-6f);
-    Screen::setSize(1920, 800);
+    engine.screen().setSize(1920, 800);
     frames();
     EXPECT_NEAR(t.localScale().x, 2 / (800 / 540.0f), 1e-5f);
 }

@@ -1,7 +1,6 @@
 #pragma once
 // The library's headless world with the rendering library registered, and builders for the
-// small scenes the rendering helpers need: a textured cube, a ground slab, a main camera. The
-// screen is put back to its default size after each test, since it is one per process.
+// small scenes the rendering helpers need: a textured cube, a ground slab, a main camera.
 #include <memory>
 #include <string>
 
@@ -23,7 +22,6 @@ public:
     static constexpr float kFrame = kStep;
 
     RenderingWorld() : LibraryWorld(5) { registerRenderingLibraryTypes(); }
-    ~RenderingWorld() { Screen::reset(); }
 
     /// A cube drawn with a material of its own, shared with nothing yet.
     MeshRenderer& cube(const std::string& name, const Vector3& position = Vector3(0)) {

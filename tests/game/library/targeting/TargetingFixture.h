@@ -9,17 +9,13 @@
 #include "platform/math/Rotation.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/core/Screen.h"
+#include "platform/render/MeshPrimitives.h"
 
 namespace ragbox::test {
 
 class TargetingWorld : public ForcesWorld {
 public:
-    TargetingWorld() {
-        Screen::reset();
-        registerTargetingLibraryTypes();
-    }
-    ~TargetingWorld() { Screen::reset(); }
+    TargetingWorld() { registerTargetingLibraryTypes(); }
 
     /// The main camera at `position`, turned by Euler angles `euler` (degrees).
     Camera& mainCamera(const Vector3& position, const Vector3& euler = Vector3(0)) {
@@ -37,7 +33,7 @@ public:
         object.transform().setPosition(position);
         object.transform().setLocalScale(size);
         object.addComponent<BoxCollider>();
-        object.addComponent<MeshRenderer>()->mesh = Mesh::primitive(PrimitiveType::Cube);
+        object.addComponent<MeshRenderer>()->mesh = MeshPrimitives::cube();
         return object;
     }
 
