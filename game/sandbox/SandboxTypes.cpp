@@ -11,6 +11,7 @@
 #include "game/sandbox/RopeView.h"
 #include "game/sandbox/SlowMotion.h"
 #include "game/sandbox/SpawnChoice.h"
+#include "game/sandbox/SpawnMenu.h"
 #include "game/sandbox/Spawnable.h"
 #include "game/sandbox/TimeSlow.h"
 #include "game/sandbox/UndoHistory.h"
@@ -45,6 +46,7 @@ void registerSandboxTypes() {
     registerType<JoinTools, Behaviour>("JoinTools");
     registerType<RopeView, Behaviour>("RopeView");
     registerType<ClearAll, Behaviour>("ClearAll");
+    registerType<SpawnMenu, Behaviour>("SpawnMenu");
 }
 
 }  // namespace ragbox
