@@ -3,6 +3,7 @@
 #include "game/control/FirstPersonController.h"
 #include "game/sandbox/MenuWidgets.h"
 #include "game/sandbox/SpawnPlacement.h"
+#include "game/sandbox/SpawnThumbnails.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/TemplateLibrary.h"
@@ -32,7 +33,8 @@ constexpr float kPanelLeft = 130, kPanelWidth = 480, kPanelHeight = 526, kPanelB
 constexpr int kColumns = 3, kTabsPerRow = 3;
 constexpr float kTileWidth = 140, kTileHeight = 100, kGap = 10;
 
-// A thumbnail's stand-in colour per category, until the renderer has drawn one.
+// A thumbnail's stand-in colour per category, where no renderer has drawn one (a headless run
+// without a kept picture).
 Color categoryColor(SpawnCategory category) {
     switch (category) {
         case SpawnCategory::People:
@@ -134,8 +136,10 @@ void SpawnMenu::refresh() {
         tile->setActive(used);
         if (!used) continue;
         const SpawnCatalog::Entry& entry = *shown_[i];
-        tile->transform().find("Picture")->gameObject().getComponent<Image>()->color =
-            categoryColor(entry.category);
+        Image& picture = *tile->transform().find("Picture")->gameObject().getComponent<Image>();
+        const bool drawn = SpawnThumbnails::prepare(engine(), entry);
+        picture.sprite = drawn ? SpawnThumbnails::spriteOf(entry) : "";
+        picture.color = drawn ? Color{1, 1, 1, 1} : categoryColor(entry.category);
         tile->transform().find("Name")->gameObject().getComponent<Text>()->text = entry.displayName;
     }
     for (size_t i = 0; i < tabs_.size(); ++i) {
@@ -216,7 +220,7 @@ void SpawnMenu::buildTiles(GameObject& panel) {
                                                        menu->PlaceTile(i);
                                                })
                                .gameObject();
-        Place picture = at({0, -8}, {kTileWidth - 40, kTileHeight - 44});
+        Place picture = at({0, -4}, {kTileHeight - 36, kTileHeight - 36});
         picture.anchor = picture.pivot = Vector2(0.5f, 1);
         MenuWidgets::box(tile, "Picture", picture, kTile);
         Place name = at({0, 4}, {kTileWidth - 8, 30});

@@ -8,10 +8,11 @@
 
 #include "platform/app/AppOptions.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Screen.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/render/RenderAssets.h"
 #include "platform/render/RenderModule.h"
-#include "platform/core/Screen.h"
+#include "platform/render/ThumbnailStudio.h"
 #include "platform/render/gl/GlDriverCall.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/ui/UiModule.h"
@@ -91,17 +92,22 @@ void WindowModule::connectUi() {
     Log* log = &engine_.log();
     // Sprites are asked for every frame: a missing one is reported once, not sixty times a second.
     auto missing = std::make_shared<std::set<std::string>>();
-    ui->setSpriteResolver([renderer, log, missing](const std::string& sprite) -> std::uint64_t {
-        if (sprite.empty() || missing->count(sprite)) return 0;
-        std::string error;
-        std::shared_ptr<Texture2D> texture = RenderAssets::findTexture(sprite, error);
-        if (!texture) {
-            missing->insert(sprite);
-            log->error("sprite '" + sprite + "': " + error);
-            return 0;
-        }
-        return renderer->textureId(texture);
-    });
+    ThumbnailStudio* studio = &engine_.services().get<ThumbnailStudio>();
+    ui->setSpriteResolver(
+        [renderer, log, missing, studio](const std::string& sprite) -> std::uint64_t {
+            if (sprite.empty() || missing->count(sprite)) return 0;
+            // Pictures the engine drew itself (menu thumbnails) before files of that name.
+            if (std::shared_ptr<Texture2D> drawn = studio->texture(sprite))
+                return renderer->textureId(drawn);
+            std::string error;
+            std::shared_ptr<Texture2D> texture = RenderAssets::findTexture(sprite, error);
+            if (!texture) {
+                missing->insert(sprite);
+                log->error("sprite '" + sprite + "': " + error);
+                return 0;
+            }
+            return renderer->textureId(texture);
+        });
 }
 
 void WindowModule::render() {
