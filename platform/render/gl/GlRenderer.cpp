@@ -188,40 +188,43 @@ void GlRenderer::drawCamera(Camera& camera) {
 std::vector<uint8_t> GlRenderer::drawThumbnail(const std::vector<Renderer*>& renderers,
                                                const Matrix4& viewProjection, const Vector3& eye,
                                                int size) {
+    // The lit programs sample the shadow map even with shadows off; making it binds (and
+    // then unbinds) a framebuffer of its own, so it comes before ours is bound.
+    if (targets_.shadowSize() == 0) targets_.ensureShadowMap(1);
     GLuint framebuffer = 0, buffers[2] = {0, 0};
-    glGenFramebuffers(1, &framebuffer);
-    glGenRenderbuffers(2, buffers);
-    glBindRenderbuffer(GL_RENDERBUFFER, buffers[0]);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size, size);
-    glBindRenderbuffer(GL_RENDERBUFFER, buffers[1]);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size, size);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, buffers[0]);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, buffers[1]);
-    glViewport(0, 0, size, size);
-    glClearColor(0, 0, 0, 0);
     {
-        GlDriverCall clear;
+        GlDriverCall make;
+        glGenFramebuffers(1, &framebuffer);
+        glGenRenderbuffers(2, buffers);
+        glBindRenderbuffer(GL_RENDERBUFFER, buffers[0]);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size, size);
+        glBindRenderbuffer(GL_RENDERBUFFER, buffers[1]);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size, size);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                                  buffers[0]);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, buffers[1]);
+        glViewport(0, 0, size, size);
+        glClearColor(0, 0, 0, 0);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    if (targets_.shadowSize() == 0) targets_.ensureShadowMap(1);
     lighting_ = GlFrameLighting::gather(scene_, eye);
     GlDrawCollector collector;
     collector.prepare(renderers);
     GlViewDraws draws;
     collector.collect(GlView{Frustum(viewProjection), LayerMask{}, eye, 1e6f}, draws);
     setUpLitPrograms(viewProjection, eye, false);
-    meshPass_.drawLit(draws.opaque, meshes_, textures_);
-    meshPass_.drawLit(draws.transparent, meshes_, textures_);
     std::vector<uint8_t> pixels(size_t(size) * size_t(size) * 4);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
     {
-        GlDriverCall read;
+        GlDriverCall draw;
+        meshPass_.drawLit(draws.opaque, meshes_, textures_);
+        meshPass_.drawLit(draws.transparent, meshes_, textures_);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
         glReadPixels(0, 0, size, size, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDeleteFramebuffers(1, &framebuffer);
+        glDeleteRenderbuffers(2, buffers);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glDeleteFramebuffers(1, &framebuffer);
-    glDeleteRenderbuffers(2, buffers);
     std::vector<uint8_t> flipped(pixels.size());
     const size_t row = size_t(size) * 4;
     for (int y = 0; y < size; ++y)
