@@ -424,7 +424,7 @@ def money_counter():
 
 
 # Drawn at 16 pixels in the default font, about 8.6 pixels a character: 66 characters fill
-# 570 of the text box's 680 pixels, and 25 lines 400 of its 480.
+# 570 of the text box's 680 pixels, and 25 lines 400 of its 420.
 HELP_LINES = [
     "CONTROLS   (H, ? or a click here closes this)",
     "",
@@ -472,10 +472,10 @@ def help_overlay():
                                 {"type": "Button", "onClick": ease_time()}],
                  "children": [label("Label", "EASE", (100, 60), 20)]},
                 {"name": "Panel", "active": False,
-                 # 120 to 640 pixels from the top at 720: over the inspector's bar, above the ammo.
-                 "components": [ui_rect((0.5, 0.5), (0, -20), (720, 520)), {"type": "Image", "color": "#101820e8"},
+                 # 180 to 640 pixels from the top at 720: below the inspector's bar, above the ammo.
+                 "components": [ui_rect((0.5, 0.5), (0, -50), (720, 460)), {"type": "Image", "color": "#101820e8"},
                                 {"type": "Button", "onClick": [{"target": "Help:HelpOverlay", "operation": "Toggle"}]}],
-                 "children": [label("Text", "\n".join(HELP_LINES), (680, 480), 16, alignment="UpperLeft")]},
+                 "children": [label("Text", "\n".join(HELP_LINES), (680, 420), 16, alignment="UpperLeft")]},
             ]}
 
 
@@ -491,9 +491,11 @@ def inspector():
     ]
 
 
-def tool_button(name, text, y, target, operation, color="#2f3f5fcc"):
+def tool_button(name, text, column, row, target, operation, color="#2f3f5fcc"):
+    # Two columns of three under the vitals bars, clear of the movement stick's corner.
+    position = (16 + 106 * column, 150 - 64 * row)
     return {"name": name,
-            "components": [ui_rect((0, 0.5), (16, y), (100, 56), pivot=(0, 0.5)), {"type": "Image", "color": color},
+            "components": [ui_rect((0, 0.5), position, (100, 56), pivot=(0, 0.5)), {"type": "Image", "color": color},
                            {"type": "Button", "onClick": [{"target": target, "operation": operation}]}],
             "children": [label("Label", text, (100, 56), 20)]}
 
@@ -533,12 +535,12 @@ def sandbox_tools():
                         {"type": "DragTools", "drag": view + ":MouseForce"},
                         {"type": "JoinTools", "cam": view, "hint": "SandboxTools/ToolHint:Text"}],
          "children": [
-             tool_button("SpawnButton", "SPAWN", 150, "SpawnMenu:SpawnMenu", "Toggle", "#3f7f5fcc"),
-             tool_button("UndoButton", "UNDO", 86, "UndoHistory:UndoHistory", "Undo"),
-             tool_button("RedoButton", "REDO", 22, "UndoHistory:UndoHistory", "Redo"),
-             tool_button("WeldButton", "WELD", -42, "SandboxTools:JoinTools", "Weld"),
-             tool_button("RopeButton", "ROPE", -106, "SandboxTools:JoinTools", "Rope"),
-             tool_button("ClearButton", "CLEAR", -170, "SandboxTools:ClearAll", "Ask", "#9f3f2fcc"),
+             tool_button("SpawnButton", "SPAWN", 0, 0, "SpawnMenu:SpawnMenu", "Toggle", "#3f7f5fcc"),
+             tool_button("UndoButton", "UNDO", 0, 1, "UndoHistory:UndoHistory", "Undo"),
+             tool_button("RedoButton", "REDO", 0, 2, "UndoHistory:UndoHistory", "Redo"),
+             tool_button("WeldButton", "WELD", 1, 0, "SandboxTools:JoinTools", "Weld"),
+             tool_button("RopeButton", "ROPE", 1, 1, "SandboxTools:JoinTools", "Rope"),
+             tool_button("ClearButton", "CLEAR", 1, 2, "SandboxTools:ClearAll", "Ask", "#9f3f2fcc"),
              label("ToolHint", "", (700, 36), 20, color="#ffe08aff", anchor=(0.5, 0.5), position=(0, -70)),
              clear_question(),
          ]},

@@ -27,11 +27,11 @@ constexpr Color kPanel{0.08f, 0.09f, 0.12f, 0.92f};
 constexpr Color kTile{0.18f, 0.21f, 0.28f, 1};
 constexpr Color kTab{0.2f, 0.24f, 0.32f, 1};
 constexpr Color kTabChosen{0.18f, 0.37f, 0.62f, 1};
-// Left of the centre even on a 4:3 screen of 960 pixels, so the crosshair stays in sight, clear
-// of the tools' buttons at the left edge and, at 720 pixels high, below the vitals bars.
-constexpr float kPanelLeft = 130, kPanelWidth = 480, kPanelHeight = 526, kPanelBottom = 16;
+// Right of the tools' two columns of buttons at the left edge, left of the crosshair on a wide
+// screen (1280 pixels and up), and, at 720 pixels high, below the vitals bars.
+constexpr float kPanelLeft = 236, kPanelWidth = 400, kPanelHeight = 526, kPanelBottom = 16;
 constexpr int kColumns = 3, kTabsPerRow = 3;
-constexpr float kTileWidth = 140, kTileHeight = 100, kGap = 10;
+constexpr float kTileWidth = 113, kTileHeight = 100, kGap = 10;
 
 // A thumbnail's stand-in colour per category, where no renderer has drawn one (a headless run
 // without a kept picture).
@@ -225,7 +225,7 @@ void SpawnMenu::buildTiles(GameObject& panel) {
         MenuWidgets::box(tile, "Picture", picture, kTile);
         Place name = at({0, 4}, {kTileWidth - 8, 30});
         name.anchor = name.pivot = Vector2(0.5f, 0);
-        MenuWidgets::label(tile, "Name", name, "", 18).alignment = TextAlignment::MiddleCenter;
+        MenuWidgets::label(tile, "Name", name, "", 16).alignment = TextAlignment::MiddleCenter;
         tiles_.push_back(tile);
     }
 }

@@ -114,10 +114,19 @@ void UndoHistory::readKeys() {
     const UiModule* ui = engine().module<UiModule>();
     if (ui && ui->focusedField()) return;
     const Input& in = input();
-    if (!in.getKey(KeyCode::LeftControl) && !in.getKey(KeyCode::RightControl)) return;
+    if (!controlHeld(in)) return;
     const bool shift = in.getKey(KeyCode::LeftShift) || in.getKey(KeyCode::RightShift);
     if (in.getKeyDown(KeyCode::Z)) shift ? Redo() : Undo();
     if (in.getKeyDown(KeyCode::Y)) Redo();
+}
+
+// A quick chord on a slow frame comes whole within one frame: Control already up again when
+// the frame reads it. It went down in this frame, and that counts as held.
+bool UndoHistory::controlHeld(const Input& input) {
+    for (KeyCode key : {KeyCode::LeftControl, KeyCode::RightControl}) {
+        if (input.getKey(key) || input.getKeyDown(key)) return true;
+    }
+    return false;
 }
 
 void UndoHistory::describe(TypeBuilder<UndoHistory>& t) {

@@ -16,6 +16,7 @@
 namespace ragbox {
 
 class Engine;
+class Input;
 
 class UndoHistory : public Behaviour {
 public:
@@ -44,6 +45,9 @@ public:
     void unstash(GameObject& object);
     /// Whether `object` is waiting in the stash.
     bool stashed(const GameObject& object) const;
+
+    /// Whether a Control key is held, or went down in this frame (Ctrl+Z is undo, not Z).
+    static bool controlHeld(const Input& input);
 
     void onFrame() override;
     static void describe(TypeBuilder<UndoHistory>& t);

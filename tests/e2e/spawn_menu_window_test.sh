@@ -17,11 +17,11 @@ source "$here/window_lib.sh"
 trap cleanup EXIT
 
 # Where a click lands on an object of the spawn menu, which builds its panel in code: the panel
-# stands 130 pixels from the left and 16 from the bottom, 480 x 526, at 1280 x 720.
-panel_left=130
+# stands 236 pixels from the left and 16 from the bottom, 400 x 526, at 1280 x 720.
+panel_left=236
 panel_top=$((720 - 16 - 526))
-tab_point() { echo "$((panel_left + 20 + $1 * 148 + 72)) $((panel_top + 64 + $2 * 44 + 20))"; }
-tile_point() { echo "$((panel_left + 20 + $1 * 150 + 70)) $((panel_top + 160 + 50))"; }
+tab_point() { echo "$((panel_left + 20 + $1 * 121 + 58)) $((panel_top + 64 + $2 * 44 + 20))"; }
+tile_point() { echo "$((panel_left + 20 + $1 * 123 + 56)) $((panel_top + 160 + 50))"; }
 click_at() {
   read -r x y <<<"$1"
   xdotool mousemove --window "$window" "$x" "$y" click 1

@@ -86,6 +86,13 @@ TEST_F(YardSpawnMenu, TabsAndTheSearchNarrowTheTilesAndAClickOnATilePlacesIt) {
     run.input("key down right ctrl\nkey tap y");
     run.frames(2);
     EXPECT_TRUE(placed[2]->activeInHierarchy()) << "Ctrl+Y redoes";
+    run.input("key up right ctrl");
+    run.frames(1);
+    // A quick chord on a slow frame: Control goes down and up again within the frame.
+    run.input("key down left ctrl\nkey tap z\nkey up left ctrl");
+    run.frames(2);
+    EXPECT_FALSE(placed[2]->activeInHierarchy()) << "undone by a chord within one frame";
+    EXPECT_EQ(run.engine.time().timeScale(), 1);
 }
 
 TEST_F(YardSpawnMenu, QOpensAndClosesTheMenuInPlayButNotWhileTimeStandsStill) {
