@@ -230,9 +230,12 @@ def held_prop(name, position, shape, mat, mass, rotation=None, kinematic=True):
     else:
         # The cylinder mesh is 1 wide and 2 tall.
         collider, mesh, scale = {"type": "CapsuleCollider", "radius": 0.35, "height": 1.2}, "cylinder", [0.7, 0.6, 0.7]
+    # Spawnable: the spawn menu's clear all takes these away like the crates and barrels spawned.
+    shown = "Crate" if shape == "crate" else "Barrel"
     obj = {"name": name, "position": position,
            "components": [collider, {"type": "Rigidbody", "mass": mass, "isKinematic": kinematic},
-                          {"type": "ObjectDamage", "health": 4, "minMagnitude": 3}],
+                          {"type": "ObjectDamage", "health": 4, "minMagnitude": 3},
+                          {"type": "Spawnable", "category": "props", "displayName": shown}],
            "children": [{"name": "Model", "scale": scale, "components": [renderer(mesh, mat)]}]}
     if rotation:
         obj["rotation"] = rotation
@@ -265,6 +268,7 @@ def bottle(name, position):
             "components": [{"type": "CapsuleCollider", "radius": 0.06, "height": 0.3},
                            {"type": "Rigidbody", "mass": 0.5},
                            {"type": "SleepOnStart"},
+                           {"type": "Spawnable", "category": "props", "displayName": "Bottle"},
                            {"type": "GibOnCollide", "gib": "template:bottle_shards"}],
             "children": [{"name": "Glass", "scale": [0.12, 0.15, 0.12],
                           "components": [renderer("capsule", "bottle_glass")]}]}

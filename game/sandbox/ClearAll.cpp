@@ -23,12 +23,21 @@ void ClearAll::showQuestion(bool shown) {
     require(confirmPanel, "confirmPanel").setActive(shown);
 }
 
+// A spawnable thing inside another (a prop a human carries) goes with the outer one.
+bool ClearAll::outermostSpawnable(const GameObject& object) {
+    if (!object.getComponent<Spawnable>()) return false;
+    for (const GameObject* up = object.parent(); up; up = up->parent()) {
+        if (up->getComponent<Spawnable>()) return false;
+    }
+    return true;
+}
+
 void ClearAll::Confirm() {
     showQuestion(false);
     std::vector<Ref<GameObject>> cleared;
-    for (GameObject* root : scene().roots()) {
-        if (root->activeSelf() && root->getComponent<Spawnable>())
-            cleared.push_back(Ref<GameObject>(*root));
+    for (GameObject* object : scene().objectsInHierarchyOrder()) {
+        if (object->activeInHierarchy() && outermostSpawnable(*object))
+            cleared.push_back(Ref<GameObject>(*object));
     }
     lastCleared = static_cast<int>(cleared.size());
     UndoHistory* history = UndoHistory::of(engine());

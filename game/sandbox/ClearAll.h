@@ -1,7 +1,8 @@
 #pragma once
-// Clears the yard of everything the player can spawn (every object whose root carries a
-// Spawnable: humans, fighters, props, explosives), after a confirmation, as one undo step:
-// Ctrl+Z puts it all back. The level and the player stay.
+// Clears the yard of everything the player can spawn or remove (every object that carries a
+// Spawnable, wherever it sits in the hierarchy: humans, fighters, props, bottles, explosives),
+// after a confirmation, as one undo step: Ctrl+Z puts it all back where it was. The level and
+// the player stay.
 #include "platform/core/Behaviour.h"
 #include "platform/core/TypeBuilderFwd.h"
 
@@ -25,6 +26,7 @@ public:
 
 private:
     void showQuestion(bool shown);
+    static bool outermostSpawnable(const GameObject& object);
 };
 
 }  // namespace ragbox

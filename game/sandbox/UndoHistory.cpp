@@ -8,6 +8,7 @@
 #include "platform/core/Transform.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/ui/UiModule.h"
 
 namespace ragbox {
@@ -85,8 +86,13 @@ GameObject& UndoHistory::stashRoot() {
 
 void UndoHistory::stash(GameObject& object) {
     if (stashed(object)) return;
-    stash_.push_back({Ref<GameObject>(object), Ref<Transform>(object.transform().parent()),
-                      object.activeSelf()});
+    StashEntry entry{Ref<GameObject>(object),
+                     Ref<Transform>(object.transform().parent()),
+                     object.activeSelf(),
+                     {}};
+    for (Rigidbody* body : object.getComponentsInChildren<Rigidbody>())
+        if (body->isSleeping()) entry.asleep.push_back(Ref<Rigidbody>(*body));
+    stash_.push_back(std::move(entry));
     object.transform().setParent(&stashRoot().transform());
     object.setActive(false);
 }
@@ -97,6 +103,8 @@ void UndoHistory::unstash(GameObject& object) {
     if (entry == stash_.end()) return;
     object.transform().setParent(entry->parent.get());
     object.setActive(entry->wasActive);
+    for (const Ref<Rigidbody>& body : entry->asleep)
+        if (Rigidbody* b = body.get()) b->sleep();
     stash_.erase(entry);
 }
 

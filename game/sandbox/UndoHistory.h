@@ -16,6 +16,7 @@
 namespace ragbox {
 
 class Engine;
+class Rigidbody;
 class Input;
 
 class UndoHistory : public Behaviour {
@@ -57,6 +58,8 @@ private:
         Ref<GameObject> object;
         Ref<Transform> parent;
         bool wasActive = true;
+        /// Bodies that slept when stashed (bottles standing on a table) and sleep on return.
+        std::vector<Ref<Rigidbody>> asleep;
     };
     GameObject& stashRoot();
     void readKeys();

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The spawn menu in a real window on a virtual X display, with real key and mouse events: the
 # player looks down at the grass ahead, opens the menu with Q, picks the Props tab, clicks its
-# three tiles (each lands where the crosshair points) and takes the last back with Ctrl+Z.
-# Checked from outside in the state dump: the block and the crate stand in the yard, the
-# small crate waits in the undo history's stash, and the history holds two steps and one redo.
+# first three tiles (each lands where the crosshair points) and takes the last back with Ctrl+Z.
+# Checked from outside in the state dump: the barrel and the block stand in the yard, the box
+# waits in the undo history's stash, and the history holds two steps and one redo.
 #   spawn_menu_window_test.sh RAGBOX_BINARY SOURCE_DIR
 # Needs Xvfb and xdotool; installs them through scripts/install-deps when they are missing and
 # fails (never skips) when they still cannot be run.
@@ -63,11 +63,11 @@ stashed = [o["path"] for o in objects if o["path"].startswith("UndoHistory/UndoS
 problems = []
 if history["undoCount"] != 2 or history["redoCount"] != 1:
     problems.append(f"history holds {history['undoCount']} steps and {history['redoCount']} redos, not 2 and 1")
-if not any(p.split("/")[2].startswith("KnockCrate") for p in stashed):
-    problems.append(f"the small crate is not in the stash ({stashed})")
+if not any(p.split("/")[2].startswith("Box") for p in stashed):
+    problems.append(f"the box is not in the stash ({stashed})")
 spawned = [o["path"] for o in objects if "/" not in o["path"] and o["active"] and
            any(c["type"] == "Spawnable" for c in o["components"])]
-for name in ("Block", "Crate"):
+for name in ("Barrel", "Block"):
     if not any(p.startswith(name + " (") or p == name for p in spawned):
         problems.append(f"no {name} stands in the yard ({spawned})")
 for p in problems:

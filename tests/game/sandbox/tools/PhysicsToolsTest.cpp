@@ -29,7 +29,7 @@ protected:
     }
     /// A small loose crate on the grass, grabbed under the crosshair.
     Rigidbody& grabCrate() {
-        GameObject& crate = place("library_knock_crate", ground(3, -1.5f));
+        GameObject& crate = place("box", ground(3, -1.5f));
         run.frames(30);
         Rigidbody& body = *crate.getComponent<Rigidbody>();
         aimAt(body.position());
@@ -62,7 +62,26 @@ TEST_F(YardPhysicsTools, TheWheelPushesAndPullsTheHeldBodyAndChangesNoWeapon) {
     EXPECT_NEAR(pushed - glm::distance(body.position(), eye()), 1, 0.5f) << "pulled back";
     EXPECT_EQ(run.component<WeaponSwitching>("WeaponHolder/Weapons").selectedWeapon, weapon);
     letGo();
-    EXPECT_EQ(history->nextUndo(), "Drag Knock crate");
+    EXPECT_EQ(history->nextUndo(), "Drag Box");
+}
+
+TEST_F(YardPhysicsTools, AThingPlacedFromTheMenuIsDraggedOnceTheMenuIsClosed) {
+    aimAt(ground(3, -1.5f));
+    run.input("key tap q");
+    run.frames(2);
+    run.click("SpawnMenu/SpawnPanel/TabProps");
+    run.click("SpawnMenu/SpawnPanel/Tile2");
+    ASSERT_TRUE(menu->placedObject);
+    Rigidbody& body = *menu->placedObject->getComponent<Rigidbody>();
+    run.input("key tap q");
+    run.frames(30);
+    EXPECT_EQ(run.engine.input().cursorLockState(), CursorLockMode::Locked)
+        << "closing takes the mouse back";
+    aimAt(body.position());
+    run.input("pointer down 0");
+    run.frames(2);
+    EXPECT_EQ(drag->selectedRigidbody.get(), &body);
+    letGo();
 }
 
 TEST_F(YardPhysicsTools, ADragIsUndoneToThePoseOfThePick) {
@@ -112,7 +131,7 @@ TEST_F(YardPhysicsTools, TheRightButtonFreezesTheHeldBodyInPlaceAndUndoFreesIt) 
     letGo();
     run.frames(60);
     EXPECT_LT(glm::distance(body.position(), frozenAt), 1e-3f) << "hangs in the air";
-    EXPECT_EQ(history->nextUndo(), "Freeze Knock crate");
+    EXPECT_EQ(history->nextUndo(), "Freeze Box");
     history->Undo();
     run.frames(60);
     EXPECT_FALSE(body.isKinematic());
@@ -125,12 +144,12 @@ TEST_F(YardPhysicsTools, TheRightButtonFreezesTheHeldBodyInPlaceAndUndoFreesIt) 
     run.input("pointer tap 1");
     run.frames(2);
     EXPECT_FALSE(body.isKinematic());
-    EXPECT_EQ(history->nextUndo(), "Unfreeze Knock crate");
+    EXPECT_EQ(history->nextUndo(), "Unfreeze Box");
 }
 
 TEST_F(YardPhysicsTools, VWeldsTwoBodiesAndCTiesARopeBothUndoable) {
-    GameObject& a = place("library_knock_crate", ground(3, -1.5f));
-    GameObject& b = place("library_knock_crate", ground(3, -0.5f));
+    GameObject& a = place("box", ground(3, -1.5f));
+    GameObject& b = place("box", ground(3, -0.5f));
     run.frames(30);
     aimAt(a.transform().position());
     run.input("key tap v");
@@ -179,7 +198,9 @@ TEST_F(YardPhysicsTools, ClearAllAsksFirstAndEmptiesTheYardAsOneUndoableStep) {
     std::vector<Ref<GameObject>> things;
     for (GameObject* root : run.scene().roots())
         if (root->getComponent<Spawnable>()) things.push_back(*root);
-    ASSERT_GT(things.size(), 5u) << "the yard's humans, crates and bombs";
+    for (const char* prop : {"Props/Crate1", "Props/Barrel2", "Bottles/Bottle1"})
+        things.push_back(run.at(prop));
+    ASSERT_GT(things.size(), 8u) << "the yard's humans, crates, barrels, bottles and bombs";
     clear.Ask();
     run.frames(1);
     EXPECT_TRUE(run.at("SandboxTools/ClearQuestion").activeSelf());
@@ -190,16 +211,18 @@ TEST_F(YardPhysicsTools, ClearAllAsksFirstAndEmptiesTheYardAsOneUndoableStep) {
     clear.Ask();
     clear.Confirm();
     run.frames(2);
-    EXPECT_EQ(clear.lastCleared, static_cast<int>(things.size()));
+    EXPECT_GE(clear.lastCleared, static_cast<int>(things.size()));
     for (const auto& thing : things) EXPECT_FALSE(thing->activeInHierarchy()) << thing->name();
     EXPECT_TRUE(run.at("FPSController").activeInHierarchy()) << "the player stays";
     history->Undo();
     run.frames(2);
     for (const auto& thing : things) EXPECT_TRUE(thing->activeInHierarchy()) << thing->name();
+    EXPECT_EQ(run.at("Props/Crate1").transform().parent(), &run.at("Props").transform())
+        << "back in its place";
 }
 
 TEST_F(YardPhysicsTools, TheHistoryKeepsTheNewestHundredStepsAndANewStepDropsTheUndoneOnes) {
-    GameObject& crate = place("library_knock_crate", ground(3));
+    GameObject& crate = place("box", ground(3));
     history->Clear();
     Rigidbody& body = *crate.getComponent<Rigidbody>();
     body.setIsKinematic(true);

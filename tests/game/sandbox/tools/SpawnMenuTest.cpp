@@ -20,7 +20,7 @@ TEST_F(YardSpawnMenu, EverySpawnableTemplateSpawnsIsUndoneAndRedone) {
     ASSERT_TRUE(menu->isOpen);
     const std::vector<std::string> names = menu->shownTemplates();
     for (const char* expected :
-         {"human", "human_fighter", "bomb", "booster", "crate", "library_knock_crate", "explosion"})
+         {"human", "human_fighter", "bomb", "booster", "crate", "box", "explosion"})
         EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
     EXPECT_EQ(names.size(), menu->catalog().entries().size()) << "the All tab shows every entry";
 
@@ -58,21 +58,21 @@ TEST_F(YardSpawnMenu, TabsAndTheSearchNarrowTheTilesAndAClickOnATilePlacesIt) {
     EXPECT_EQ(menu->shownTemplates(), (std::vector<std::string>{"human_fighter", "human"}));
     run.click("SpawnMenu/SpawnPanel/TabAll");
     run.click("SpawnMenu/SpawnPanel/Search");
-    run.input("text CRA");
+    run.input("text BO");
     run.frames(2);
-    EXPECT_EQ(menu->shownTemplates(), (std::vector<std::string>{"crate", "library_knock_crate"}))
+    EXPECT_EQ(menu->shownTemplates(), (std::vector<std::string>{"bomb", "booster", "box"}))
         << "the search ignores case";
-    EXPECT_FALSE(run.at("SpawnMenu/SpawnPanel/Tile2").activeSelf());
+    EXPECT_FALSE(run.at("SpawnMenu/SpawnPanel/Tile3").activeSelf());
 
     std::vector<Ref<GameObject>> placed;
-    for (const char* tile : {"Tile0", "Tile1", "Tile1"}) {
+    for (const char* tile : {"Tile2", "Tile1", "Tile2"}) {
         run.click(std::string("SpawnMenu/SpawnPanel/") + tile);
         ASSERT_TRUE(menu->placedObject);
         placed.push_back(menu->placedObject);
     }
     EXPECT_EQ(history->undoCount, 3) << "each click placed one";
-    EXPECT_EQ(placed[0]->name().rfind("Crate", 0), 0u);
-    EXPECT_EQ(placed[1]->name().rfind("KnockCrate", 0), 0u);
+    EXPECT_EQ(placed[0]->name().rfind("Box", 0), 0u);
+    EXPECT_EQ(placed[1]->name().rfind("Booster", 0), 0u);
 
     // Ctrl+Z takes the last one back, and does not also toggle slow motion.
     run.input("key down left ctrl\nkey tap z");
