@@ -95,6 +95,19 @@ TEST_F(YardSpawnMenu, TabsAndTheSearchNarrowTheTilesAndAClickOnATilePlacesIt) {
     EXPECT_EQ(run.engine.time().timeScale(), 1);
 }
 
+TEST_F(YardSpawnMenu, CtrlZUndoesWithTheCursorFreedByEscapeToo) {
+    GameObject& box = place("box", ground(3));
+    run.input("key tap escape");
+    run.frames(3);
+    ASSERT_NE(run.engine.input().cursorLockState(), CursorLockMode::Locked);
+    run.input("key down left ctrl\nkey tap z");
+    run.frames(2);
+    run.input("key up left ctrl");
+    run.frames(1);
+    EXPECT_FALSE(box.activeInHierarchy());
+    EXPECT_EQ(run.engine.time().timeScale(), 1);
+}
+
 TEST_F(YardSpawnMenu, QOpensAndClosesTheMenuInPlayButNotWhileTimeStandsStill) {
     run.input("key tap q");
     run.frames(2);
