@@ -210,8 +210,10 @@ def body():
     human["name"] = BODY
     # Behind the camera, feet at the capsule's bottom: the view never looks out of the head.
     human["position"] = [0, -0.9, -0.25]
-    # The controller walks this body, not an agent: it keeps the walk cycle it always had.
-    human["components"] = [c for c in human["components"] if c["type"] != "IdleWhenStill"]
+    # The controller walks this body, not an agent: it keeps the walk cycle it always had, and
+    # it is the player's own body, not one the spawn menu offers.
+    dropped = {"IdleWhenStill", "Spawnable"}
+    human["components"] = [c for c in human["components"] if c["type"] not in dropped]
     for component in human["components"]:
         if component["type"] == "Character":
             component["Fps"] = "."

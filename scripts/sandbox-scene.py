@@ -230,9 +230,12 @@ def held_prop(name, position, shape, mat, mass, rotation=None, kinematic=True):
     else:
         # The cylinder mesh is 1 wide and 2 tall.
         collider, mesh, scale = {"type": "CapsuleCollider", "radius": 0.35, "height": 1.2}, "cylinder", [0.7, 0.6, 0.7]
+    # Spawnable: the spawn menu's clear all takes these away like the crates and barrels spawned.
+    shown = "Crate" if shape == "crate" else "Barrel"
     obj = {"name": name, "position": position,
            "components": [collider, {"type": "Rigidbody", "mass": mass, "isKinematic": kinematic},
-                          {"type": "ObjectDamage", "health": 4, "minMagnitude": 3}],
+                          {"type": "ObjectDamage", "health": 4, "minMagnitude": 3},
+                          {"type": "Spawnable", "category": "props", "displayName": shown}],
            "children": [{"name": "Model", "scale": scale, "components": [renderer(mesh, mat)]}]}
     if rotation:
         obj["rotation"] = rotation
@@ -265,6 +268,7 @@ def bottle(name, position):
             "components": [{"type": "CapsuleCollider", "radius": 0.06, "height": 0.3},
                            {"type": "Rigidbody", "mass": 0.5},
                            {"type": "SleepOnStart"},
+                           {"type": "Spawnable", "category": "props", "displayName": "Bottle"},
                            {"type": "GibOnCollide", "gib": "template:bottle_shards"}],
             "children": [{"name": "Glass", "scale": [0.12, 0.15, 0.12],
                           "components": [renderer("capsule", "bottle_glass")]}]}
@@ -424,7 +428,7 @@ def money_counter():
 
 
 # Drawn at 16 pixels in the default font, about 8.6 pixels a character: 66 characters fill
-# 570 of the text box's 680 pixels, and 17 lines 272 of its 360.
+# 570 of the text box's 680 pixels, and 25 lines 400 of its 420.
 HELP_LINES = [
     "CONTROLS   (H, ? or a click here closes this)",
     "",
@@ -438,12 +442,18 @@ HELP_LINES = [
     "Escape         free the cursor; a click in the yard takes it back",
     "Escape again, P or ||           pause menu",
     "Click a body or prop to select it; Inspect edits, spawns, deletes",
+    "Q or SPAWN     spawn menu: click a thing, it lands at the crosshair",
+    "Ctrl+Z, UNDO   undo             Ctrl+Y, REDO   redo",
+    "While dragging: wheel pushes/pulls, hold R and move to turn it,",
+    "  right click freezes it (right click it again to free it)",
+    "V twice        weld two bodies  C twice        rope two points",
+    "CLEAR          empty the yard (asks first; Ctrl+Z brings it back)",
     "",
     "Controller: left stick walk (press to run), right stick look,",
     "RT fire, LT aim, A jump, X reload, Y slow motion, RB boosters,",
-    "pad up/down weapon, Back this help, Start pause menu",
-    "Touch: left half walk (push past the ring to run), drag look,",
-    "tap pick, hold drag; FIRE, JUMP, R reload, AIM, UP/DOWN, SLOW",
+    "LB spawn menu, pad up/down weapon, Back help, Start pause menu",
+    "Touch: left half walk (past the ring runs), drag look, tap pick,",
+    "hold drag; FIRE, JUMP, R, AIM, UP/DOWN, SLOW, SPAWN, UNDO, CLEAR",
 ]
 
 
@@ -466,10 +476,10 @@ def help_overlay():
                                 {"type": "Button", "onClick": ease_time()}],
                  "children": [label("Label", "EASE", (100, 60), 20)]},
                 {"name": "Panel", "active": False,
-                 # 180 to 580 pixels from the top at 720: below the inspector's bar, above the ammo.
-                 "components": [ui_rect((0.5, 0.5), (0, -20), (720, 400)), {"type": "Image", "color": "#101820e8"},
+                 # 180 to 640 pixels from the top at 720: below the inspector's bar, above the ammo.
+                 "components": [ui_rect((0.5, 0.5), (0, -50), (720, 460)), {"type": "Image", "color": "#101820e8"},
                                 {"type": "Button", "onClick": [{"target": "Help:HelpOverlay", "operation": "Toggle"}]}],
-                 "children": [label("Text", "\n".join(HELP_LINES), (680, 360), 16, alignment="UpperLeft")]},
+                 "children": [label("Text", "\n".join(HELP_LINES), (680, 420), 16, alignment="UpperLeft")]},
             ]}
 
 
@@ -485,10 +495,68 @@ def inspector():
     ]
 
 
+def tool_button(name, text, column, row, target, operation, color="#2f3f5fcc"):
+    # Two columns of three under the vitals bars, clear of the movement stick's corner.
+    position = (16 + 106 * column, 150 - 64 * row)
+    return {"name": name,
+            "components": [ui_rect((0, 0.5), position, (100, 56), pivot=(0, 0.5)), {"type": "Image", "color": color},
+                           {"type": "Button", "onClick": [{"target": target, "operation": operation}]}],
+            "children": [label("Label", text, (100, 56), 20)]}
+
+
+def clear_question():
+    tools = "SandboxTools:ClearAll"
+    return {"name": "ClearQuestion", "active": False,
+            "components": [ui_rect((0.5, 0.5), (0, 0), (520, 200)), {"type": "Image", "color": "#101820f0"}],
+            "children": [
+                label("Question", "Clear the yard?\nEvery human, prop and bomb goes; Ctrl+Z brings them back.",
+                      (480, 90), 20, anchor=(0.5, 1), position=(0, -16), pivot=(0.5, 1)),
+                {"name": "Confirm",
+                 "components": [ui_rect((0.5, 0), (-90, 24), (160, 56), pivot=(0.5, 0)),
+                                {"type": "Image", "color": "#9f3f2fff"},
+                                {"type": "Button", "onClick": [{"target": tools, "operation": "Confirm"}]}],
+                 "children": [label("Label", "Clear", (160, 56), 22)]},
+                {"name": "Cancel",
+                 "components": [ui_rect((0.5, 0), (90, 24), (160, 56), pivot=(0.5, 0)),
+                                {"type": "Image", "color": "#2f5f9fff"},
+                                {"type": "Button", "onClick": [{"target": tools, "operation": "Cancel"}]}],
+                 "children": [label("Label", "Cancel", (160, 56), 22)]},
+            ]}
+
+
+def sandbox_tools():
+    """The spawn menu, the undo history, clear all and the drag, weld and rope tools, with their
+    on-screen buttons at the left edge (the movement stick keeps the bottom left corner)."""
+    view = "FPSController/MainCamera"
+    return [
+        {"name": "UndoHistory", "components": [{"type": "UndoHistory", "depth": 100}]},
+        {"name": "SpawnMenu",
+         # Above the help (8), below the pause menu (10).
+         "components": [{"type": "Canvas", "sortingOrder": 9}, {"type": "SpawnMenu", "cam": view}]},
+        {"name": "SandboxTools",
+         "components": [{"type": "Canvas", "sortingOrder": 7},
+                        {"type": "ClearAll", "confirmPanel": "SandboxTools/ClearQuestion"},
+                        {"type": "DragTools", "drag": view + ":MouseForce"},
+                        {"type": "JoinTools", "cam": view, "hint": "SandboxTools/ToolHint:Text"}],
+         "children": [
+             tool_button("SpawnButton", "SPAWN", 0, 0, "SpawnMenu:SpawnMenu", "Toggle", "#3f7f5fcc"),
+             tool_button("UndoButton", "UNDO", 0, 1, "UndoHistory:UndoHistory", "Undo"),
+             tool_button("RedoButton", "REDO", 0, 2, "UndoHistory:UndoHistory", "Redo"),
+             tool_button("WeldButton", "WELD", 1, 0, "SandboxTools:JoinTools", "Weld"),
+             tool_button("RopeButton", "ROPE", 1, 1, "SandboxTools:JoinTools", "Rope"),
+             tool_button("ClearButton", "CLEAR", 1, 2, "SandboxTools:ClearAll", "Ask", "#9f3f2fcc"),
+             label("ToolHint", "", (700, 36), 20, color="#ffe08aff", anchor=(0.5, 0.5), position=(0, -70)),
+             clear_question(),
+         ]},
+    ]
+
+
 # Every piece of the HUD, which the on-screen touch controls keep clear of.
 HUD_PIECES = ["GameClock/Clock", "FPSController/HUD/Vitals", "MoneyCounter/Money", "MoneyCounter/Added",
               "SlowMoSprite/Hourglass", "FPSController/HUD/AmmoText", "PauseMenu/PauseButton",
-              "Help/HelpButton", "Help/BoostButton", "Help/EaseButton", "InspectorPanel/Bar"]
+              "Help/HelpButton", "Help/BoostButton", "Help/EaseButton", "InspectorPanel/Bar",
+              "SandboxTools/SpawnButton", "SandboxTools/UndoButton", "SandboxTools/RedoButton",
+              "SandboxTools/WeldButton", "SandboxTools/RopeButton", "SandboxTools/ClearButton"]
 
 
 def touch_hud():
@@ -496,7 +564,8 @@ def touch_hud():
 
 
 def screen():
-    return [money_counter(), help_overlay(), {"template": "meta/pause_menu"}] + inspector() + [touch_hud()]
+    return ([money_counter(), help_overlay(), {"template": "meta/pause_menu"}] + inspector() + sandbox_tools()
+            + [touch_hud()])
 
 
 def scene():

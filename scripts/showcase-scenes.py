@@ -320,6 +320,19 @@ def bodies_scene():
             {"type": "positionClone", "trans": "Sign"}],
          "scale": [0.2, 0.5, 1.6]},
     ]
+    # A ball on a rope from a point in the air, let go from the side: it swings under the
+    # point and the rope never lets it fall further than its length.
+    pendulum = [
+        {"name": "Pendulum", "position": [-0.3, 3.6, 3], "scale": [0.4, 0.4, 0.4], "components": [
+            {"type": "Rigidbody", "mass": 1},
+            {"type": "SphereCollider", "radius": 0.5},
+            renderer("sphere", material("showcase_pendulum", [0.35, 0.5, 0.95])),
+            {"type": "RopeJoint", "connectedAnchor": [-1.5, 4.5, 3], "maxDistance": 1.5}],
+         "children": [{"name": "Rope", "components": [
+             {"type": "LineRenderer", "startWidth": 0.03, "endWidth": 0.03,
+              "startColor": [0.55, 0.42, 0.25], "endColor": [0.55, 0.42, 0.25]},
+             {"type": "RopeView", "rope": "Pendulum:RopeJoint"}]}]},
+    ]
     controls = [
         {**text("Tripped", 420, 60, 360, 30, "Tripwire entered: the lamp falls", 18,
                 color="#ffcc33ff"), "active": False},
@@ -343,11 +356,12 @@ def bodies_scene():
         "eventObject: the lamp lets go and falls",
         "positionClone: the yellow sign turns once to",
         "  the green vane's heading",
+        "RopeView: the blue ball swings on its rope",
     ]
     write("showcase-bodies", [
         *stage([0.36, 0.33, 0.3]),
         viewer([0, 3.4, -8], [12, 0, 0]),
-        *arm, *trip,
+        *arm, *trip, *pendulum,
         canvas("Bodies", lines, controls),
     ])
 

@@ -1,6 +1,7 @@
 #include "game/sandbox/SlowMotion.h"
 
 #include "game/control/FirstPersonController.h"
+#include "game/sandbox/UndoHistory.h"
 #include "platform/core/Time.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/input/Input.h"
@@ -36,6 +37,8 @@ void SlowMotion::drainWhileShown(FirstPersonController& player) {
 
 void SlowMotion::toggleOnKey(FirstPersonController& player) {
     if (!input().getKeyDown(KeyCode::Z)) return;
+    // Ctrl+Z is the undo history's.
+    if (UndoHistory::controlHeld(input())) return;
     if (time().timeScale() == 1 && player.Stamina >= kCost) {
         begin(player);
     } else {

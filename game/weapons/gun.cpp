@@ -79,6 +79,7 @@ void gun::kickFieldOfView() {
 
 void gun::reloadKey() {
     if (!input().getKeyDown(KeyCode::R) || reloading) return;
+    if (MouseForce::draggingThrough(fpsCam.get())) return;  // R turns the held body
     reloading = true;
     startRoutine("Reload", Reload());
 }

@@ -12,6 +12,7 @@
 #include "platform/render/QualitySettings.h"
 #include "platform/render/RenderAssets.h"
 #include "platform/render/RenderModule.h"
+#include "platform/render/ThumbnailStudio.h"
 #include "platform/render/gl/GlDriverCall.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/ui/UiModule.h"
@@ -90,9 +91,13 @@ void WindowModule::connectUi() {
     Log* log = &engine_.log();
     // Sprites are asked for every frame: a missing one is reported once, not sixty times a second.
     auto missing = std::make_shared<std::set<std::string>>();
+    ThumbnailStudio* studio = &engine_.services().get<ThumbnailStudio>();
     ui->setSpriteResolver(
-        [renderer, assets, log, missing](const std::string& sprite) -> std::uint64_t {
+        [renderer, assets, log, missing, studio](const std::string& sprite) -> std::uint64_t {
             if (sprite.empty() || missing->count(sprite)) return 0;
+            // Pictures the engine drew itself (menu thumbnails) before files of that name.
+            if (std::shared_ptr<Texture2D> drawn = studio->texture(sprite))
+                return renderer->textureId(drawn);
             std::string error;
             std::shared_ptr<Texture2D> texture = assets->findTexture(sprite, error);
             if (!texture) {

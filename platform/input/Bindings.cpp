@@ -39,7 +39,10 @@ void defaultController(Bindings& b) {
                            {"dpdown", InputTarget::ofKey(K::DownArrow)},
                            {"start", InputTarget::ofKey(K::P)},
                            {"back", InputTarget::ofKey(K::H)},
-                           {"rightshoulder", InputTarget::ofKey(K::B)}};
+                           {"rightshoulder", InputTarget::ofKey(K::B)},
+                           {"leftshoulder", InputTarget::ofKey(K::Q)},
+                           {"dpleft", InputTarget::ofKey(K::V)},
+                           {"dpright", InputTarget::ofKey(K::C)}};
 }
 
 }  // namespace

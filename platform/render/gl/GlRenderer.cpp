@@ -4,11 +4,13 @@
 
 #include <algorithm>
 
+#include "platform/core/Engine.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/core/Engine.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/render/RenderModule.h"
+#include "platform/render/ThumbnailStudio.h"
 #include "platform/render/gl/GlDriverCall.h"
 
 namespace ragbox {
@@ -26,9 +28,15 @@ GlRenderer::GlRenderer(RenderModule& scene)
     // Front faces wind clockwise seen from outside, and stay clockwise on screen: the Z flip
     // into camera space undoes the mirror of the left-handed world.
     glFrontFace(GL_CW);
+    scene_.engine().services().get<ThumbnailStudio>().setDrawer(
+        [this](const std::vector<Renderer*>& renderers, const Matrix4& viewProjection,
+               const Vector3& eye,
+               int size) { return drawThumbnail(renderers, viewProjection, eye, size); });
 }
 
-GlRenderer::~GlRenderer() = default;
+GlRenderer::~GlRenderer() {
+    scene_.engine().services().get<ThumbnailStudio>().setDrawer({});
+}
 
 void GlRenderer::setOutputSize(int width, int height) {
     outputWidth_ = std::max(width, 1);
@@ -74,7 +82,8 @@ void GlRenderer::drawFrame() {
     targets_.resolve();
     glBindFramebuffer(GL_FRAMEBUFFER, targets_.outputFramebuffer());
     glViewport(0, 0, targets_.outputWidth(), targets_.outputHeight());
-    postPass_.draw(targets_.sceneTexture(), targets_.sceneWidth(), targets_.sceneHeight(), stats_.fxaa);
+    postPass_.draw(targets_.sceneTexture(), targets_.sceneWidth(), targets_.sceneHeight(),
+                   stats_.fxaa);
     stats_.drawCalls += 1;
     stats_.cameras = int(cameras.size());
     stats_.triangles = meshPass_.takeTriangles();
@@ -114,29 +123,38 @@ void GlRenderer::drawShadows(const Camera& camera) {
 void GlRenderer::clearFor(const Camera& camera) {
     GlDriverCall clear;
     switch (camera.clearFlags) {
-        case CameraClearFlags::Sky: glClear(GL_DEPTH_BUFFER_BIT); break;
+        case CameraClearFlags::Sky:
+            glClear(GL_DEPTH_BUFFER_BIT);
+            break;
         case CameraClearFlags::SolidColor: {
             Color c = camera.backgroundColor;
             glClearColor(c.r, c.g, c.b, 1);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             break;
         }
-        case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
-        case CameraClearFlags::Nothing: break;
+        case CameraClearFlags::Depth:
+            glClear(GL_DEPTH_BUFFER_BIT);
+            break;
+        case CameraClearFlags::Nothing:
+            break;
     }
 }
 
 void GlRenderer::setUpLitPrograms(const Camera& camera) {
+    setUpLitPrograms(camera.viewProjectionMatrix(), camera.transform().position(), shadowsOn_);
+}
+
+void GlRenderer::setUpLitPrograms(const Matrix4& viewProjection, const Vector3& eye, bool shadows) {
     GlLitPrograms& programs = meshPass_.litPrograms();
-    programs.select(shadowsOn_ ? quality_.current().shadowLookups : 0, lighting_.pointCount > 0);
+    programs.select(shadows ? quality_.current().shadowLookups : 0, lighting_.pointCount > 0);
     for (GlProgram* lit : programs.selected()) {
         lit->use();
-        lit->set("uViewProjection", camera.viewProjectionMatrix());
+        lit->set("uViewProjection", viewProjection);
         lit->set("uShadowMatrix", shadow_.textureMatrix);
         lit->set("uShadowTexel", 1.0f / float(targets_.shadowSize()));
         lit->set("uShadowNormalOffset", 1.5f * shadow_.texel);
         lit->set("uShadowMap", 1);
-        lighting_.apply(*lit, camera.transform().position());
+        lighting_.apply(*lit, eye);
     }
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, targets_.shadowTexture());
@@ -164,6 +182,55 @@ void GlRenderer::drawCamera(Camera& camera) {
     stats_.drawCalls += linePass_.draw(viewDraws_.lines, eye, lighting_);
 }
 
+// A framebuffer of its own, so the frame's targets (and their size) stay as they are; the
+// frame's lighting is gathered again by the next frame.
+std::vector<uint8_t> GlRenderer::drawThumbnail(const std::vector<Renderer*>& renderers,
+                                               const Matrix4& viewProjection, const Vector3& eye,
+                                               int size) {
+    // The lit programs sample the shadow map even with shadows off; making it binds (and
+    // then unbinds) a framebuffer of its own, so it comes before ours is bound.
+    if (targets_.shadowSize() == 0) targets_.ensureShadowMap(1);
+    GLuint framebuffer = 0, buffers[2] = {0, 0};
+    {
+        GlDriverCall make;
+        glGenFramebuffers(1, &framebuffer);
+        glGenRenderbuffers(2, buffers);
+        glBindRenderbuffer(GL_RENDERBUFFER, buffers[0]);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size, size);
+        glBindRenderbuffer(GL_RENDERBUFFER, buffers[1]);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size, size);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                                  buffers[0]);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, buffers[1]);
+        glViewport(0, 0, size, size);
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    lighting_ = GlFrameLighting::gather(scene_, eye);
+    GlDrawCollector collector;
+    collector.prepare(renderers);
+    GlViewDraws draws;
+    collector.collect(GlView{Frustum(viewProjection), LayerMask{}, eye, 1e6f}, draws);
+    setUpLitPrograms(viewProjection, eye, false);
+    std::vector<uint8_t> pixels(size_t(size) * size_t(size) * 4);
+    {
+        GlDriverCall draw;
+        meshPass_.drawLit(draws.opaque, meshes_, textures_);
+        meshPass_.drawLit(draws.transparent, meshes_, textures_);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, size, size, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDeleteFramebuffers(1, &framebuffer);
+        glDeleteRenderbuffers(2, buffers);
+    }
+    std::vector<uint8_t> flipped(pixels.size());
+    const size_t row = size_t(size) * 4;
+    for (int y = 0; y < size; ++y)
+        std::copy_n(&pixels[size_t(size - 1 - y) * row], row, &flipped[size_t(y) * row]);
+    return flipped;
+}
+
 std::vector<uint8_t> GlRenderer::readOutput() const {
     int w = targets_.outputWidth(), h = targets_.outputHeight();
     std::vector<uint8_t> pixels(size_t(w) * size_t(h) * 4);
@@ -177,7 +244,8 @@ std::vector<uint8_t> GlRenderer::readOutput() const {
     // GL reads bottom row first; images are stored top row first.
     std::vector<uint8_t> flipped(pixels.size());
     size_t row = size_t(w) * 4;
-    for (int y = 0; y < h; ++y) std::copy_n(&pixels[size_t(h - 1 - y) * row], row, &flipped[size_t(y) * row]);
+    for (int y = 0; y < h; ++y)
+        std::copy_n(&pixels[size_t(h - 1 - y) * row], row, &flipped[size_t(y) * row]);
     return flipped;
 }
 

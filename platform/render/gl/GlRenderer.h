@@ -68,6 +68,11 @@ public:
     /// The GL texture of `texture`, uploading it if needed (for ImGui images).
     GLuint textureId(const std::shared_ptr<Texture2D>& texture) { return textures_.get(texture); }
     const GlFrameStats& stats() const { return stats_; }
+    /// Draws `renderers` (which need not be in the scene: a template's) lit by the scene's
+    /// lights, without shadows, through `viewProjection` from `eye`, into a square of `size`
+    /// pixels of its own; RGBA8 rows, top row first, the background transparent.
+    std::vector<uint8_t> drawThumbnail(const std::vector<Renderer*>& renderers,
+                                       const Matrix4& viewProjection, const Vector3& eye, int size);
 
 private:
     void applyQuality();
@@ -75,6 +80,7 @@ private:
     void drawCamera(Camera& camera);
     void clearFor(const Camera& camera);
     void setUpLitPrograms(const Camera& camera);
+    void setUpLitPrograms(const Matrix4& viewProjection, const Vector3& eye, bool shadows);
 
     RenderModule& scene_;
     const QualitySettings& quality_;  // the engine's

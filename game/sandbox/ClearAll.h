@@ -1,0 +1,32 @@
+#pragma once
+// Clears the yard of everything the player can spawn or remove (every object that carries a
+// Spawnable, wherever it sits in the hierarchy: humans, fighters, props, bottles, explosives),
+// after a confirmation, as one undo step: Ctrl+Z puts it all back where it was. The level and
+// the player stay.
+#include "platform/core/Behaviour.h"
+#include "platform/core/TypeBuilderFwd.h"
+
+namespace ragbox {
+
+class ClearAll : public Behaviour {
+public:
+    /// The question "Clear the yard?" with Confirm and Cancel buttons. Scene-set, required.
+    Ref<GameObject> confirmPanel;
+
+    /// Shows the question.
+    void Ask();
+    /// Clears the yard and hides the question.
+    void Confirm();
+    /// Hides the question and clears nothing.
+    void Cancel();
+    /// How many objects the last Confirm took away.
+    int lastCleared = 0;
+
+    static void describe(TypeBuilder<ClearAll>& t);
+
+private:
+    void showQuestion(bool shown);
+    static bool outermostSpawnable(const GameObject& object);
+};
+
+}  // namespace ragbox
