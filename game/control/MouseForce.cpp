@@ -55,6 +55,11 @@ bool MouseForce::draggingThrough(const Camera* camera) {
     return drag && drag->isActiveAndEnabled() && drag->dragging();
 }
 
+bool MouseForce::turningThrough(const GameObject& cameraObject) {
+    auto* drag = cameraObject.getComponent<MouseForce>();
+    return drag && drag->isActiveAndEnabled() && drag->turningHeldBody && drag->selectedRigidbody;
+}
+
 Rigidbody* MouseForce::GetRigidbodyFromMouseClick() {
     const Camera& camera = require(targetCamera, "targetCamera");
     Ray ray = camera.screenPointToRay(input().mousePosition());

@@ -32,6 +32,9 @@ public:
     Vector3 originalRigidbodyPos{0};
     /// Camera-to-hit distance at the pick, used as the pointer's depth while dragging.
     float selectionDistance = 0;
+    /// Set while a tool turns the held body with the pointer's motion, which then does not
+    /// also turn the view (MouseLook reads it through turningThrough).
+    bool turningHeldBody = false;
 
     /// Picks the body under the pointer and records the pick fields; none if there is none.
     Rigidbody* GetRigidbodyFromMouseClick();
@@ -40,6 +43,8 @@ public:
     bool dragging();
     /// dragging() of the MouseForce on `camera`'s object; false without one or while disabled.
     static bool draggingThrough(const Camera* camera);
+    /// Whether the MouseForce on `cameraObject`'s object is turning its held body.
+    static bool turningThrough(const GameObject& cameraObject);
 
     void onStart() override;
     void onFrame() override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/control/MouseForce.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -41,8 +42,10 @@ float MouseLook::lookAxis(const Input& input, std::string_view name) const {
 
 void MouseLook::LookRotation(Transform& character, Transform& camera) {
     const Input& input = character.engine().input();
-    float yaw = lookAxis(input, "Mouse X") * XSensitivity;
-    float pitch = lookAxis(input, "Mouse Y") * YSensitivity;
+    // The pointer's motion turns a held body instead while a drag tool says so.
+    const bool turningBody = MouseForce::turningThrough(camera.gameObject());
+    float yaw = turningBody ? 0 : lookAxis(input, "Mouse X") * XSensitivity;
+    float pitch = turningBody ? 0 : lookAxis(input, "Mouse Y") * YSensitivity;
     m_CharacterTargetRot = m_CharacterTargetRot * rotation::angleAxis(yaw, Vector3(0, 1, 0));
     m_CameraTargetRot = m_CameraTargetRot * rotation::angleAxis(-pitch, Vector3(1, 0, 0));
     if (clampVerticalRotation) {

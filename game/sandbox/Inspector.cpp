@@ -3,6 +3,9 @@
 #include "game/library/spawning/ReportMissing.h"
 #include "game/sandbox/Editor.h"
 #include "game/sandbox/InspectorNumber.h"
+#include "game/sandbox/PoseStep.h"
+#include "game/sandbox/SpawnPlacement.h"
+#include "game/sandbox/UndoHistory.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/core/TypeBuilder.h"
@@ -62,7 +65,12 @@ void Inspector::UpdatePos() {
         if (!parsed) return;
         setValues(*parsed);
         log().info("Updated Position");
+        PoseSnapshot before(*selectedObject);
         apply(*parsed);
+        if (UndoHistory* history = UndoHistory::of(engine()))
+            history->record(std::make_unique<PoseStep>("Edit " + selectedObject->name(),
+                                                       std::move(before),
+                                                       PoseSnapshot(*selectedObject)));
     });
 }
 
@@ -93,14 +101,14 @@ void Inspector::spawn() {
 void Inspector::placeSpawn() {
     const GameObject* original = selectedSpawnObject.get();
     if (!original) return;
-    const Transform& view = require(cam, "cam").transform();
-    RaycastHit hit;
-    if (!Physics::raycast(engine(), view.position(), view.forward(), hit, kSpawnReach)) return;
-    Behaviour::spawn(*original, hit.point, rotation::lookRotation(hit.normal, axis::up));
+    SpawnPlacement::place(engine(), *original, require(cam, "cam"));
 }
 
 void Inspector::delete_() {
-    if (GameObject* object = selectedObject.get()) destroy(*object);
+    // With the sandbox's undo history the object waits in its stash rather than being
+    // destroyed, so that Ctrl+Z brings it back.
+    if (GameObject* object = selectedObject.get())
+        SpawnPlacement::deleteUndoably(engine(), *object, "Delete " + object->name());
 }
 
 void Inspector::describe(TypeBuilder<Inspector>& t) {

@@ -20,9 +20,6 @@ class InputField;
 
 class Inspector : public Behaviour {
 public:
-    /// How far spawn looks for a surface in front of the camera, scene units.
-    static constexpr float kSpawnReach = 10;
-
     /// Source of the selection. Scene-set.
     Ref<Editor> editor;
     /// The object being edited: the editor's selection, taken while the panel is enabled.
@@ -44,7 +41,8 @@ public:
     void UpdatePos();
     /// Places a copy of selectedSpawnObject on the surface up to 10 units ahead of `cam`.
     void spawn();
-    /// Destroys the selected object (at the end of the frame).
+    /// Destroys the selected object (at the end of the frame); in a scene with an undo
+    /// history it is stashed there instead, so that undo can bring it back.
     void delete_();
 
     /// Loads the editor's selection into the fields.

@@ -1,13 +1,19 @@
 #include "game/sandbox/SandboxTypes.h"
 
 #include "game/sandbox/ActivateOnStart.h"
+#include "game/sandbox/ClearAll.h"
+#include "game/sandbox/DragTools.h"
 #include "game/sandbox/Editor.h"
 #include "game/sandbox/HelpOverlay.h"
 #include "game/sandbox/Inspector.h"
 #include "game/sandbox/InspectorToggle.h"
+#include "game/sandbox/JoinTools.h"
+#include "game/sandbox/RopeView.h"
 #include "game/sandbox/SlowMotion.h"
 #include "game/sandbox/SpawnChoice.h"
+#include "game/sandbox/Spawnable.h"
 #include "game/sandbox/TimeSlow.h"
+#include "game/sandbox/UndoHistory.h"
 #include "game/sandbox/randomScale.h"
 #include "game/sandbox/timeMaster.h"
 #include "platform/core/CoreTypes.h"
@@ -33,6 +39,12 @@ void registerSandboxTypes() {
     registerType<SpawnChoice, Behaviour>("SpawnChoice");
     registerType<InspectorToggle, Behaviour>("InspectorToggle");
     registerType<HelpOverlay, Behaviour>("HelpOverlay");
+    registerType<Spawnable, Component>("Spawnable");
+    registerType<UndoHistory, Behaviour>("UndoHistory");
+    registerType<DragTools, Behaviour>("DragTools");
+    registerType<JoinTools, Behaviour>("JoinTools");
+    registerType<RopeView, Behaviour>("RopeView");
+    registerType<ClearAll, Behaviour>("ClearAll");
 }
 
 }  // namespace ragbox

@@ -36,6 +36,8 @@ void SlowMotion::drainWhileShown(FirstPersonController& player) {
 
 void SlowMotion::toggleOnKey(FirstPersonController& player) {
     if (!input().getKeyDown(KeyCode::Z)) return;
+    // Ctrl+Z is the undo history's.
+    if (input().getKey(KeyCode::LeftControl) || input().getKey(KeyCode::RightControl)) return;
     if (time().timeScale() == 1 && player.Stamina >= kCost) {
         begin(player);
     } else {

@@ -1,10 +1,12 @@
 #include "game/weapons/WeaponSwitching.h"
 
+#include "game/control/MouseForce.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/input/Input.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/UiModule.h"
 
 namespace ragbox {
@@ -27,7 +29,9 @@ void WeaponSwitching::onFrame() {
     int previous = selectedWeapon;
     int last = transform().childCount() - 1;
     // The wheel counts as the arrows: rolled towards the player (down) is the next weapon.
-    float wheel = input().mouseScrollDelta().y;
+    // While a body is dragged the wheel pulls and pushes it instead (the sandbox's tools).
+    float wheel =
+        MouseForce::draggingThrough(Camera::main(engine())) ? 0 : input().mouseScrollDelta().y;
     if (input().getKeyDown(KeyCode::UpArrow) || wheel < 0) {
         selectedWeapon = selectedWeapon >= last ? 0 : selectedWeapon + 1;
     }

@@ -13,7 +13,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/TypeBuilder.h"
-#include "platform/render/ParticleSystem.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
@@ -80,6 +79,7 @@ void gun::kickFieldOfView() {
 
 void gun::reloadKey() {
     if (!input().getKeyDown(KeyCode::R) || reloading) return;
+    if (MouseForce::draggingThrough(fpsCam.get())) return;  // R turns the held body
     reloading = true;
     startRoutine("Reload", Reload());
 }

@@ -11,7 +11,9 @@
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/PlaneCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/RopeJoint.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/physics/WeldJoint.h"
 
 namespace ragbox {
 
@@ -28,6 +30,8 @@ void registerPhysicsTypes() {
     registerType<Joint, Component>("Joint");
     registerType<CharacterJoint, Joint>("CharacterJoint");
     registerType<HingeJoint, Joint>("HingeJoint");
+    registerType<WeldJoint, Joint>("WeldJoint");
+    registerType<RopeJoint, Joint>("RopeJoint");
     registerType<LayerCollision, Component>("LayerCollision");
 }
 

@@ -7,6 +7,8 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/CharacterJoint.h"
 #include "platform/physics/HingeJoint.h"
+#include "platform/physics/RopeJoint.h"
+#include "platform/physics/WeldJoint.h"
 
 namespace ragbox::test {
 namespace {
@@ -18,6 +20,9 @@ protected:
         Quaternion q = relative.w < 0 ? -relative : relative;
         twist = glm::degrees(2 * std::atan2(q.x, q.w));
         swing = vec::angle(Vector3(1, 0, 0), q * Vector3(1, 0, 0));
+    }
+    static Pose poseOf(GameObject& o) {
+        return Pose{o.transform().position(), o.transform().rotation()};
     }
 };
 
@@ -54,12 +59,14 @@ TEST_F(PhysicsJointTest, AChainOfCharacterJointsStaysWithinItsLimitsWhenDropped)
         body(*links[i]).setAngularVelocity(Vector3(2 * sign, 1 * sign, -1 * sign));
     }
     // The joint frame: x along the link (the axis), y along the swing axis.
-    const Quaternion frame = glm::quat_cast(glm::mat3(Vector3(0, 1, 0), Vector3(0, 0, 1), Vector3(1, 0, 0)));
+    const Quaternion frame =
+        glm::quat_cast(glm::mat3(Vector3(0, 1, 0), Vector3(0, 0, 1), Vector3(1, 0, 0)));
     float minTwist = 0, maxTwist = 0, maxSwing = 0;
     for (int s = 0; s < 150; ++s) {
         steps();
         for (size_t i = 1; i < links.size(); ++i) {
-            Quaternion rel = glm::inverse(links[i - 1]->transform().rotation()) * links[i]->transform().rotation();
+            Quaternion rel = glm::inverse(links[i - 1]->transform().rotation()) *
+                             links[i]->transform().rotation();
             float twist, swing;
             twistAndSwing(glm::inverse(frame) * rel * frame, twist, swing);
             minTwist = std::min(minTwist, twist);
@@ -144,7 +151,8 @@ TEST_F(PhysicsJointTest, DestroyingTheJointOrItsConnectedBodyFreesThePart) {
             engine.scene().destroy(anchor);
         }
         steps(50);
-        EXPECT_LT(part.transform().position().y, 6) << (destroyJoint ? "joint destroyed" : "anchor destroyed");
+        EXPECT_LT(part.transform().position().y, 6)
+            << (destroyJoint ? "joint destroyed" : "anchor destroyed");
     }
 }
 
@@ -159,6 +167,63 @@ TEST_F(PhysicsJointTest, AJointBreaksAboveItsBreakForce) {
     steps(50);
     EXPECT_EQ(part.getComponent<CharacterJoint>(), nullptr) << "a broken joint is destroyed";
     EXPECT_LT(part.transform().position().y, 6);
+}
+
+TEST_F(PhysicsJointTest, AWeldKeepsThePairInThePoseItWasMadeIn) {
+    floor();
+    GameObject& a = dynamicBox("A", Vector3(0, 3, 0), Vector3(0.5f));
+    GameObject& b = dynamicBox("B", Vector3(0.5f, 3.3f, 0), Vector3(0.5f));
+    b.transform().setRotation(rotation::angleAxis(30, Vector3(0, 0, 1)));
+    auto* weld = b.addComponent<WeldJoint>();
+    weld->connectedBody = a.getComponent<Rigidbody>();
+    weld->enableCollision = false;
+    const Pose before = poseOf(a).inverse() * poseOf(b);
+    body(a).setAngularVelocity(Vector3(3, 0, 2));
+    steps(150);
+    EXPECT_TRUE(weld->holding());
+    const Pose after = poseOf(a).inverse() * poseOf(b);
+    EXPECT_LT(glm::length(after.position - before.position), 0.02f);
+    EXPECT_GT(std::abs(glm::dot(after.rotation, before.rotation)), 0.9995f);
+    EXPECT_LT(a.transform().position().y, 1) << "the pair fell and tumbled as one";
+}
+
+TEST_F(PhysicsJointTest, ARopeHoldsAtItsLengthAndGoesSlackWhenTheEndsComeCloser) {
+    GameObject& hook = dynamicBox("Hook", Vector3(0, 10, 0), Vector3(0.2f));
+    body(hook).setIsKinematic(true);
+    GameObject& weight = dynamicSphere("Weight", Vector3(0, 9, 0), 0.2f);
+    auto* rope = weight.addComponent<RopeJoint>();
+    rope->connectedBody = hook.getComponent<Rigidbody>();
+    rope->setMaxDistance(3);
+    // Slack: the weight falls freely (about 1.96 m in 0.63 s) until the rope is taut.
+    steps(30);
+    EXPECT_NEAR(weight.transform().position().y, 9 - 0.5f * kGravity * 0.6f * 0.6f, 0.15f);
+    steps(200);
+    EXPECT_NEAR(glm::distance(rope->ownEndInWorld(), rope->connectedEndInWorld()), 3, 0.05f);
+    EXPECT_NEAR(weight.transform().position().y, 7, 0.1f) << "hanging straight below the hook";
+    // Pushed up towards the hook, it rises: a rope never pushes back.
+    body(weight).setVelocity(Vector3(0, 6, 0));
+    steps(10);
+    EXPECT_GT(weight.transform().position().y, 7.8f);
+}
+
+TEST_F(PhysicsJointTest, ARopeToTheWorldSwingsAboutItsWorldPoint) {
+    GameObject& weight = dynamicSphere("Weight", Vector3(2, 5, 0), 0.2f);
+    auto* rope = weight.addComponent<RopeJoint>();
+    rope->setConnectedAnchor(Vector3(0, 5, 0));
+    rope->setMaxDistance(2);
+    float lowest = 5, farthest = 0;
+    for (int i = 0; i < 150; ++i) {
+        steps();
+        lowest = std::min(lowest, weight.transform().position().y);
+        farthest =
+            std::max(farthest, glm::distance(weight.transform().position(), Vector3(0, 5, 0)));
+    }
+    EXPECT_NEAR(lowest, 3, 0.1f) << "the swing passes under the point";
+    EXPECT_LT(farthest, 2.08f);
+    EXPECT_EQ(errorsMentioning("rope"), 0);
+    rope->setMaxDistance(-1);
+    EXPECT_EQ(rope->maxDistance(), 2);
+    EXPECT_EQ(errorsMentioning("rope length"), 1);
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
-#include "PhysicsFixture.h"
 #include "BuildPaths.h"
+#include "PhysicsFixture.h"
 #include "platform/core/FieldCodec.h"
 #include "platform/core/LoadError.h"
 #include "platform/core/SceneLoader.h"
+#include "platform/core/StateDump.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/CharacterJoint.h"
@@ -10,6 +11,8 @@
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PlaneCollider.h"
+#include "platform/physics/RopeJoint.h"
+#include "platform/physics/WeldJoint.h"
 
 namespace ragbox::test {
 namespace {
@@ -81,7 +84,8 @@ TEST_F(PhysicsSceneFileTest, ALoadedSceneSimulatesItsBodiesAndJoints) {
     ASSERT_TRUE(Physics::raycast(engine, Vector3(0.2f, 5, 10.2f), -axis::up, hit));
     EXPECT_EQ(hit.collider->gameObject().name(), "Mesh");
     ASSERT_TRUE(Physics::raycast(engine, Vector3(1.5f, 5, 1.5f), -axis::up, hit));
-    EXPECT_EQ(hit.collider->gameObject().name(), "Ground") << "the plane's surface is at its object";
+    EXPECT_EQ(hit.collider->gameObject().name(), "Ground")
+        << "the plane's surface is at its object";
     EXPECT_NEAR(hit.point.y, 0.5f, 1e-4f);
 }
 
@@ -96,8 +100,8 @@ TEST_F(PhysicsSceneFileTest, BadPhysicsValuesNameTheFileAndPlace) {
         {R"({"type": "CharacterJoint", "lowTwistLimit": 5})", "expected an object"},
     };
     for (const Case& c : cases) {
-        std::string text = std::string(R"({"objects": [{"name": "Thing", "components": [)") +
-                           c.component + "]}]}";
+        std::string text =
+            std::string(R"({"objects": [{"name": "Thing", "components": [)") + c.component + "]}]}";
         Json document = SceneLoader::parseText(text, "bad.json");
         Scene::Batch batch(engine.scene());
         try {
@@ -111,6 +115,28 @@ TEST_F(PhysicsSceneFileTest, BadPhysicsValuesNameTheFileAndPlace) {
             EXPECT_NE(message.find(c.fragment), std::string::npos) << message;
         }
     }
+}
+
+TEST_F(PhysicsSceneFileTest, WeldsAndRopesAreReadFromAndWrittenToTheSceneFormat) {
+    engine.loadScene(assetPath("weld-rope-scene.json"));
+    Rigidbody& beam = *get("Beam").getComponent<Rigidbody>();
+    WeldJoint& weld = *get("Plate").getComponent<WeldJoint>();
+    RopeJoint& rope = *get("Weight").getComponent<RopeJoint>();
+    EXPECT_EQ(weld.connectedBody.get(), &beam);
+    EXPECT_EQ(weld.anchor(), Vector3(0, 0.25f, 0));
+    EXPECT_EQ(rope.connectedBody.get(), &beam);
+    EXPECT_EQ(rope.connectedAnchor(), Vector3(1, 0, 0));
+    EXPECT_EQ(rope.maxDistance(), 2.5f);
+    steps(200);
+    EXPECT_NEAR(get("Plate").transform().position().y, 9.5f, 0.02f) << "welded under the beam";
+    EXPECT_NEAR(glm::distance(rope.ownEndInWorld(), Vector3(1, 10, 0)), 2.5f, 0.05f);
+
+    const Json dump = StateDump::capture(engine);
+    const std::string text = dump.dump();
+    for (const char* field :
+         {"\"WeldJoint\"", "\"RopeJoint\"", "\"connectedAnchor\"", "\"maxDistance\""})
+        EXPECT_NE(text.find(field), std::string::npos) << field;
+    EXPECT_EQ(engine.log().errorCount(), 0);
 }
 
 }  // namespace
