@@ -20,6 +20,8 @@
 #include "platform/core/SceneSave.h"
 #include "platform/physics/CharacterJoint.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/RopeJoint.h"
+#include "platform/physics/WeldJoint.h"
 #include "tests/platform/settings/TempDir.h"
 
 namespace ragbox::test {
@@ -95,14 +97,29 @@ protected:
     SaveSlots slots{dir.file("saves")};
 };
 
+/// The rope's hook in the air above Crate4, in the yard.
+constexpr float kRopeLength = 2.5f;
+
 /// The yard after a fight: a human with an arm torn off, a wounded chest and lost blood, a
-/// crate knocked loose and frozen in mid-air.
-void woundAndFreeze(LevelRun& run) {
+/// crate knocked loose and frozen in mid-air, two crates welded together tumbling, and a crate
+/// swinging on a rope.
+void playAFight(LevelRun& run) {
     run.frames(20);
     run.component<DamageSystem>("TargetHuman/Pelvis/Spine/UpperArmL").Dismember();
     run.component<DamageSystem>("TargetHuman/Pelvis/Spine/Chest").TakeDamage(30);
     Rigidbody& crate = run.component<Rigidbody>("Props/Crate3");
     crate.setVelocity(Vector3(0, 6, 0));
+    Rigidbody& left = run.component<Rigidbody>("Props/Crate1");
+    Rigidbody& right = run.component<Rigidbody>("Props/Crate2");
+    left.setIsKinematic(false);
+    right.setIsKinematic(false);
+    run.at("Props/Crate1").addComponent<WeldJoint>()->connectedBody = right;
+    left.setVelocity(Vector3(1, 5, 0));
+    Rigidbody& hanging = run.component<Rigidbody>("Props/Crate4");
+    hanging.setIsKinematic(false);
+    auto* rope = run.at("Props/Crate4").addComponent<RopeJoint>();
+    rope->setConnectedAnchor(hanging.transform().position() + Vector3(1.5f, kRopeLength, 0));
+    rope->setMaxDistance(kRopeLength);
     run.frames(15);
     crate.setIsKinematic(true);
     run.frames(1);
@@ -111,7 +128,7 @@ void woundAndFreeze(LevelRun& run) {
 TEST_F(SaveGameTest, TheYardLoadsBackAsItWasSaved) {
     LevelRun played;
     played.engine.loadScene("sandbox");
-    woundAndFreeze(played);
+    playAFight(played);
     const Character& human = played.component<Character>("TargetHuman");
     ASSERT_LT(human.bloodInLiters, 5.0f);
     ASSERT_TRUE(human.Dismembered);
@@ -141,10 +158,26 @@ TEST_F(SaveGameTest, TheYardLoadsBackAsItWasSaved) {
     EXPECT_EQ(arm.getComponent<CharacterJoint>(), nullptr);
     EXPECT_TRUE(arm.getComponent<DamageSystem>()->disconnected);
     EXPECT_FALSE(loaded.component<Rigidbody>("TargetHuman/Pelvis").isKinematic());
-    // The frozen crate hangs where it was and stays there.
-    EXPECT_TRUE(loaded.component<Rigidbody>("Props/Crate3").isKinematic());
+    // The weld and the rope are there, joining the same bodies.
+    const auto* weld = loaded.at("Props/Crate1").getComponent<WeldJoint>();
+    ASSERT_NE(weld, nullptr);
+    EXPECT_EQ(weld->connectedBody.get(), &loaded.component<Rigidbody>("Props/Crate2"));
+    const auto* rope = loaded.at("Props/Crate4").getComponent<RopeJoint>();
+    ASSERT_NE(rope, nullptr);
+    EXPECT_FLOAT_EQ(rope->maxDistance(), kRopeLength);
+    const Transform& left = loaded.at("Props/Crate1").transform();
+    const Transform& right = loaded.at("Props/Crate2").transform();
+    const Vector3 apart = glm::inverse(left.rotation()) * (right.position() - left.position());
     loaded.frames(30);
+    // The frozen crate hangs where it was and stays there; the welded pair flies on as one
+    // piece and the rope still holds its crate.
+    EXPECT_TRUE(loaded.component<Rigidbody>("Props/Crate3").isKinematic());
     EXPECT_NEAR(loaded.at("Props/Crate3").transform().position().y, crateAt.y, 1e-4f);
+    const Vector3 apartLater = glm::inverse(left.rotation()) * (right.position() - left.position());
+    EXPECT_LT(glm::distance(apart, apartLater), 0.02f);
+    EXPECT_LT(
+        glm::distance(loaded.at("Props/Crate4").transform().position(), rope->connectedAnchor()),
+        kRopeLength + 0.05f);
 }
 
 TEST_F(SaveGameTest, AFileThatIsNotAWholeSaveIsRefusedByNameAndCostsNothing) {
