@@ -17,6 +17,7 @@
 #include "game/meta/Quit.h"
 #include "game/meta/RandomMat.h"
 #include "game/meta/RandomSkin.h"
+#include "game/meta/SavesPanel.h"
 #include "game/meta/SceneChanger.h"
 #include "game/meta/StartEvent.h"
 #include "game/meta/accountloader.h"
@@ -55,6 +56,7 @@ void registerSceneFlowTypes() {
     registerType<MixerVolume, Behaviour>("MixerVolume");
     registerType<Pause, Behaviour>("Pause");
     registerType<PauseMenu, Behaviour>("PauseMenu");
+    registerType<SavesPanel, Behaviour>("SavesPanel");
     registerType<Quit, Behaviour>("Quit");
     registerType<QualityChanger, Behaviour>("QualityChanger");
     registerType<manageScript, Behaviour>("manageScript");

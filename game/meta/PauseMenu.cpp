@@ -2,7 +2,9 @@
 
 #include "game/meta/Pause.h"
 #include "game/meta/SceneChanger.h"
+#include "platform/core/Engine.h"
 #include "platform/input/Input.h"
+#include "platform/ui/UiModule.h"
 
 namespace ragbox {
 
@@ -40,6 +42,9 @@ bool PauseMenu::keyDown(const std::string& key) const {
 }
 
 void PauseMenu::onFrame() {
+    // Letters typed into a field (a save's name) are text, not the menu's keys.
+    const UiModule* ui = engine().module<UiModule>();
+    if (ui && ui->focusedField()) return;
     if (isOpen()) {
         whileOpen();
     } else {
