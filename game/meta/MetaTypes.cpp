@@ -6,6 +6,7 @@
 #include "game/meta/Chest.h"
 #include "game/meta/ChestPrizes.h"
 #include "game/meta/CustomSkin.h"
+#include "game/meta/FrameRateCounter.h"
 #include "game/meta/IfTextIs.h"
 #include "game/meta/MixerVolume.h"
 #include "game/meta/MoneySystem.h"
@@ -18,6 +19,7 @@
 #include "game/meta/RandomMat.h"
 #include "game/meta/RandomSkin.h"
 #include "game/meta/SavesPanel.h"
+#include "game/meta/SettingsScreen.h"
 #include "game/meta/SceneChanger.h"
 #include "game/meta/StartEvent.h"
 #include "game/meta/accountloader.h"
@@ -57,6 +59,8 @@ void registerSceneFlowTypes() {
     registerType<Pause, Behaviour>("Pause");
     registerType<PauseMenu, Behaviour>("PauseMenu");
     registerType<SavesPanel, Behaviour>("SavesPanel");
+    registerType<SettingsScreen, Behaviour>("SettingsScreen");
+    registerType<FrameRateCounter, Behaviour>("FrameRateCounter");
     registerType<Quit, Behaviour>("Quit");
     registerType<QualityChanger, Behaviour>("QualityChanger");
     registerType<manageScript, Behaviour>("manageScript");

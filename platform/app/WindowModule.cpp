@@ -15,6 +15,8 @@
 #include "platform/render/gl/GlDriverCall.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/ui/UiModule.h"
+#include "platform/settings/PlayerSettings.h"
+#include "platform/settings/SettingsStore.h"
 
 namespace ragbox {
 
@@ -66,7 +68,8 @@ WindowModule::~WindowModule() {
 void WindowModule::followWindow() {
     if (!window_->offscreen()) {
         window_->setFullscreen(Screen::fullScreen());
-        window_->setVSync(QualitySettings::current().vSync);
+        window_->setVSync(QualitySettings::current().vSync &&
+                          PlayerSettings::flag(engine_.settings(), PlayerSettings::kVSync, true));
         int width = 0, height = 0;
         window_->size(width, height);
         Screen::setSize(width, height);

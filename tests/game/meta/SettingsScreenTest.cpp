@@ -1,0 +1,104 @@
+// The game settings panel as a player uses it, and what each setting changes in the yard:
+// the field of view at once (also while paused), look speed and inverted look on the stick,
+// and the gore level on what a wound leaves behind.
+#include <gtest/gtest.h>
+
+#include "game/bodies/DamageSystem.h"
+#include "game/bodies/Gib.h"
+#include "game/level/LevelRun.h"
+#include "platform/render/Camera.h"
+#include "platform/settings/PlayerSettings.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+
+namespace ragbox::test {
+namespace {
+
+constexpr const char* kPanel = "PauseMenu/Panel/GameSettings";
+
+TEST(SettingsScreen, OpensFromThePauseMenuAndAppliesAtOnce) {
+    LevelRun run;
+    run.engine.loadScene("sandbox");
+    run.frames(3);
+    run.input("key tap p");
+    run.frames(2);
+    run.click("PauseMenu/Panel/Settings");
+    ASSERT_TRUE(run.at(kPanel).activeInHierarchy());
+    // The middle of the slider is 80 degrees; the paused view widens with it.
+    run.click(std::string(kPanel) + "/FieldOfView");
+    SettingsStore& store = run.engine.settings();
+    EXPECT_FLOAT_EQ(PlayerSettings::fieldOfView(store), 80);
+    EXPECT_FLOAT_EQ(Camera::main(run.engine)->fieldOfViewWidening(), 20);
+    EXPECT_EQ(run.component<Text>(std::string(kPanel) + "/FieldOfViewLabel").text,
+              "Field of view  80");
+    run.click(std::string(kPanel) + "/InvertLook");
+    EXPECT_TRUE(PlayerSettings::flag(store, PlayerSettings::kInvertLook, false));
+    run.click(std::string(kPanel) + "/GoreNoBlood");
+    EXPECT_EQ(PlayerSettings::gore(store), GoreLevel::NoBlood);
+    EXPECT_TRUE(run.at(std::string(kPanel) + "/GoreNoBlood/Chosen").activeSelf());
+    EXPECT_FALSE(run.at(std::string(kPanel) + "/GoreFull/Chosen").activeSelf());
+    // Opened again, the panel shows what is stored.
+    run.click(std::string(kPanel) + "/Back");
+    EXPECT_FALSE(run.at(kPanel).activeSelf());
+    run.click("PauseMenu/Panel/Settings");
+    EXPECT_TRUE(run.component<Toggle>(std::string(kPanel) + "/InvertLook").isOn());
+    EXPECT_EQ(run.errors(), std::vector<std::string>{});
+}
+
+/// How far the view pitches (degrees, up positive) while the stick is held up for `frames`.
+float pitchFromStick(float speed, bool inverted) {
+    LevelRun run;
+    run.engine.settings().setFloat(PlayerSettings::kControllerLook, speed);
+    run.engine.settings().setInt(PlayerSettings::kInvertLook, inverted);
+    run.engine.loadScene("sandbox");
+    run.frames(5);
+    const Transform& eye = run.at("FPSController/MainCamera").transform();
+    const float before = eye.forward().y;
+    run.input("axis Mouse Y 0.5");
+    run.frames(10);
+    run.input("axis Mouse Y 0");
+    run.frames(1);
+    return std::asin(eye.forward().y) * 57.29578f - std::asin(before) * 57.29578f;
+}
+
+TEST(SettingsScreen, LookSpeedAndInvertTurnTheStick) {
+    const float normal = pitchFromStick(1, false);
+    ASSERT_GT(normal, 1.0f);
+    EXPECT_NEAR(pitchFromStick(2, false), 2 * normal, 0.1f * normal);
+    EXPECT_NEAR(pitchFromStick(1, true), -normal, 0.1f * normal);
+}
+
+struct Remains {
+    size_t gibs = 0;
+    size_t blood = 0;
+};
+
+Remains woundWithGore(GoreLevel level) {
+    LevelRun run;
+    PlayerSettings::setGore(run.engine.settings(), static_cast<int>(level));
+    run.engine.loadScene("sandbox");
+    run.frames(5);
+    // A heavy hit breaks a part only now and then: hit the arm until it bursts.
+    DamageSystem& arm = run.component<DamageSystem>("TargetHuman/Pelvis/Spine/UpperArmR");
+    for (int hit = 0; hit < 400 && !arm.broken; ++hit) arm.TakeDamage(100);
+    EXPECT_TRUE(arm.broken);
+    run.component<DamageSystem>("TargetHuman/Pelvis/Spine/Chest").TakeDamage(40);
+    run.frames(180);
+    return {run.scene().findObjectsOfType<Gib>().size(),
+            run.scene().findAllWithTag("Decal").size()};
+}
+
+TEST(SettingsScreen, GoreLevelsDropGibsThenBlood) {
+    const Remains full = woundWithGore(GoreLevel::Full);
+    EXPECT_GT(full.gibs, 0u);
+    EXPECT_GT(full.blood, 0u);
+    const Remains noGibs = woundWithGore(GoreLevel::NoGibs);
+    EXPECT_EQ(noGibs.gibs, 0u);
+    EXPECT_GT(noGibs.blood, 0u);
+    const Remains noBlood = woundWithGore(GoreLevel::NoBlood);
+    EXPECT_EQ(noBlood.gibs, 0u);
+    EXPECT_EQ(noBlood.blood, 0u);
+}
+
+}  // namespace
+}  // namespace ragbox::test
