@@ -5,6 +5,7 @@
 #include "game/meta/ButtonToNextScene.h"
 #include "game/meta/Chest.h"
 #include "game/meta/ChestPrizes.h"
+#include "game/meta/ControlsPanel.h"
 #include "game/meta/CustomSkin.h"
 #include "game/meta/FrameRateCounter.h"
 #include "game/meta/IfTextIs.h"
@@ -60,6 +61,7 @@ void registerSceneFlowTypes() {
     registerType<PauseMenu, Behaviour>("PauseMenu");
     registerType<SavesPanel, Behaviour>("SavesPanel");
     registerType<SettingsScreen, Behaviour>("SettingsScreen");
+    registerType<ControlsPanel, Behaviour>("ControlsPanel");
     registerType<FrameRateCounter, Behaviour>("FrameRateCounter");
     registerType<Quit, Behaviour>("Quit");
     registerType<QualityChanger, Behaviour>("QualityChanger");

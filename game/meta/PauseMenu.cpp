@@ -1,5 +1,6 @@
 #include "game/meta/PauseMenu.h"
 
+#include "game/meta/ControlsPanel.h"
 #include "game/meta/Pause.h"
 #include "game/meta/SceneChanger.h"
 #include "platform/core/Engine.h"
@@ -45,6 +46,8 @@ void PauseMenu::onFrame() {
     // Letters typed into a field (a save's name) are text, not the menu's keys.
     const UiModule* ui = engine().module<UiModule>();
     if (ui && ui->focusedField()) return;
+    if (const ControlsPanel* rebinding = controls.get(); rebinding && rebinding->capturing())
+        return;
     if (isOpen()) {
         whileOpen();
     } else {
@@ -77,6 +80,7 @@ void PauseMenu::describe(TypeBuilder<PauseMenu>& t) {
         .field("panel", &PauseMenu::panel)
         .field("pauseButton", &PauseMenu::pauseButton)
         .field("sceneChanger", &PauseMenu::sceneChanger)
+        .field("controls", &PauseMenu::controls)
         .field("pauseKey", &PauseMenu::pauseKey)
         .field("backKey", &PauseMenu::backKey)
         .field("confirmKey", &PauseMenu::confirmKey)

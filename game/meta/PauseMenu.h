@@ -12,6 +12,7 @@
 
 namespace ragbox {
 
+class ControlsPanel;
 class Pause;
 class SceneChanger;
 
@@ -25,6 +26,8 @@ public:
     Ref<GameObject> pauseButton;
     /// Loads the main menu. Scene-set, required for MainMenu.
     Ref<SceneChanger> sceneChanger;
+    /// The key rebinding panel: while it waits for a key, every key is that key. Optional.
+    Ref<ControlsPanel> controls;
     /// Opens and closes the menu at any time (a controller's Start presses it).
     std::string pauseKey = "p";
     /// Closes the menu; opens it once the cursor is already free (the first press frees it).

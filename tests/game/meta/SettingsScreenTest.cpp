@@ -6,10 +6,13 @@
 #include "game/bodies/DamageSystem.h"
 #include "game/bodies/Gib.h"
 #include "game/level/LevelRun.h"
+#include "game/meta/ControlsPanel.h"
+#include "game/meta/PauseMenu.h"
 #include "platform/render/Camera.h"
 #include "platform/settings/PlayerSettings.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "tests/platform/settings/TempDir.h"
 
 namespace ragbox::test {
 namespace {
@@ -98,6 +101,66 @@ TEST(SettingsScreen, GoreLevelsDropGibsThenBlood) {
     const Remains noBlood = woundWithGore(GoreLevel::NoBlood);
     EXPECT_EQ(noBlood.gibs, 0u);
     EXPECT_EQ(noBlood.blood, 0u);
+}
+
+}  // namespace
+}  // namespace ragbox::test
+
+namespace ragbox::test {
+namespace {
+
+/// The row of the keys panel whose label starts with `action`.
+std::string rowOf(LevelRun& run, const std::string& action) {
+    for (int i = 0; i < 12; ++i) {
+        const std::string row = std::string(kPanel) + "/Controls/Action" + std::to_string(i);
+        if (run.component<Text>(row + "/Label").text.rfind(action + ":", 0) == 0) return row;
+    }
+    ADD_FAILURE() << "no row for " << action;
+    return std::string(kPanel) + "/Controls/Action0";
+}
+
+TEST(SettingsScreen, KeysAreReboundAtOnceAndConflictsRefused) {
+    TempDir dir;
+    LevelRun run;
+    run.engine.loadScene("sandbox");
+    run.component<ControlsPanel>(std::string(kPanel) + "/Controls").bindingsPath =
+        dir.file("bindings.json");
+    run.frames(3);
+    run.input("key tap p");
+    run.frames(2);
+    run.click("PauseMenu/Panel/Settings");
+    run.click(std::string(kPanel) + "/Keys");
+    const std::string status = std::string(kPanel) + "/Controls/Status";
+
+    run.click(rowOf(run, "Jump"));
+    run.input("key tap j");
+    run.frames(2);
+    EXPECT_EQ(run.component<Text>(status).text, "Jump is now j");
+    EXPECT_EQ(run.component<Text>(rowOf(run, "Jump") + "/Label").text, "Jump:  j");
+    EXPECT_TRUE(std::filesystem::exists(dir.file("bindings.json")));
+    EXPECT_TRUE(run.component<PauseMenu>("PauseMenu").isOpen()) << "the pause menu left j alone";
+    run.input("key down j");
+    run.frames(1);
+    EXPECT_TRUE(run.engine.input().getButton("Jump"));
+    run.input("key up j");
+    run.frames(1);
+
+    // A key of another action, and one of the game's own keys, are refused by name.
+    run.click(rowOf(run, "Jump"));
+    run.input("key tap w");
+    run.frames(2);
+    EXPECT_NE(run.component<Text>(status).text.find("w is already Vertical +"), std::string::npos);
+    run.click(rowOf(run, "Jump"));
+    run.input("key tap p");
+    run.frames(2);
+    EXPECT_EQ(run.component<Text>(status).text, "p is the pause menu; choose another key");
+    EXPECT_TRUE(run.component<PauseMenu>("PauseMenu").isOpen());
+    EXPECT_EQ(run.component<Text>(rowOf(run, "Jump") + "/Label").text, "Jump:  j");
+
+    run.click(std::string(kPanel) + "/Controls/Reset");
+    EXPECT_EQ(run.component<Text>(rowOf(run, "Jump") + "/Label").text, "Jump:  space");
+    EXPECT_FALSE(std::filesystem::exists(dir.file("bindings.json")));
+    EXPECT_EQ(run.errors(), std::vector<std::string>{});
 }
 
 }  // namespace
