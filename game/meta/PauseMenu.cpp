@@ -5,11 +5,20 @@
 #include "game/meta/SceneChanger.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
+#include "platform/render/gl/FramePicture.h"
 #include "platform/ui/UiModule.h"
 
 namespace ragbox {
+namespace {
+
+/// Pixels across of the picture a save keeps.
+constexpr int kPictureWidth = 256;
+
+}  // namespace
 
 void PauseMenu::Open() {
+    // Before this frame draws the panel, the last finished frame is the game alone.
+    pictureAtOpen_ = FramePicture::lastFrame(engine(), kPictureWidth);
     require(pause, "pause").PauseGame();
     showPanel(true);
     input().setCursorLockState(CursorLockMode::None);

@@ -45,6 +45,9 @@ public:
     void MainMenu();
     /// Whether the panel is shown.
     bool isOpen() const;
+    /// A small PNG of the game as it was when the menu opened (empty when nothing draws):
+    /// the picture of a save made from the menu.
+    const std::string& pictureAtOpen() const { return pictureAtOpen_; }
 
     void onFrame() override;
     static void describe(TypeBuilder<PauseMenu>& t);
@@ -54,6 +57,8 @@ private:
     bool keyDown(const std::string& key) const;
     void whileClosed();
     void whileOpen();
+
+    std::string pictureAtOpen_;
 };
 
 }  // namespace ragbox

@@ -85,7 +85,7 @@ std::string SavesPanel::writeWithoutMenu(const SaveSlots& saves, const std::stri
     const bool buttonShown = button && button->activeSelf();
     menuPanel.setActive(false);
     if (button) button->setActive(true);
-    std::string error = saves.save(engine(), name);
+    std::string error = saves.save(engine(), name, pauseMenu.pictureAtOpen());
     if (button) button->setActive(buttonShown);
     menuPanel.setActive(true);
     return error;
