@@ -41,6 +41,27 @@ const std::pair<const char*, const char*> kFixedKeys[] = {
     {"f12", "screenshots"},
 };
 
+/// What a player calls the actions the bindings file names.
+const std::pair<const char*, const char*> kActionNames[] = {
+    {"Fire1", "Fire"},
+    {"Fire2", "Second fire"},
+    {"Jump", "Jump"},
+    {"Submit", "Confirm"},
+    {"Cancel", "Back"},
+    {"Horizontal -", "Walk left"},
+    {"Horizontal +", "Walk right"},
+    {"Vertical -", "Walk back"},
+    {"Vertical +", "Walk forward"},
+};
+
+std::string nameOf(const KeyRebinding::Action& action) {
+    const std::string label = KeyRebinding::label(action);
+    for (auto [file, shown] : kActionNames) {
+        if (label == file) return shown;
+    }
+    return label;
+}
+
 Text* labelOf(GameObject& row) {
     for (Transform* child : row.transform().children()) {
         if (Text* text = child->gameObject().getComponent<Text>()) return text;
@@ -88,7 +109,7 @@ void ControlsPanel::Capture(int row) {
     if (row < 0 || row >= static_cast<int>(actions_.size())) return;
     waiting_ = row;
     refresh();
-    say("Press the new key for " + KeyRebinding::label(actions_[static_cast<size_t>(row)]) +
+    say("Press the new key for " + nameOf(actions_[static_cast<size_t>(row)]) +
         " (Escape keeps the old one)");
 }
 
@@ -111,6 +132,16 @@ std::string ControlsPanel::fixedUseOf(KeyCode key) const {
     return {};
 }
 
+std::string ControlsPanel::otherUseOf(KeyCode key, const KeyRebinding::Action& action) const {
+    for (const KeyRebinding::Action& other : actions_) {
+        const std::vector<KeyCode>& keys = KeyRebinding::keysOf(current_, other);
+        if (!(other == action) && std::find(keys.begin(), keys.end(), key) != keys.end()) {
+            return "already " + nameOf(other);
+        }
+    }
+    return {};
+}
+
 void ControlsPanel::take(KeyCode key) {
     const KeyRebinding::Action action = actions_[static_cast<size_t>(waiting_)];
     waiting_ = -1;
@@ -122,6 +153,8 @@ void ControlsPanel::take(KeyCode key) {
     std::string refusal;
     if (std::string use = fixedUseOf(key); !use.empty()) {
         refusal = std::string(keyName(key)) + " is " + use + "; choose another key";
+    } else if (std::string other = otherUseOf(key, action); !other.empty()) {
+        refusal = std::string(keyName(key)) + " is " + other + "; give that another key first";
     } else {
         refusal = KeyRebinding::rebind(current_, action, key);
     }

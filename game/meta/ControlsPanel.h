@@ -43,6 +43,7 @@ private:
     void refresh();
     void take(KeyCode key);
     std::string fixedUseOf(KeyCode key) const;
+    std::string otherUseOf(KeyCode key, const KeyRebinding::Action& action) const;
     std::string path() const;
     void say(const std::string& text);
 

@@ -149,7 +149,7 @@ TEST(SettingsScreen, KeysAreReboundAtOnceAndConflictsRefused) {
     run.click(rowOf(run, "Jump"));
     run.input("key tap w");
     run.frames(2);
-    EXPECT_NE(run.component<Text>(status).text.find("w is already Vertical +"), std::string::npos);
+    EXPECT_NE(run.component<Text>(status).text.find("w is already Walk forward"), std::string::npos);
     run.click(rowOf(run, "Jump"));
     run.input("key tap p");
     run.frames(2);
