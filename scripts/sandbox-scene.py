@@ -424,7 +424,7 @@ def money_counter():
 
 
 # Drawn at 16 pixels in the default font, about 8.6 pixels a character: 66 characters fill
-# 570 of the text box's 680 pixels, and 17 lines 272 of its 360.
+# 570 of the text box's 680 pixels, and 18 lines 288 of its 360.
 HELP_LINES = [
     "CONTROLS   (H, ? or a click here closes this)",
     "",
@@ -437,6 +437,7 @@ HELP_LINES = [
     "T or EASE      ease into slow motion for a few seconds",
     "Escape         free the cursor; a click in the yard takes it back",
     "Escape again, P or ||           pause menu",
+    "F5             save or load     F11            fullscreen",
     "Click a body or prop to select it; Inspect edits, spawns, deletes",
     "",
     "Controller: left stick walk (press to run), right stick look,",
