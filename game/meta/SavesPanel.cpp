@@ -61,6 +61,10 @@ void SavesPanel::Save() {
         say("Type a name for the save first");
         return;
     }
+    if (!menu) {
+        say("Saves are made in the game, from its pause menu");
+        return;
+    }
     const SaveSlots saves = slots();
     const bool replaced = saves.exists(name);
     if (std::string error = writeWithoutMenu(saves, name); !error.empty()) {
@@ -103,7 +107,7 @@ void SavesPanel::Load() {
         return;
     }
     Back();
-    require(menu, "menu").Close();
+    if (PauseMenu* pauseMenu = menu.get()) pauseMenu->Close();
 }
 
 void SavesPanel::Delete() {
@@ -154,10 +158,12 @@ void SavesPanel::refresh() {
         showRow(row, filled ? names_[index] + "    " + dates_[index] : "",
                 filled && static_cast<int>(index) == chosen_);
     }
-    if (names_.empty())
-        say("No saves yet: type a name and press Save");
-    else
+    if (!names_.empty()) {
         say("");
+    } else {
+        say(menu ? "No saves yet: type a name and press Save"
+                 : "No saves yet: save from the pause menu in the game");
+    }
 }
 
 void SavesPanel::showRow(size_t row, const std::string& text, bool chosen) {

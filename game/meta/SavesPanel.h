@@ -20,7 +20,8 @@ class Text;
 
 class SavesPanel : public Behaviour {
 public:
-    /// The menu this panel opens from and returns to. Scene-set, required.
+    /// The pause menu this panel opens from and returns to. Scene-set; without one (the main
+    /// menu) the panel only loads and deletes, and F5 does nothing.
     Ref<PauseMenu> menu;
     /// The panel itself, shown by Show and hidden by Back. Scene-set, required.
     Ref<GameObject> panel;

@@ -83,3 +83,30 @@ TEST(SavesPanel, SaysWhyASlotIsRefused) {
 
 }  // namespace
 }  // namespace ragbox::test
+
+namespace ragbox::test {
+namespace {
+
+TEST(SavesPanel, TheMainMenuLoadsASave) {
+    TempDir dir;
+    {
+        LevelRun first(dir.file("settings.db"));
+        first.engine.loadScene("sandbox");
+        first.frames(3);
+        first.component<Character>("TargetHuman").bloodInLiters = 4;
+        ASSERT_EQ(SaveSlots(dir.file("saves")).save(first.engine, "menu test"), "");
+    }
+    LevelRun run(dir.file("settings.db"));
+    run.engine.loadScene("menu");
+    run.frames(3);
+    run.click("Canvas/Load");
+    run.click("Canvas/SavesPanel/Slot0");
+    run.click("Canvas/SavesPanel/Load");
+    run.frames(2);
+    EXPECT_EQ(run.scene().name(), "sandbox");
+    EXPECT_FLOAT_EQ(run.component<Character>("TargetHuman").bloodInLiters, 4);
+    EXPECT_EQ(run.errors(), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace ragbox::test

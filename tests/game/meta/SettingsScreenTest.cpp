@@ -149,7 +149,8 @@ TEST(SettingsScreen, KeysAreReboundAtOnceAndConflictsRefused) {
     run.click(rowOf(run, "Jump"));
     run.input("key tap w");
     run.frames(2);
-    EXPECT_NE(run.component<Text>(status).text.find("w is already Walk forward"), std::string::npos);
+    EXPECT_NE(run.component<Text>(status).text.find("w is already Walk forward"),
+              std::string::npos);
     run.click(rowOf(run, "Jump"));
     run.input("key tap p");
     run.frames(2);
@@ -161,6 +162,26 @@ TEST(SettingsScreen, KeysAreReboundAtOnceAndConflictsRefused) {
     EXPECT_EQ(run.component<Text>(rowOf(run, "Jump") + "/Label").text, "Jump:  space");
     EXPECT_FALSE(std::filesystem::exists(dir.file("bindings.json")));
     EXPECT_EQ(run.errors(), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace ragbox::test
+
+namespace ragbox::test {
+namespace {
+
+TEST(SettingsScreen, TheFrameRateCounterShowsWhileSwitchedOn) {
+    LevelRun run;
+    run.engine.loadScene("sandbox");
+    run.frames(40);
+    const Text& counter = run.component<Text>("PauseMenu/FrameRate");
+    EXPECT_EQ(counter.text, "");
+    run.engine.settings().setInt(PlayerSettings::kFrameRate, 1);
+    run.frames(40);
+    EXPECT_EQ(counter.text, "60 fps");
+    run.engine.settings().setInt(PlayerSettings::kFrameRate, 0);
+    run.frames(1);
+    EXPECT_EQ(counter.text, "");
 }
 
 }  // namespace
