@@ -41,6 +41,7 @@ void SettingsScreen::ShowStored() {
     showToggle(fullscreen, Screen::fullScreen());
     showToggle(vSync, PlayerSettings::flag(store, PlayerSettings::kVSync, true));
     showGore();
+    showWindowSize();
 }
 
 void SettingsScreen::SetFieldOfView(float degrees) {
@@ -101,6 +102,20 @@ void SettingsScreen::SetVSync(bool on) {
     settings().setInt(PlayerSettings::kVSync, on);
 }
 
+void SettingsScreen::SetWindowSize(int index) {
+    PlayerSettings::setWindowSize(settings(), index);
+    showWindowSize();
+}
+
+void SettingsScreen::showWindowSize() {
+    const int chosen = PlayerSettings::windowSizeIndex(settings());
+    for (size_t i = 0; i < windowSizeMarkers.size(); ++i) {
+        if (GameObject* marker = windowSizeMarkers[i].get()) {
+            marker->setActive(static_cast<int>(i) == chosen);
+        }
+    }
+}
+
 void SettingsScreen::describe(TypeBuilder<SettingsScreen>& t) {
     t.field("fieldOfView", &SettingsScreen::fieldOfView)
         .field("fieldOfViewLabel", &SettingsScreen::fieldOfViewLabel)
@@ -112,6 +127,7 @@ void SettingsScreen::describe(TypeBuilder<SettingsScreen>& t) {
         .field("fullscreen", &SettingsScreen::fullscreen)
         .field("vSync", &SettingsScreen::vSync)
         .field("goreMarkers", &SettingsScreen::goreMarkers)
+        .field("windowSizeMarkers", &SettingsScreen::windowSizeMarkers)
         .op("SetFieldOfView", &SettingsScreen::SetFieldOfView)
         .op("SetMouseLook", &SettingsScreen::SetMouseLook)
         .op("SetControllerLook", &SettingsScreen::SetControllerLook)
@@ -121,6 +137,7 @@ void SettingsScreen::describe(TypeBuilder<SettingsScreen>& t) {
         .op("SetFrameRate", &SettingsScreen::SetFrameRate)
         .op("SetFullscreen", &SettingsScreen::SetFullscreen)
         .op("SetVSync", &SettingsScreen::SetVSync)
+        .op("SetWindowSize", &SettingsScreen::SetWindowSize)
         .op("ShowStored", &SettingsScreen::ShowStored);
 }
 

@@ -33,6 +33,8 @@ public:
     Ref<Toggle> vSync;
     /// Markers of the gore choices, full, no gibs and no blood; the chosen one shows.
     std::vector<Ref<GameObject>> goreMarkers;
+    /// Markers of the window sizes PlayerSettings offers.
+    std::vector<Ref<GameObject>> windowSizeMarkers;
 
     void SetFieldOfView(float degrees);
     void SetMouseLook(float factor);
@@ -44,6 +46,8 @@ public:
     void SetFrameRate(bool on);
     void SetFullscreen(bool on);
     void SetVSync(bool on);
+    /// One of PlayerSettings' window sizes, by index; the window takes it at once.
+    void SetWindowSize(int index);
     /// Puts every control at its stored value (the panel opening).
     void ShowStored();
 
@@ -53,6 +57,7 @@ public:
 private:
     void showFieldOfView(float degrees);
     void showGore();
+    void showWindowSize();
 };
 
 }  // namespace ragbox

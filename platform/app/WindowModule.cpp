@@ -65,8 +65,18 @@ WindowModule::~WindowModule() {
     ImGui::DestroyContext();
 }
 
+void WindowModule::followWindowSize() {
+    const SettingsStore& store = engine_.settings();
+    const std::string wanted = store.getString(PlayerSettings::kWindowSize);
+    if (wanted == appliedWindowSize_) return;
+    appliedWindowSize_ = wanted;
+    int width = 0, height = 0;
+    if (PlayerSettings::windowSize(store, width, height)) window_->setSize(width, height);
+}
+
 void WindowModule::followWindow() {
     if (!window_->offscreen()) {
+        followWindowSize();
         window_->setFullscreen(Screen::fullScreen());
         window_->setVSync(QualitySettings::current().vSync &&
                           PlayerSettings::flag(engine_.settings(), PlayerSettings::kVSync, true));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "platform/settings/SettingsStore.h"
 
@@ -30,6 +31,31 @@ bool PlayerSettings::flag(const SettingsStore& store, const char* key, bool othe
 GoreLevel PlayerSettings::gore(const SettingsStore& store) {
     int level = store.getInt(kGore, 0);
     return level >= 0 && level <= 2 ? static_cast<GoreLevel>(level) : GoreLevel::Full;
+}
+
+int PlayerSettings::windowSizeIndex(const SettingsStore& store) {
+    const std::string stored = store.getString(kWindowSize);
+    for (int i = 0; i < 3; ++i) {
+        if (stored ==
+            std::to_string(kWindowSizes[i][0]) + "x" + std::to_string(kWindowSizes[i][1])) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+bool PlayerSettings::windowSize(const SettingsStore& store, int& width, int& height) {
+    const int index = windowSizeIndex(store);
+    if (index < 0) return false;
+    width = kWindowSizes[index][0];
+    height = kWindowSizes[index][1];
+    return true;
+}
+
+void PlayerSettings::setWindowSize(SettingsStore& store, int index) {
+    if (index < 0 || index >= 3) return;
+    store.setString(kWindowSize, std::to_string(kWindowSizes[index][0]) + "x" +
+                                     std::to_string(kWindowSizes[index][1]));
 }
 
 void PlayerSettings::setFieldOfView(SettingsStore& store, float degrees) {

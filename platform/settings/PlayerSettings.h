@@ -24,6 +24,10 @@ public:
     static constexpr const char* kFrameRate = "settings.showFrameRate";
     static constexpr const char* kFullscreen = "settings.fullscreen";
     static constexpr const char* kVSync = "settings.vsync";
+    /// The window's size when not fullscreen, "WIDTHxHEIGHT"; absent leaves it as it opened.
+    static constexpr const char* kWindowSize = "settings.windowSize";
+    /// The sizes the settings screen offers.
+    static constexpr int kWindowSizes[3][2] = {{1280, 720}, {1600, 900}, {1920, 1080}};
 
     static constexpr float kDefaultFieldOfView = 60;
     static constexpr float kMinFieldOfView = 50;
@@ -36,6 +40,11 @@ public:
     static float lookSpeed(const SettingsStore& store, const char* key);
     static bool flag(const SettingsStore& store, const char* key, bool otherwise);
     static GoreLevel gore(const SettingsStore& store);
+    /// The stored window size; false when none is stored or it is not one of kWindowSizes.
+    static bool windowSize(const SettingsStore& store, int& width, int& height);
+    /// Index into kWindowSizes of the stored size, or -1.
+    static int windowSizeIndex(const SettingsStore& store);
+    static void setWindowSize(SettingsStore& store, int index);
     /// Stores a value clamped into its range (a slider or a hand-edited database may give
     /// anything).
     static void setFieldOfView(SettingsStore& store, float degrees);

@@ -40,6 +40,9 @@ TEST(SettingsScreen, OpensFromThePauseMenuAndAppliesAtOnce) {
     EXPECT_EQ(PlayerSettings::gore(store), GoreLevel::NoBlood);
     EXPECT_TRUE(run.at(std::string(kPanel) + "/GoreNoBlood/Chosen").activeSelf());
     EXPECT_FALSE(run.at(std::string(kPanel) + "/GoreFull/Chosen").activeSelf());
+    run.click(std::string(kPanel) + "/WindowSize1");
+    EXPECT_EQ(store.getString(PlayerSettings::kWindowSize), "1600x900");
+    EXPECT_TRUE(run.at(std::string(kPanel) + "/WindowSize1/Chosen").activeSelf());
     // Opened again, the panel shows what is stored.
     run.click(std::string(kPanel) + "/Back");
     EXPECT_FALSE(run.at(kPanel).activeSelf());
