@@ -428,7 +428,7 @@ def money_counter():
 
 
 # Drawn at 16 pixels in the default font, about 8.6 pixels a character: 66 characters fill
-# 570 of the text box's 680 pixels, and 25 lines 400 of its 420.
+# 570 of the text box's 680 pixels, and 26 lines 416 of its 420.
 HELP_LINES = [
     "CONTROLS   (H, ? or a click here closes this)",
     "",
@@ -441,6 +441,7 @@ HELP_LINES = [
     "T or EASE      ease into slow motion for a few seconds",
     "Escape         free the cursor; a click in the yard takes it back",
     "Escape again, P or ||           pause menu",
+    "F5             save or load     F11            fullscreen",
     "Click a body or prop to select it; Inspect edits, spawns, deletes",
     "Q or SPAWN     spawn menu: click a thing, it lands at the crosshair",
     "Ctrl+Z, UNDO   undo             Ctrl+Y, REDO   redo",

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/settings/PlayerSettings.h"
+#include "platform/settings/SettingsStore.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
@@ -23,6 +25,7 @@ void BloodDrop::fall(Behaviour& source, const Vector3& from, LayerMask mask,
         grow(struck.transform());
         return;
     }
+    if (PlayerSettings::gore(source.settings()) == GoreLevel::NoBlood) return;
     size_t slot = static_cast<size_t>(index);
     GameObject* decal = slot < templates.size() ? templates[slot].get() : nullptr;
     if (!decal) {

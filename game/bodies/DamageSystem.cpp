@@ -4,6 +4,8 @@
 
 #include "game/bodies/BloodDrop.h"
 #include "game/bodies/Character.h"
+#include "platform/settings/PlayerSettings.h"
+#include "platform/settings/SettingsStore.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -254,6 +256,7 @@ void DamageSystem::shrinkIntoGibs() {
 }
 
 void DamageSystem::burstIntoGibs() {
+    if (PlayerSettings::gore(settings()) != GoreLevel::Full) return;  // the player chose no gibs
     // A fresh draw at every test: between 1 and n - 1 gibs for n >= 2, always the first ones
     // of the array, and none for 0 or 1 templates.
     int n = static_cast<int>(explodeGib.size());

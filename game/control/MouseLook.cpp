@@ -5,10 +5,14 @@
 
 #include "game/control/MouseForce.h"
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/math/Rotation.h"
+#include "platform/render/Camera.h"
+#include "platform/settings/PlayerSettings.h"
+#include "platform/settings/SettingsStore.h"
 
 namespace ragbox {
 
@@ -35,17 +39,37 @@ void MouseLook::Init(const Transform& character, const Transform& camera) {
 // The pointer's part of the look axes turns the view only while the cursor is locked: a free
 // cursor is on its way to a button. Sticks and the on-screen look area set the axes directly
 // and always turn it.
-float MouseLook::lookAxis(const Input& input, std::string_view name) const {
+// The player's look speeds apply per device: the pointer's share of the axis is the mouse,
+// the share set directly is a finger on the look area while one touches, else a stick.
+float MouseLook::lookAxis(const Input& input, std::string_view name,
+                          const LookSpeeds& speeds) const {
     const bool pointerLooks = !lockCursor || input.cursorLockState() == CursorLockMode::Locked;
-    return pointerLooks ? input.getAxis(name) : input.getAxisDirect(name);
+    const float direct = input.getAxisDirect(name);
+    const float pointer = pointerLooks ? input.getAxis(name) - direct : 0;
+    return pointer * speeds.mouse + direct * speeds.direct;
+}
+
+MouseLook::LookSpeeds MouseLook::playerLookSpeeds(Engine& engine, const Input& input) {
+    const SettingsStore& store = engine.settings();
+    LookSpeeds speeds;
+    speeds.mouse = PlayerSettings::lookSpeed(store, PlayerSettings::kMouseLook);
+    speeds.direct =
+        PlayerSettings::lookSpeed(store, input.touchCount() > 0 ? PlayerSettings::kTouchLook
+                                                                : PlayerSettings::kControllerLook);
+    speeds.pitchSign =
+        PlayerSettings::flag(store, PlayerSettings::kInvertLook, false) ? -1.0f : 1.0f;
+    speeds.fieldOfView = PlayerSettings::fieldOfView(store);
+    return speeds;
 }
 
 void MouseLook::LookRotation(Transform& character, Transform& camera) {
     const Input& input = character.engine().input();
     // The pointer's motion turns a held body instead while a drag tool says so.
     const bool turningBody = MouseForce::turningThrough(camera.gameObject());
-    float yaw = turningBody ? 0 : lookAxis(input, "Mouse X") * XSensitivity;
-    float pitch = turningBody ? 0 : lookAxis(input, "Mouse Y") * YSensitivity;
+    const LookSpeeds speeds = playerLookSpeeds(character.engine(), input);
+    float yaw = turningBody ? 0 : lookAxis(input, "Mouse X", speeds) * XSensitivity;
+    float pitch =
+        turningBody ? 0 : lookAxis(input, "Mouse Y", speeds) * YSensitivity * speeds.pitchSign;
     m_CharacterTargetRot = m_CharacterTargetRot * rotation::angleAxis(yaw, Vector3(0, 1, 0));
     m_CameraTargetRot = m_CameraTargetRot * rotation::angleAxis(-pitch, Vector3(1, 0, 0));
     if (clampVerticalRotation) {
@@ -53,6 +77,9 @@ void MouseLook::LookRotation(Transform& character, Transform& camera) {
     }
     applyRotation(character, m_CharacterTargetRot);
     applyRotation(camera, m_CameraTargetRot);
+    if (Camera* view = camera.gameObject().getComponent<Camera>()) {
+        view->setFieldOfViewWidening(speeds.fieldOfView - PlayerSettings::kDefaultFieldOfView);
+    }
     UpdateCursorLock(character);
 }
 

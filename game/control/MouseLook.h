@@ -10,6 +10,8 @@
 
 namespace ragbox {
 
+class Engine;
+
 class Input;
 class Transform;
 
@@ -52,8 +54,16 @@ public:
     static void describe(StructFields<MouseLook>& s);
 
 private:
+    /// The player's look settings: speed factors, -1 for inverted look, the field of view.
+    struct LookSpeeds {
+        float mouse = 1;
+        float direct = 1;
+        float pitchSign = 1;
+        float fieldOfView = 60;
+    };
+    static LookSpeeds playerLookSpeeds(Engine& engine, const Input& input);
     void applyRotation(Transform& target, const Quaternion& goal) const;
-    float lookAxis(const Input& input, std::string_view name) const;
+    float lookAxis(const Input& input, std::string_view name, const LookSpeeds& speeds) const;
 };
 
 /// Clamps a rotation about the x axis to [minimum, maximum] degrees the way the look object

@@ -29,6 +29,17 @@ void PlayerLife::onStart() {
 
 void PlayerLife::keepSpareBody() {
     GameObject& original = require(body, "body").gameObject();
+    // A saved game holds the spare that was kept when the yard first started; a second one
+    // would pile up with every load.
+    if (Transform* parent = original.transform().parent()) {
+        for (Transform* sibling : parent->children()) {
+            GameObject& kept = sibling->gameObject();
+            if (kept.name() == kSpareName && !kept.activeSelf()) {
+                spare_ = &kept;
+                return;
+            }
+        }
+    }
     Scene& scene = gameObject().scene();
     // Inside a batch the copy is switched off before any of its steps can run, so the spare
     // never stands, bleeds or counts as a group's member.

@@ -5,7 +5,9 @@
 #include "game/meta/ButtonToNextScene.h"
 #include "game/meta/Chest.h"
 #include "game/meta/ChestPrizes.h"
+#include "game/meta/ControlsPanel.h"
 #include "game/meta/CustomSkin.h"
+#include "game/meta/FrameRateCounter.h"
 #include "game/meta/IfTextIs.h"
 #include "game/meta/MixerVolume.h"
 #include "game/meta/MoneySystem.h"
@@ -17,6 +19,8 @@
 #include "game/meta/Quit.h"
 #include "game/meta/RandomMat.h"
 #include "game/meta/RandomSkin.h"
+#include "game/meta/SavesPanel.h"
+#include "game/meta/SettingsScreen.h"
 #include "game/meta/SceneChanger.h"
 #include "game/meta/StartEvent.h"
 #include "game/meta/accountloader.h"
@@ -55,6 +59,10 @@ void registerSceneFlowTypes() {
     registerType<MixerVolume, Behaviour>("MixerVolume");
     registerType<Pause, Behaviour>("Pause");
     registerType<PauseMenu, Behaviour>("PauseMenu");
+    registerType<SavesPanel, Behaviour>("SavesPanel");
+    registerType<SettingsScreen, Behaviour>("SettingsScreen");
+    registerType<ControlsPanel, Behaviour>("ControlsPanel");
+    registerType<FrameRateCounter, Behaviour>("FrameRateCounter");
     registerType<Quit, Behaviour>("Quit");
     registerType<QualityChanger, Behaviour>("QualityChanger");
     registerType<manageScript, Behaviour>("manageScript");

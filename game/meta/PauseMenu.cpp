@@ -1,12 +1,24 @@
 #include "game/meta/PauseMenu.h"
 
+#include "game/meta/ControlsPanel.h"
 #include "game/meta/Pause.h"
 #include "game/meta/SceneChanger.h"
+#include "platform/core/Engine.h"
 #include "platform/input/Input.h"
+#include "platform/render/gl/FramePicture.h"
+#include "platform/ui/UiModule.h"
 
 namespace ragbox {
+namespace {
+
+/// Pixels across of the picture a save keeps.
+constexpr int kPictureWidth = 256;
+
+}  // namespace
 
 void PauseMenu::Open() {
+    // Before this frame draws the panel, the last finished frame is the game alone.
+    pictureAtOpen_ = FramePicture::lastFrame(engine(), kPictureWidth);
     require(pause, "pause").PauseGame();
     showPanel(true);
     input().setCursorLockState(CursorLockMode::None);
@@ -40,6 +52,11 @@ bool PauseMenu::keyDown(const std::string& key) const {
 }
 
 void PauseMenu::onFrame() {
+    // Letters typed into a field (a save's name) are text, not the menu's keys.
+    const UiModule* ui = engine().module<UiModule>();
+    if (ui && ui->focusedField()) return;
+    if (const ControlsPanel* rebinding = controls.get(); rebinding && rebinding->capturing())
+        return;
     if (isOpen()) {
         whileOpen();
     } else {
@@ -72,6 +89,7 @@ void PauseMenu::describe(TypeBuilder<PauseMenu>& t) {
         .field("panel", &PauseMenu::panel)
         .field("pauseButton", &PauseMenu::pauseButton)
         .field("sceneChanger", &PauseMenu::sceneChanger)
+        .field("controls", &PauseMenu::controls)
         .field("pauseKey", &PauseMenu::pauseKey)
         .field("backKey", &PauseMenu::backKey)
         .field("confirmKey", &PauseMenu::confirmKey)

@@ -12,6 +12,7 @@
 
 namespace ragbox {
 
+class ControlsPanel;
 class Pause;
 class SceneChanger;
 
@@ -25,6 +26,8 @@ public:
     Ref<GameObject> pauseButton;
     /// Loads the main menu. Scene-set, required for MainMenu.
     Ref<SceneChanger> sceneChanger;
+    /// The key rebinding panel: while it waits for a key, every key is that key. Optional.
+    Ref<ControlsPanel> controls;
     /// Opens and closes the menu at any time (a controller's Start presses it).
     std::string pauseKey = "p";
     /// Closes the menu; opens it once the cursor is already free (the first press frees it).
@@ -42,6 +45,9 @@ public:
     void MainMenu();
     /// Whether the panel is shown.
     bool isOpen() const;
+    /// A small PNG of the game as it was when the menu opened (empty when nothing draws):
+    /// the picture of a save made from the menu.
+    const std::string& pictureAtOpen() const { return pictureAtOpen_; }
 
     void onFrame() override;
     static void describe(TypeBuilder<PauseMenu>& t);
@@ -51,6 +57,8 @@ private:
     bool keyDown(const std::string& key) const;
     void whileClosed();
     void whileOpen();
+
+    std::string pictureAtOpen_;
 };
 
 }  // namespace ragbox

@@ -1,5 +1,7 @@
 #include "game/weapons/ShotRays.h"
 
+#include "platform/settings/PlayerSettings.h"
+#include "platform/settings/SettingsStore.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
@@ -51,7 +53,11 @@ void ShotRays::strike(Behaviour& owner, const ShotParameters& shot, const Raycas
     GameObject& struck = *hit.gameObject();
     if (shot.damage) shot.damage(struck);
     bool human = struck.compareTag("NPC");
-    spawnEffect(owner, shot, hit, human || (shot.playerBleeds && struck.compareTag("Player")));
+    bool flesh = human || (shot.playerBleeds && struck.compareTag("Player"));
+    // Without blood, flesh shows no mark at all (not the dust of a wall).
+    const bool bloodless = PlayerSettings::gore(owner.settings()) == GoreLevel::NoBlood;
+    if (flesh && bloodless) return;
+    spawnEffect(owner, shot, hit, flesh);
     if (human) stickHole(owner, shot, hit);
 }
 

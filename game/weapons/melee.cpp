@@ -6,6 +6,8 @@
 #include "game/weapons/FlashlightFollow.h"
 #include "game/weapons/ShotRays.h"
 #include "game/weapons/WeaponEffects.h"
+#include "platform/settings/PlayerSettings.h"
+#include "platform/settings/SettingsStore.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -55,6 +57,7 @@ void melee::strike(const RaycastHit& hit) {
                                    kHitPitchHigh);
     }
     if (!struck.compareTag("NPC")) return;  // no decal, and nothing on other surfaces
+    if (PlayerSettings::gore(settings()) == GoreLevel::NoBlood) return;
     GameObject& blood =
         spawn(require(bloodEffect, "bloodEffect"), hit.point, rotation::lookRotation(hit.normal));
     destroy(blood, ShotRays::kEffectLife);

@@ -16,6 +16,8 @@
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/ui/UiModule.h"
+#include "platform/core/Screen.h"
+#include "platform/settings/PlayerSettings.h"
 
 namespace ragbox {
 
@@ -54,6 +56,10 @@ int App::setUp() {
         options_.settings.empty() ? SettingsStore::defaultPath() : options_.settings;
     auto opened = SettingsStore::open(settingsPath, log);
     engine_->setSettings(std::move(opened.store));
+    // The window follows the screen's fullscreen flag from its first frame.
+    Screen& screen = engine_->screen();
+    screen.setFullScreen(
+        PlayerSettings::flag(engine_->settings(), PlayerSettings::kFullscreen, screen.fullScreen()));
     if (!opened.problem.empty()) {
         std::cerr << "ragbox: " << opened.problem << '\n';
         return kExitBadInput;

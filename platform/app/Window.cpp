@@ -136,6 +136,16 @@ void Window::setVSync(bool on) {
     vSync_ = on;
 }
 
+void Window::setSize(int width, int height) {
+    if (offscreen_ || width <= 0 || height <= 0) return;
+    if (fullscreen_) {
+        windowed_.w = width;
+        windowed_.h = height;
+        return;
+    }
+    SDL_SetWindowSize(window_, width, height);
+}
+
 void Window::setFullscreen(bool on) {
     if (offscreen_ || on == fullscreen_) return;
     fullscreen_ = on;

@@ -42,6 +42,8 @@ public:
     /// fullscreen state: without a manager (a bare X server) that state changes the size SDL
     /// reports but not the window's, which cut the picture off and never came back.
     void setFullscreen(bool on);
+    /// Resizes the window (in screen coordinates); while fullscreen, the size it goes back to.
+    void setSize(int width, int height);
     /// Shows the back buffer.
     void swap() { SDL_GL_SwapWindow(window_); }
 

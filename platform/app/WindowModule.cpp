@@ -16,6 +16,8 @@
 #include "platform/render/gl/GlDriverCall.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/ui/UiModule.h"
+#include "platform/settings/PlayerSettings.h"
+#include "platform/settings/SettingsStore.h"
 
 namespace ragbox {
 
@@ -64,10 +66,21 @@ WindowModule::~WindowModule() {
     ImGui::DestroyContext();
 }
 
+void WindowModule::followWindowSize() {
+    const SettingsStore& store = engine_.settings();
+    const std::string wanted = store.getString(PlayerSettings::kWindowSize);
+    if (wanted == appliedWindowSize_) return;
+    appliedWindowSize_ = wanted;
+    int width = 0, height = 0;
+    if (PlayerSettings::windowSize(store, width, height)) window_->setSize(width, height);
+}
+
 void WindowModule::followWindow() {
     if (!window_->offscreen()) {
+        followWindowSize();
         window_->setFullscreen(engine_.screen().fullScreen());
-        window_->setVSync(engine_.services().get<QualitySettings>().current().vSync);
+        window_->setVSync(engine_.services().get<QualitySettings>().current().vSync &&
+                          PlayerSettings::flag(engine_.settings(), PlayerSettings::kVSync, true));
         int width = 0, height = 0;
         window_->size(width, height);
         engine_.screen().setSize(width, height);

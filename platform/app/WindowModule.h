@@ -42,6 +42,7 @@ public:
 
 private:
     void followWindow();
+    void followWindowSize();
     void connectUi();
     void drawUi();
     void present();
@@ -52,6 +53,9 @@ private:
     std::string screenshotPath_;
     bool guiFrameOpen_ = false;
     bool uiConnected_ = false;
+    /// The stored window size last applied, so that a window the player resized by hand
+    /// stays as it is until the setting changes.
+    std::string appliedWindowSize_;
 };
 
 }  // namespace ragbox

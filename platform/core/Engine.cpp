@@ -9,6 +9,7 @@
 #include "platform/core/DelayedCalls.h"
 #include "platform/core/LoadError.h"
 #include "platform/core/RoutineScheduler.h"
+#include "platform/core/SavedState.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/core/Screen.h"
@@ -50,6 +51,7 @@ void Engine::frame(float realDeltaSeconds) {
     services_.frameStarted(time_);
     forEachModule([](EngineModule& m) { m.beginFrame(); });
     scene_->runPendingStarts();
+    restoreSavedState();
     runPhysicsTicks();
     scene_->runPendingStarts();
     scene_->runTicks(TickKind::Frame);
@@ -117,13 +119,21 @@ void Engine::loadScene(const std::string& nameOrPath) {
                                : std::filesystem::path(path).stem().string();
         scene_->setName(name);
         currentScenePath_ = path;
+        pendingRestore_.reset();
+        if (document.contains("save")) {
+            pendingRestore_ = std::make_unique<SavedState>(document["objects"], loaded, path);
+        }
     }
     forEachModule([](EngineModule& m) { m.sceneLoaded(); });
 }
 
-void Engine::requestSceneLoad(std::string nameOrPath) {
-    requestedScene_ = std::move(nameOrPath);
+void Engine::restoreSavedState() {
+    if (!pendingRestore_) return;
+    std::unique_ptr<SavedState> restore = std::move(pendingRestore_);
+    restore->apply(*scene_, *templates_, log_);
 }
+
+void Engine::requestSceneLoad(std::string nameOrPath) { requestedScene_ = std::move(nameOrPath); }
 
 void Engine::requestReload() {
     requestedScene_ = currentScenePath_;

@@ -21,6 +21,7 @@ class Scene;
 class RoutineScheduler;
 class DelayedCalls;
 class TemplateLibrary;
+class SavedState;
 class Input;
 class SettingsStore;
 class Screen;
@@ -107,6 +108,7 @@ private:
     void runPhysicsTicks();
     void runLateSteps();
     void loadRequestedScene();
+    void restoreSavedState();
 
     Log log_;
     Time time_;
@@ -121,6 +123,8 @@ private:
     std::unique_ptr<TemplateLibrary> templates_;
     std::unique_ptr<Scene> scene_;
     std::string currentScenePath_;
+    /// Fields of a loaded save, put back after the start steps of the next frame.
+    std::unique_ptr<SavedState> pendingRestore_;
     std::string requestedScene_;
     bool quitRequested_ = false;
 };

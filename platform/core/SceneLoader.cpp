@@ -1,4 +1,5 @@
 #include "platform/core/SceneLoader.h"
+#include "platform/core/SceneSave.h"
 
 #include "platform/core/ContentFile.h"
 #include "platform/core/Engine.h"
@@ -114,7 +115,13 @@ std::vector<GameObject*> SceneLoader::loadScene(Scene& scene, const Json& docume
                                                 const std::string& file, TemplateLibrary& templates,
                                                 const std::vector<GameObject*>& extraRoots) {
     LoadContext ctx(file, scene.engine().services());
-    checkMembers(document, {"name", "objects"}, ctx);
+    checkMembers(document, {"name", "save", "objects"}, ctx);
+    if (document.contains("save")) {
+        if (std::string wrong = SceneSave::checkDocument(document); !wrong.empty()) {
+            auto scope = ctx.enter("save");
+            ctx.fail("refused: " + wrong);
+        }
+    }
     if (!document.contains("objects") || !document["objects"].is_array()) {
         auto scope = ctx.enter("objects");
         ctx.fail("a scene needs an \"objects\" array");

@@ -45,6 +45,10 @@ std::vector<Camera*> Camera::allCameras(Engine& engine) {
     return module ? module->camerasInDrawingOrder() : std::vector<Camera*>{};
 }
 
+void Camera::setFieldOfViewWidening(float degrees) {
+    if (std::isfinite(degrees)) fieldOfViewWidening_ = degrees;
+}
+
 void Camera::setFieldOfView(float degrees) {
     if (std::isfinite(degrees)) fieldOfView_ = std::clamp(degrees, 0.01f, 179.0f);
 }
@@ -73,7 +77,8 @@ Matrix4 Camera::projectionMatrix() const {
         float h = orthographicSize, w = h * aspect();
         return glm::ortho(-w, w, -h, h, near_, farPlane);
     }
-    return glm::perspective(glm::radians(fieldOfView_), aspect(), near_, farPlane);
+    const float degrees = std::clamp(fieldOfView_ + fieldOfViewWidening_, 0.01f, 179.0f);
+    return glm::perspective(glm::radians(degrees), aspect(), near_, farPlane);
 }
 
 void Camera::setProjectionMatrix(const Matrix4& matrix) {

@@ -45,6 +45,10 @@ public:
 
     /// Vertical field of view in degrees, clamped to [0.01, 179].
     float fieldOfView() const { return fieldOfView_; }
+    /// Degrees added to fieldOfView() when projecting: the player's wider or narrower view,
+    /// kept apart so that what behaviours do to the field of view (a shot's kick) stays theirs.
+    float fieldOfViewWidening() const { return fieldOfViewWidening_; }
+    void setFieldOfViewWidening(float degrees);
     void setFieldOfView(float degrees);
     float nearClipPlane() const { return near_; }
     void setNearClipPlane(float distance);
@@ -102,6 +106,7 @@ private:
     Vector3 viewportToCameraSpace(float x, float y, float depth) const;
 
     float fieldOfView_ = 60;
+    float fieldOfViewWidening_ = 0;
     float near_ = 0.3f;
     float far_ = 1000;
     float fixedAspect_ = 0;  // 0: follow the screen

@@ -227,7 +227,12 @@ Json FieldCodec<std::shared_ptr<Material>>::save(const std::shared_ptr<Material>
                 {"color", FieldCodec<Color>::save(m->color())},
                 {"mode", FieldCodec<RenderMode>::save(m->renderMode)},
                 {"mainTexture", FieldCodec<std::shared_ptr<Texture2D>>::save(m->mainTexture())},
-                {"mainTextureOffset", FieldCodec<Vector2>::save(m->mainTextureOffset())}};
+                {"mainTextureOffset", FieldCodec<Vector2>::save(m->mainTextureOffset())},
+                {"mainTextureScale", FieldCodec<Vector2>::save(m->mainTextureScale())},
+                {"doubleSided", m->doubleSided}};
+    if (m->hasProperty(Material::kEmissionColor)) {
+        out["emission"] = FieldCodec<Color>::save(m->getColor(Material::kEmissionColor));
+    }
     Json floats = Json::object();
     for (auto& [name, value] : m->floatProperties()) floats[name] = codec::writeFloat(value);
     if (!floats.empty()) out["floats"] = floats;
@@ -243,6 +248,7 @@ void FieldCodec<std::shared_ptr<Texture2D>>::load(const Json& j, std::shared_ptr
 
 Json FieldCodec<std::shared_ptr<Texture2D>>::save(const std::shared_ptr<Texture2D>& texture) {
     if (!texture) return nullptr;
+    if (!texture->recipe().empty()) return Json::parse(texture->recipe());
     return texture->name().empty() ? Json(nullptr) : Json(texture->name());
 }
 

@@ -47,6 +47,10 @@ public:
 
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
+    /// The recipe (as JSON text) this texture was made from, so that a saved scene can make it
+    /// again; empty for textures read from files or made in code.
+    const std::string& recipe() const { return recipe_; }
+    void setRecipe(std::string recipe) { recipe_ = std::move(recipe); }
     FilterMode filterMode = FilterMode::Bilinear;
     WrapMode wrapMode = WrapMode::Repeat;
 
@@ -67,6 +71,7 @@ private:
     std::vector<Color32> pixels_;
     uint64_t version_ = 1;
     std::string name_;
+    std::string recipe_;
 };
 
 /// A texture is named in a file by its asset name (assets/textures/NAME.png) or given as a

@@ -133,6 +133,7 @@ std::shared_ptr<Texture2D> TextureRecipes::build(const Json& recipe, LoadContext
         texture->filterMode = FilterMode::Point;
     }
     if (const Json* wrap = member(recipe, "wrap"); wrap && *wrap == "clamp") texture->wrapMode = WrapMode::Clamp;
+    texture->setRecipe(recipe.dump());
     return texture;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderAssets.h"
 #include "platform/render/ThumbnailStudio.h"
 
 namespace ragbox::test {
@@ -43,7 +44,7 @@ TEST_F(ThumbnailGl, AnObjectOutsideTheSceneIsDrawnWholeOnATransparentSquare) {
     GameObject& tall = store.createObject("Tall");
     tall.transform().setLocalScale(Vector3(0.5f, 2, 0.5f));
     auto* body = tall.addComponent<MeshRenderer>();
-    body->mesh = Mesh::primitive(PrimitiveType::Cube);
+    body->mesh = engine.services().get<RenderAssets>().primitive(PrimitiveType::Cube);
     body->setSharedMaterial(colored({1, 0, 0, 1}));
 
     ASSERT_TRUE(studio().canDraw());

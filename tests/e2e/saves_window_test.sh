@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# Saving and loading as a player does it, in a real window on a virtual X display with real
+# clicks and keys: a first game shoots the human ahead (the shotgun's clip runs dry), opens the
+# saved games with F5, names a save and saves it, and quits; a second game starts the program
+# again, opens the saved games, picks the slot and loads it. The yard the second game ends in
+# (its state dump) must be the saved one: the empty clip, the human down as a ragdoll.
+#   saves_window_test.sh RAGBOX_BINARY SOURCE_DIR
+# Needs Xvfb and xdotool (installed through scripts/install-deps when missing; the test fails,
+# never skips, when they cannot run).
+set -euo pipefail
+ragbox=$1
+source_dir=$2
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+work=$(mktemp -d)
+source "$here/window_lib.sh"
+trap cleanup EXIT
+kept="$work/kept"
+mkdir -p "$kept"
+
+click() {
+  local point
+  point=$(python3 "$here/ui_point.py" "$source_dir/assets/scenes/$1.json" "$2" 1280 720)
+  # shellcheck disable=SC2086
+  xdotool mousemove --window "$window" $point
+  fences 1
+  xdotool click 1
+  fences 2
+}
+
+keep() { cp "$(screenshot)" "$kept/$1.png"; }
+
+panel=PauseMenu/Panel/SavesPanel
+
+ensure_tools
+start_display
+start_game --settings "$work/settings.db" --seconds 900 --dt 0.05 --log "$work/first.log"
+fences 3
+click agreement Canvas/Agreement/NameField
+xdotool type --delay 80 saver
+fences 2
+click agreement Canvas/Agreement/Confirm
+fences 8
+click menu Canvas/Play
+fences 10
+for shot in 1 2 3 4 5 6; do
+  xdotool click 1
+  fences 6
+done
+keep shot
+xdotool key F5
+fences 3
+click sandbox "$panel/Name"
+xdotool type --delay 80 "before lunch"
+fences 3
+click sandbox "$panel/Save"
+keep saved
+quit_game
+[[ -f "$work/saves/before lunch.json" ]] || fail "no save file in $work/saves"
+
+start_game --settings "$work/settings.db" --seconds 900 --dt 0.05 --dump-state "$work/loaded.json" \
+  --log "$work/second.log"
+fences 6
+click menu Canvas/Play
+fences 10
+keep fresh
+xdotool key F5
+fences 3
+keep slots
+click sandbox "$panel/Slot0"
+click sandbox "$panel/Load"
+fences 10
+keep loaded
+quit_game
+
+if ! python3 "$here/check_save.py" "$work/saves/before lunch.json" "$work/loaded.json"; then
+  keep_dir="${TMPDIR:-/tmp}/ragbox-saves-window-$$"
+  mkdir -p "$keep_dir" && cp "$kept"/*.png "$work"/*.log "$work/loaded.json" "$work/saves"/* "$keep_dir"/ 2>/dev/null || true
+  fail "see the screenshots, the save, the dump and the logs kept in $keep_dir"
+fi
+echo "saves window test passed"

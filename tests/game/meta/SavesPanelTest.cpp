@@ -1,0 +1,112 @@
+// The saved games panel as a player works it, with the mouse and the keyboard: F5 opens it
+// over the paused yard, a name typed into its field (letters that are also the menu's keys
+// included) names the save, a row chosen and Load brings the yard back as saved and resumes,
+// and Delete empties the list.
+#include <gtest/gtest.h>
+
+#include "game/bodies/Character.h"
+#include "game/level/LevelRun.h"
+#include "game/meta/PauseMenu.h"
+#include "game/meta/SaveSlots.h"
+#include "game/meta/SavesPanel.h"
+#include "platform/core/Time.h"
+#include "platform/ui/Text.h"
+#include "tests/support/TempDir.h"
+
+namespace ragbox::test {
+namespace {
+
+constexpr const char* kPanel = "PauseMenu/Panel/SavesPanel";
+
+std::string status(LevelRun& run) {
+    return run.component<Text>(std::string(kPanel) + "/Status").text;
+}
+
+TEST(SavesPanel, SavesLoadsAndDeletesFromThePauseMenu) {
+    TempDir dir;
+    LevelRun run(dir.file("settings.db"));
+    run.engine.loadScene("sandbox");
+    run.frames(5);
+    run.input("key tap f5");
+    run.frames(2);
+    ASSERT_TRUE(run.component<SavesPanel>("PauseMenu").isShown());
+    EXPECT_EQ(run.engine.time().timeScale(), 0.0f);
+    EXPECT_EQ(status(run), "No saves yet: type a name and press Save");
+
+    run.click(std::string(kPanel) + "/Name");
+    run.input("text quiet pause");
+    run.frames(2);
+    EXPECT_TRUE(run.component<PauseMenu>("PauseMenu").isOpen())
+        << "q and p were typed, not pressed";
+    run.click(std::string(kPanel) + "/Save");
+    EXPECT_EQ(status(run), "Saved \"quiet pause\"");
+    const SaveSlots slots(dir.file("saves"));
+    ASSERT_TRUE(slots.exists("quiet pause"));
+    EXPECT_EQ(
+        run.component<Text>(std::string(kPanel) + "/Slot0/Label").text.rfind("quiet pause", 0), 0u);
+
+    const float saved = run.component<Character>("TargetHuman").bloodInLiters;
+    run.component<Character>("TargetHuman").bloodInLiters = 3;
+    run.click(std::string(kPanel) + "/Slot0");
+    run.click(std::string(kPanel) + "/Load");
+    run.frames(2);
+    EXPECT_FLOAT_EQ(run.component<Character>("TargetHuman").bloodInLiters, saved);
+    EXPECT_FALSE(run.component<PauseMenu>("PauseMenu").isOpen()) << "a loaded save is in play";
+    EXPECT_FALSE(run.component<SavesPanel>("PauseMenu").isShown());
+    EXPECT_EQ(run.engine.time().timeScale(), 1.0f);
+
+    run.input("key tap f5");
+    run.frames(2);
+    run.click(std::string(kPanel) + "/Slot0");
+    run.click(std::string(kPanel) + "/Delete");
+    EXPECT_EQ(status(run), "Deleted \"quiet pause\"");
+    EXPECT_TRUE(slots.list().empty());
+    EXPECT_FALSE(run.at(std::string(kPanel) + "/Slot0").activeSelf());
+    EXPECT_EQ(run.errors(), std::vector<std::string>{});
+}
+
+TEST(SavesPanel, SaysWhyASlotIsRefused) {
+    TempDir dir;
+    LevelRun run(dir.file("settings.db"));
+    run.engine.loadScene("sandbox");
+    std::filesystem::create_directories(dir.file("saves"));
+    std::ofstream(dir.file("saves/broken.json")) << "{\"objects\": [";
+    run.frames(2);
+    run.input("key tap f5");
+    run.frames(2);
+    run.click(std::string(kPanel) + "/Slot0");
+    run.click(std::string(kPanel) + "/Load");
+    EXPECT_NE(status(run).find("broken.json"), std::string::npos) << status(run);
+    EXPECT_TRUE(run.component<SavesPanel>("PauseMenu").isShown());
+    EXPECT_TRUE(std::filesystem::exists(dir.file("saves/broken.json")));
+}
+
+}  // namespace
+}  // namespace ragbox::test
+
+namespace ragbox::test {
+namespace {
+
+TEST(SavesPanel, TheMainMenuLoadsASave) {
+    TempDir dir;
+    {
+        LevelRun first(dir.file("settings.db"));
+        first.engine.loadScene("sandbox");
+        first.frames(3);
+        first.component<Character>("TargetHuman").bloodInLiters = 4;
+        ASSERT_EQ(SaveSlots(dir.file("saves")).save(first.engine, "menu test"), "");
+    }
+    LevelRun run(dir.file("settings.db"));
+    run.engine.loadScene("menu");
+    run.frames(3);
+    run.click("Canvas/Load");
+    run.click("Canvas/SavesPanel/Slot0");
+    run.click("Canvas/SavesPanel/Load");
+    run.frames(2);
+    EXPECT_EQ(run.scene().name(), "sandbox");
+    EXPECT_FLOAT_EQ(run.component<Character>("TargetHuman").bloodInLiters, 4);
+    EXPECT_EQ(run.errors(), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace ragbox::test
