@@ -14,7 +14,6 @@
 #include "platform/physics/ColliderLookup.h"
 #include "platform/physics/MotionKind.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/PrunedRayTest.h"
 
 namespace ragbox {
 namespace {
@@ -111,11 +110,11 @@ std::vector<RayHitRecord> collectRayHits(btCollisionWorld& world, const Vector3&
     std::vector<Collider*> farExcluded = inside;
     farExcluded.insert(farExcluded.end(), near.begin(), near.end());
     RayCollector far(filter, farExcluded, nullptr, wanted);
-    PrunedRayTest::run(world, bt::toBt(from), bt::toBt(to), far);
+    world.rayTest(bt::toBt(from), bt::toBt(to), far);
     std::vector<RayHitRecord> hits = std::move(far.hits);
     if (!near.empty() && !(wanted == RayHits::Any && !hits.empty())) {
         RayCollector close(filter, inside, &near, wanted);
-        PrunedRayTest::run(world, bt::toBt(from), bt::toBt(to), close);
+        world.rayTest(bt::toBt(from), bt::toBt(to), close);
         hits.insert(hits.end(), close.hits.begin(), close.hits.end());
     }
     std::sort(hits.begin(), hits.end(),
