@@ -3,9 +3,10 @@
 // median and 99th-percentile frame cost headless, the peak memory of that run, and the frame
 // rate of the windowed program at 1280x720 (on SDL's offscreen window with Mesa's software GL
 // when there is no display). Then, in the same run, the anchor: the median raw Bullet step of
-// 100 ragdolls of 14 capsules and 13 cone-twist joints (bench/AnchorRagdolls.h), each
-// headless median as a multiple of it, and the growth exponent of the frame cost in N (1 is
-// linear), fitted over all counts and given between neighbouring counts.
+// 100 ragdolls of 14 capsules and 13 cone-twist joints (bench/AnchorRagdolls.h) over the
+// timed span and over its fall alone, each headless median as a multiple of both, and the growth
+// exponent of the frame cost in N (1 is linear), fitted over all counts and given between
+// neighbouring counts.
 //
 // With --shot it times instead one shot of the player's gun (8 rays with their damage,
 // effects and holes) fired into the crowd of N ragdolled humans once they lie still, over
@@ -76,6 +77,8 @@ const Vector3 kStandingGridOrigin(-15, 0, -6);
 constexpr int kAnchorRagdolls = 100;
 constexpr int kAnchorSkip = kSettleFrames * 5 / 6;
 constexpr int kAnchorTimed = kTimedFrames * 5 / 6;
+// The anchor's fall alone: its first 3 s, before any of its ragdolls comes to rest.
+constexpr int kAnchorFalling = 150;
 
 /// What the command line asked for.
 struct Plan {
@@ -91,6 +94,7 @@ struct Results {
     static constexpr int kMax = 32;
     double headlessMedian[kMax];
     double anchorMedian;
+    double anchorFallingMedian;
 };
 Results* sharedResults() {
     static Results* results = static_cast<Results*>(
@@ -250,11 +254,13 @@ int runShots(const Plan& plan, int count) {
 
 int runAnchor() {
     double median = bench::AnchorRagdolls::medianStepMs(kAnchorRagdolls, kAnchorSkip, kAnchorTimed);
+    double falling = bench::AnchorRagdolls::medianStepMs(kAnchorRagdolls, 0, kAnchorFalling);
     sharedResults()->anchorMedian = median;
+    sharedResults()->anchorFallingMedian = falling;
     std::printf(
         "anchor: raw Bullet, %d ragdolls of 14 capsules and 13 cone-twist joints: median "
-        "%.2f ms per step over %d steps\n",
-        kAnchorRagdolls, median, kAnchorTimed);
+        "%.2f ms per step over %d steps; falling (the first %d steps) %.2f ms\n",
+        kAnchorRagdolls, median, kAnchorTimed, kAnchorFalling, falling);
     return 0;
 }
 
@@ -272,8 +278,9 @@ double growthExponent(const std::vector<int>& counts, const double* medians, siz
 void printSummary(const Plan& plan) {
     const Results& r = *sharedResults();
     for (size_t i = 0; i < plan.counts.size(); ++i) {
-        std::printf("%3d humans: %.2f x the anchor's step\n", plan.counts[i],
-                    r.headlessMedian[i] / r.anchorMedian);
+        std::printf("%3d humans: %.2f x the anchor's median step, %.2f x its falling step\n",
+                    plan.counts[i], r.headlessMedian[i] / r.anchorMedian,
+                    r.headlessMedian[i] / r.anchorFallingMedian);
     }
     if (plan.counts.size() < 2) return;
     std::printf("growth exponent %d to %d humans: %.2f overall;", plan.counts.front(),

@@ -3,6 +3,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "platform/physics/BroadphaseFilter.h"
+#include "platform/physics/IslandIndexedWorld.h"
 #include "platform/physics/SpinLimitSolver.h"
 
 namespace ragbox {
@@ -50,8 +51,8 @@ BulletWorld::BulletWorld()
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<SpinLimitSolver>()),
       filter_(std::make_unique<BroadphaseFilter>()),
-      dynamics_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
-                                                          solver_.get(), configuration_.get())) {
+      dynamics_(std::make_unique<IslandIndexedWorld>(dispatcher_.get(), broadphase_.get(),
+                                                     solver_.get(), configuration_.get())) {
     dynamics_->getPairCache()->setOverlapFilterCallback(filter_.get());
     dynamics_->setGravity(btVector3(0, -9.81f, 0));
 }

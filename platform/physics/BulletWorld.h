@@ -1,6 +1,8 @@
 #pragma once
 // The Bullet objects behind one PhysicsWorld: collision configuration, dispatcher, broadphase,
-// solver and the discrete dynamics world, set up the same way the benchmark's raw Bullet is.
+// solver and the discrete dynamics world, set up the same way the benchmark's raw Bullet is
+// (the world is Bullet's own but for a faster island split with the same results,
+// IslandIndexedWorld).
 #include <memory>
 
 #include "platform/math/Types.h"
