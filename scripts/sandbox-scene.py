@@ -497,7 +497,8 @@ def inspector():
 
 
 def tool_button(name, text, column, row, target, operation, color="#2f3f5fcc"):
-    # Two columns of three under the vitals bars, clear of the movement stick's corner.
+    # Two rows of three under the vitals bars, high enough that a thumb anywhere in the lower
+    # left takes the movement stick.
     position = (16 + 106 * column, 150 - 64 * row)
     return {"name": name,
             "components": [ui_rect((0, 0.5), position, (100, 56), pivot=(0, 0.5)), {"type": "Image", "color": color},
@@ -541,11 +542,11 @@ def sandbox_tools():
                         {"type": "JoinTools", "cam": view, "hint": "SandboxTools/ToolHint:Text"}],
          "children": [
              tool_button("SpawnButton", "SPAWN", 0, 0, "SpawnMenu:SpawnMenu", "Toggle", "#3f7f5fcc"),
-             tool_button("UndoButton", "UNDO", 0, 1, "UndoHistory:UndoHistory", "Undo"),
-             tool_button("RedoButton", "REDO", 0, 2, "UndoHistory:UndoHistory", "Redo"),
-             tool_button("WeldButton", "WELD", 1, 0, "SandboxTools:JoinTools", "Weld"),
+             tool_button("UndoButton", "UNDO", 1, 0, "UndoHistory:UndoHistory", "Undo"),
+             tool_button("RedoButton", "REDO", 2, 0, "UndoHistory:UndoHistory", "Redo"),
+             tool_button("WeldButton", "WELD", 0, 1, "SandboxTools:JoinTools", "Weld"),
              tool_button("RopeButton", "ROPE", 1, 1, "SandboxTools:JoinTools", "Rope"),
-             tool_button("ClearButton", "CLEAR", 1, 2, "SandboxTools:ClearAll", "Ask", "#9f3f2fcc"),
+             tool_button("ClearButton", "CLEAR", 2, 1, "SandboxTools:ClearAll", "Ask", "#9f3f2fcc"),
              label("ToolHint", "", (700, 36), 20, color="#ffe08aff", anchor=(0.5, 0.5), position=(0, -70)),
              clear_question(),
          ]},

@@ -76,7 +76,7 @@ protected:
         run.engine.loadScene("sandbox");
         run.frames(2);
         run.at("SlowMoSprite").setActive(true);
-        ASSERT_EQ(run.engine.input().hudBoxes().size(), 11u) << "the scene tells where its HUD is";
+        ASSERT_EQ(run.engine.input().hudBoxes().size(), 17u) << "the scene tells where its HUD is";
     }
     TouchControls& controls() { return run.engine.module<InputDevices>()->touchControls(); }
 
