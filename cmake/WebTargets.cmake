@@ -6,6 +6,7 @@ set(RAGBOX_WEB_DESKTOP_ONLY
   platform/web/HttpTransfer.cpp  # libcurl on a worker thread; ImageDownloadFetch.cpp
   platform/web/Browser.cpp       # xdg-open; BrowserWeb.cpp
   platform/web/WebAddress.cpp    # libcurl's URL parser; WebAddressWeb.cpp (the browser's)
+  platform/settings/SettingsWriterThread.cpp  # a writer thread; SettingsWriterWeb.cpp (in place)
 )
 
 function(ragbox_web_targets_below directory out)
