@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "platform/app/EngineModules.h"
+#include "platform/app/FrameTimings.h"
 #include "platform/app/WindowModule.h"
 #include "platform/app/WindowedLoop.h"
 #include "platform/core/ContentFile.h"
@@ -136,12 +137,16 @@ void App::runHeadlessFrames() {
     WindowModule* offscreen = engine_->module<WindowModule>();
     int frames = 0;
     double seconds = 0;
+    FrameTimings timings(*engine_);
     while (!limitReached(frames, seconds)) {
         if (offscreen) offscreen->renderer().setDrawing(nextFrameIsLast(frames, seconds, dt));
+        timings.frameStarting();
         engine_->frame(dt);
+        timings.frameEnded();
         ++frames;
         seconds += dt;
     }
+    if (options_.timings) std::cout << timings.summary() << std::endl;
 }
 
 int App::writeScreenshot() {
