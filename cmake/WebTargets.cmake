@@ -7,6 +7,7 @@ set(RAGBOX_WEB_DESKTOP_ONLY
   platform/web/Browser.cpp       # xdg-open; BrowserWeb.cpp
   platform/web/WebAddress.cpp    # libcurl's URL parser; WebAddressWeb.cpp (the browser's)
   platform/settings/SettingsWriterThread.cpp  # a writer thread; SettingsWriterWeb.cpp (in place)
+  platform/core/ProgramCacheBuildId.cpp       # ELF build-ID notes; ProgramCacheWeb.cpp (none)
 )
 
 function(ragbox_web_targets_below directory out)
