@@ -109,6 +109,7 @@
       window.ragbox.ended = true;
     },
     onAbort(what) {
+      window.ragbox.stopped = String(what);
       fail("The game stopped: " + what);
     },
   };
@@ -119,6 +120,7 @@
     mainStartedAt: null,
     mainEndedAt: null,
     ended: false,
+    stopped: null,  // why the game aborted, if it did
     state() {
       const path = "/tmp/state.json";
       if (Module.ccall("ragbox_dump_state", "number", ["string"], [path]) !== 0) return null;

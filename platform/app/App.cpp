@@ -20,17 +20,6 @@
 
 namespace ragbox {
 
-int App::main(int argc, char** argv) {
-    AppOptions options;
-    if (auto exitCode = AppOptions::parse(argc, argv, options)) return *exitCode;
-    try {
-        return App(std::move(options)).run();
-    } catch (const std::exception& e) {
-        std::cerr << "ragbox: internal failure: " << e.what() << '\n';
-        return kExitFailure;
-    }
-}
-
 App::App(AppOptions options) : options_(std::move(options)) {}
 
 App::~App() = default;

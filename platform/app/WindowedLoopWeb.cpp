@@ -53,10 +53,10 @@ EM_BOOL visibilityChanged(int, const EmscriptenVisibilityChangeEvent* event, voi
 }  // namespace
 
 void WindowedLoop::runInBrowser(const std::function<bool(int, double)>& limitReached) {
-    // The browser calls the frames after this call has unwound: with C++ exceptions on, the
-    // unwinding hands this call's stack (and this loop, a local of its caller) back for reuse,
+    // The browser calls the frames after this call has unwound: the unwinding hands this
+    // call's stack (and this loop, a local of its caller, destroyed on the way) back for reuse,
     // so the frames run on a copy that lives as long as the page. The engine it refers to and
-    // the App that owns it outlive the unwinding: they are on the heap and in main()'s frame.
+    // the App that owns it outlive the unwinding: they are on the heap (AppMainWeb.cpp).
     auto* frames = new WindowedLoop(*this);
     frames->limitReached_ = limitReached;
     frames->lastCounter_ = SDL_GetPerformanceCounter();

@@ -75,10 +75,13 @@ export async function openGame(browser, url, timeoutMs = 90000, viewport = phone
 
 export async function waitForFirstFrame(page, log, timeoutMs = 90000) {
   try {
-    await page.waitForFunction(() => window.ragbox && window.ragbox.firstFrameMs !== null, {timeout: timeoutMs, polling: 100});
+    // An aborted game draws no frame: say so at once rather than at the time limit.
+    await page.waitForFunction(() => window.ragbox && (window.ragbox.firstFrameMs !== null || window.ragbox.stopped !== null), {timeout: timeoutMs, polling: 100});
   } catch (e) {
     throw new Error("no first frame within " + timeoutMs + " ms; the page said:\n" + log.join("\n"));
   }
+  const stopped = await page.evaluate(() => window.ragbox.stopped);
+  if (stopped !== null) throw new Error("the game stopped before its first frame: " + stopped + "\nthe page said:\n" + log.join("\n"));
 }
 
 /// The game's state, as --dump-state writes it.
