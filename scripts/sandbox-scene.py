@@ -442,8 +442,8 @@ HELP_LINES = [
     "Controller: left stick walk (press to run), right stick look,",
     "RT fire, LT aim, A jump, X reload, Y slow motion, RB boosters,",
     "pad up/down weapon, Back this help, Start pause menu",
-    "Touch: left stick walk, drag on the right to look, FIRE, JUMP,",
-    "R reload, AIM, UP/DOWN weapon, SLOW slow motion",
+    "Touch: left half walk (push past the ring to run), drag look,",
+    "tap pick, hold drag; FIRE, JUMP, R reload, AIM, UP/DOWN, SLOW",
 ]
 
 
@@ -485,8 +485,18 @@ def inspector():
     ]
 
 
+# Every piece of the HUD, which the on-screen touch controls keep clear of.
+HUD_PIECES = ["GameClock/Clock", "FPSController/HUD/Vitals", "MoneyCounter/Money", "MoneyCounter/Added",
+              "SlowMoSprite/Hourglass", "FPSController/HUD/AmmoText", "PauseMenu/PauseButton",
+              "Help/HelpButton", "Help/BoostButton", "Help/EaseButton", "InspectorPanel/Bar"]
+
+
+def touch_hud():
+    return {"name": "TouchHud", "components": [{"type": "TouchHud", "hud": HUD_PIECES}]}
+
+
 def screen():
-    return [money_counter(), help_overlay(), {"template": "meta/pause_menu"}] + inspector()
+    return [money_counter(), help_overlay(), {"template": "meta/pause_menu"}] + inspector() + [touch_hud()]
 
 
 def scene():

@@ -10,6 +10,7 @@
 #include "game/control/Mouse.h"
 #include "game/control/MouseForce.h"
 #include "game/control/PlayerLife.h"
+#include "game/control/TouchHud.h"
 #include "platform/core/CoreTypes.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/effects/EffectTypes.h"
@@ -32,6 +33,7 @@ void registerControlTypes() {
     registerType<Mouse, Behaviour>("Mouse");
     registerType<MouseForce, Behaviour>("MouseForce");
     registerType<PlayerLife, Behaviour>("PlayerLife");
+    registerType<TouchHud, Behaviour>("TouchHud");
 }
 
 }  // namespace ragbox

@@ -22,6 +22,7 @@
 #include "platform/input/KeyCode.h"
 #include "platform/input/KeyStates.h"
 #include "platform/input/PointerClaim.h"
+#include "platform/input/ScreenBox.h"
 #include "platform/input/SwitchState.h"
 #include "platform/input/Touch.h"
 #include "platform/input/TouchSet.h"
@@ -156,6 +157,11 @@ public:
     void setUiHitTest(std::function<bool(Vector2)> test) { uiHitTest_ = std::move(test); }
     /// Whether an interactive control of the UI lies at `pixel` (false without a UI).
     bool uiControlAt(Vector2 pixel) const { return uiHitTest_ && uiHitTest_(pixel); }
+    /// Set by the scene: the boxes of its HUD on the current screen, which the on-screen
+    /// controls keep clear of. Cleared when a scene unloads.
+    void setHudBoxes(std::vector<ScreenBox> boxes) { hudBoxes_ = std::move(boxes); }
+    /// The HUD's boxes the scene last set.
+    const std::vector<ScreenBox>& hudBoxes() const { return hudBoxes_; }
 
     /// Whether any key, pointer button or directly pressed virtual button is held.
     bool anyKey() const;
@@ -212,6 +218,7 @@ private:
     SwitchState fingerPointer_;
     std::optional<int> pointerFinger_;  // the finger working pointer button 0, if any
     std::function<bool(Vector2)> uiHitTest_;
+    std::vector<ScreenBox> hudBoxes_;
     Vector2 pointerDelta_{0, 0};
     Vector2 scroll_{0, 0};
     std::string text_;

@@ -39,6 +39,19 @@ void InputDevices::applyCursorState(SDL_Window* window) {
         }
     }
     sdl_->applyCursorState(engine_.input(), window);
+    if (window) touch_->setDensity(displayDensity(window));
+}
+
+// Android's convention: 160 dots per inch is one pixel per dp. A display that cannot tell its
+// dots per inch is taken to be that. The web build's SDL answers with the page's pixel ratio.
+float InputDevices::displayDensity(SDL_Window* window) {
+    float dotsPerInch = 0;
+    const int display = SDL_GetWindowDisplayIndex(window);
+    if (display < 0 || SDL_GetDisplayDPI(display, &dotsPerInch, nullptr, nullptr) != 0 ||
+        !(dotsPerInch > 0)) {
+        return 1;
+    }
+    return dotsPerInch / kDotsPerInchAtOneDp;
 }
 
 void InputDevices::beginGui() {
@@ -51,6 +64,7 @@ void InputDevices::endGui() {
 
 void InputDevices::sceneUnloading() {
     engine_.input().setClicksLockCursor(false);
+    engine_.input().setHudBoxes({});
 }
 
 }  // namespace ragbox

@@ -32,8 +32,9 @@ public:
 
     /// Every SDL event of the window's event pump.
     void handleEvent(const SDL_Event& event);
-    /// Once per frame: makes the real cursor follow the wanted lock and visibility. The
-    /// first call with a window also opens the game controllers.
+    /// Once per frame: makes the real cursor follow the wanted lock and visibility, and gives
+    /// the touch controls the window's pixel density. The first call with a window also opens
+    /// the game controllers.
     void applyCursorState(SDL_Window* window);
 
     // The controls are drawn in whichever GUI hook runs inside the ImGui frame, so the
@@ -41,7 +42,11 @@ public:
     void beginGui() override;
     void endGui() override;
     void endFrame() override { drawn_ = false; }
-    /// The next scene decides afresh whether clicks lock the cursor.
+    /// Pixels per dp of the display that shows `window` (1 when it does not say).
+    static float displayDensity(SDL_Window* window);
+    static constexpr float kDotsPerInchAtOneDp = 160;
+
+    /// The next scene decides afresh whether clicks lock the cursor and where its HUD lies.
     void sceneUnloading() override;
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
-// The on-screen controls: a movement stick, a look area and buttons, worked with fingers or
-// with the mouse, drawn over the game with Dear ImGui.
+// The on-screen controls: a floating movement stick on the left half (pushed past its rim it
+// locks running), look by dragging anywhere else, taps that click what they land on, and
+// buttons, worked with fingers or with the mouse, drawn over the game with Dear ImGui.
 #include <map>
 #include <vector>
 
@@ -13,11 +14,14 @@ namespace ragbox {
 class Input;
 
 /// Added as the last source, it reads the fingers and mouse clicks the earlier sources
-/// reported this frame (SDL, a script) and turns those that land on a control into the
-/// control's axes, keys and buttons in the same frame. A finger or click that lands on a
-/// control belongs to it: it is taken out of the frame, so the game never also sees it as a
-/// touch or a mouse button. Everything else passes through untouched; the look area also
-/// leaves fingers and clicks on the game's own UI buttons to them.
+/// reported this frame (SDL, a script) and turns them into the controls' axes, keys and
+/// buttons in the same frame. A finger that lands on a button belongs to it; one that lands
+/// in the left half takes the stick there; any other is held back until it shows what it is:
+/// moved past the tap slop it turns the view, lifted before that it is a tap, handed on as a
+/// press and release where it landed (the same pick a mouse click makes), and rested for the
+/// hold time it is handed on as a press that then follows the finger (dragging a body). The
+/// game never sees a finger or click that a control keeps. Fingers and clicks on the game's
+/// own UI controls are left to them.
 class TouchControls : public InputSource {
 public:
     /// `input` is read for the cursor lock: a locked mouse does not work the controls.
@@ -27,11 +31,21 @@ public:
     TouchControlsMode mode() const { return mode_; }
     /// Whether the controls show and respond: always, never, or once a finger touched.
     bool visible() const;
-    TouchLayout& layout() { return layout_; }
-    /// Where a layout position lies on the current screen, in pixels from the bottom left.
-    Vector2 pixels(Vector2 share) const;
-    /// Pixels per unit of the layout's sizes (the screen's shorter side).
-    float unit() const;
+    const TouchLayout& layout() const { return layout_; }
+    /// Pixels per dp of the screen (from its dots per inch); values under 1 count as 1.
+    void setDensity(float pixelsPerDp);
+    float density() const { return density_; }
+    /// Edges of the screen kept free of controls (a notch, rounded corners), in pixels.
+    void setSafeInsets(ScreenInsets insets) { insets_ = insets; }
+    /// The screen the controls are laid out for now: its size, the density, the safe area
+    /// and the HUD's boxes (Input::hudBoxes).
+    TouchScreen screen() const;
+    /// Where the controls lie on the current screen.
+    const TouchPlacement& placement() const;
+    /// Where the stick's ring is now: where a thumb holds it, else where it rests.
+    PlacedCircle stick() const;
+    /// Whether a thumb pushed the stick past its rim and running is locked.
+    bool runLocked() const { return running_; }
 
     void poll(InputFrame& frame) override;
     /// Draws the controls into the current Dear ImGui frame; does nothing without one (or
@@ -39,11 +53,14 @@ public:
     bool draw() const;
 
 private:
-    enum class Control { Stick, Look, Button };
+    enum class Control { Stick, Pending, Look, Hold, Button };
     struct Contact {
-        Control control;
+        Control control = Control::Pending;
         int button = -1;
+        Vector2 start{0, 0};
         Vector2 last{0, 0};
+        double startTime = 0;
+        bool strayed = false;  // it has left the tap slop at least once
     };
     static constexpr int kMouseContact = -1;
 
@@ -52,20 +69,36 @@ private:
     bool takeMouse(const InputEvent& event, InputFrame& frame);
     bool begin(int contactId, Vector2 at, InputFrame& frame);
     void move(Contact& contact, Vector2 at, InputFrame& frame);
-    void end(int contactId, InputFrame& frame);
+    void end(int contactId, Vector2 at, InputFrame& frame);
     bool hit(Vector2 at, Contact& out) const;
+    void grabStick(Vector2 at, InputFrame& frame);
     void setStick(Vector2 at, InputFrame& frame);
+    void releaseStick(InputFrame& frame);
+    void setRunning(bool running, InputFrame& frame);
+    bool withinSlop(const Contact& contact, Vector2 at) const;
+    void pressThrough(int contactId, Vector2 at, InputFrame& frame) const;
+    void releaseThrough(int contactId, Vector2 at, InputFrame& frame) const;
+    void promoteHolds(InputFrame& frame);
     void finishLook(InputFrame& frame);
+    void forget();
     bool mouseWorks() const;
 
     const Input& input_;
     TouchLayout layout_;
     TouchControlsMode mode_ = TouchControlsMode::Auto;
+    float density_ = 1;
+    ScreenInsets insets_;
+    mutable TouchScreen placedFor_;
+    mutable TouchPlacement placement_;
+    mutable bool placed_ = false;
     bool touched_ = false;
     std::map<int, Contact> contacts_;
     std::vector<int> presses_;  // fingers holding each button
     Vector2 mouse_{0, 0};
+    Vector2 stickCentre_{0, 0};
     Vector2 stick_{0, 0};
+    bool running_ = false;
+    double now_ = 0;  // unscaled seconds at the start of the frame being polled
     Vector2 lookDelta_{0, 0};
     Vector2 lookSent_{0, 0};
 };

@@ -1,16 +1,19 @@
-// The sandbox's HUD laid out on screens from 4:3 to 21:9, headless: every piece lies on the
-// screen, no two pieces overlap (the clock, the vitals bars, the money counter, the slow-motion
-// hourglass, the ammunition, the top-right buttons and the inspector's bar, and the on-screen
-// stick and buttons), and the controls panel's text fits its box, clear of the inspector's bar.
+// The sandbox's HUD laid out on screens from 4:3 to 21:9 at pixel densities from 1 to 3,
+// headless: every piece lies on the screen (the on-screen controls inside the safe area), no two
+// pieces overlap (the clock, the vitals bars, the money counter, the slow-motion hourglass, the
+// ammunition, the top-right buttons and the inspector's bar, and the on-screen stick with its
+// run ring and buttons), no control is under 48 dp across, and the controls panel's text fits
+// its box, clear of the inspector's bar.
 #include <algorithm>
 #include <sstream>
 #include <vector>
 
 #include "LevelRun.h"
 #include "game/sandbox/HelpOverlay.h"
+#include "platform/core/Screen.h"
 #include "platform/input/InputDevices.h"
 #include "platform/input/TouchControls.h"
-#include "platform/core/Screen.h"
+#include "platform/input/TouchLayout.h"
 #include "platform/ui/Text.h"
 
 namespace ragbox::test {
@@ -30,27 +33,61 @@ bool inside(const UiScreenRect& r, Vector2 screen) {
     return r.x >= 0 && r.y >= 0 && r.x + r.width <= screen.x && r.y + r.height <= screen.y;
 }
 
-class HudLayout : public ::testing::TestWithParam<Vector2> {
+struct Display {
+    Vector2 size;
+    float density;  // pixels per dp
+    ScreenInsets safe{};
+};
+
+std::ostream& operator<<(std::ostream& out, const Display& d) {
+    return out << d.size.x << " x " << d.size.y << " at " << d.density << " px/dp, insets "
+               << d.safe.left << "/" << d.safe.right << "/" << d.safe.bottom << "/" << d.safe.top;
+}
+
+bool inside(const ScreenBox& r, const ScreenBox& area) {
+    return r.x >= area.x && r.y >= area.y && r.right() <= area.right() && r.top() <= area.top();
+}
+
+// Every size at every density, except those under 320 dp on their short side: no screen is
+// that small (a 720-row screen at 3 px/dp would be under 2.5 inches tall). Phones' shapes get a
+// case with a notch's inset at the sides and rounded corners at the bottom.
+std::vector<Display> displays() {
+    const std::vector<Vector2> sizes{{1280, 720},  {1680, 720},  {1920, 1080}, {2400, 1080},
+                                     {2560, 1080}, {3200, 1440}, {960, 720},   {1024, 768}};
+    std::vector<Display> out;
+    for (Vector2 size : sizes) {
+        for (float density : {1.0f, 2.0f, 2.6f, 3.0f}) {
+            if (size.y / density >= 320) out.push_back({size, density});
+        }
+    }
+    out.push_back({{2400, 1080}, 2.6f, {110, 110, 40, 0}});
+    out.push_back({{3200, 1440}, 3.0f, {140, 60, 50, 0}});
+    return out;
+}
+
+class HudLayout : public ::testing::TestWithParam<Display> {
 protected:
     void SetUp() override {
-        screen = GetParam();
+        screen = GetParam().size;
         Screen::setSize(int(screen.x), int(screen.y));
         run.engine.module<UiModule>()->setScreenSize(screen);
+        TouchControls& touch = controls();
+        touch.setDensity(GetParam().density);
+        touch.setSafeInsets(GetParam().safe);
         run.engine.loadScene("sandbox");
         run.frames(2);
         run.at("SlowMoSprite").setActive(true);
+        ASSERT_EQ(run.engine.input().hudBoxes().size(), 11u) << "the scene tells where its HUD is";
     }
+    TouchControls& controls() { return run.engine.module<InputDevices>()->touchControls(); }
     void TearDown() override { Screen::reset(); }
 
     UiScreenRect rectOf(const std::string& path) { return layoutRectOf(run.at(path), screen); }
     Piece piece(const std::string& name, const std::string& path) { return {name, rectOf(path)}; }
 
     /// The square around a round on-screen control.
-    Piece control(const std::string& name, Vector2 share, float radius) {
-        TouchControls& touch = run.engine.module<InputDevices>()->touchControls();
-        const Vector2 centre = touch.pixels(share);
-        const float r = radius * touch.unit();
-        return {name, {centre.x - r, centre.y - r, 2 * r, 2 * r}};
+    static Piece control(const std::string& name, Vector2 centre, float radius) {
+        return {name, {centre.x - radius, centre.y - radius, 2 * radius, 2 * radius}};
     }
 
     std::vector<Piece> pieces() {
@@ -66,10 +103,14 @@ protected:
             piece("boost button", "Help/BoostButton"),
             piece("inspector bar", "InspectorPanel/Bar"),
         };
-        const TouchLayout& layout = run.engine.module<InputDevices>()->touchControls().layout();
-        all.push_back(control("stick", layout.stickCenter, layout.stickRadius));
-        for (const TouchButton& b : layout.buttons)
-            all.push_back(control(b.label, b.center, b.radius));
+        const TouchLayout& layout = controls().layout();
+        const TouchPlacement& placed = controls().placement();
+        all.push_back(control("run ring", placed.stickRest.centre,
+                              placed.stickRest.radius * layout.runReach));
+        for (size_t i = 0; i < layout.buttons.size(); ++i) {
+            all.push_back(control(layout.buttons[i].label, placed.buttons[i].centre,
+                                  placed.buttons[i].radius));
+        }
         return all;
     }
 
@@ -87,7 +128,24 @@ TEST_P(HudLayout, PiecesLieOnTheScreenApartFromEachOther) {
                 faults << all[i].name << " covers " << all[j].name << "; ";
         }
     }
-    EXPECT_EQ(faults.str(), "") << screen.x << " x " << screen.y;
+    EXPECT_EQ(faults.str(), "") << GetParam();
+}
+
+TEST_P(HudLayout, ControlsAreAtLeast48DpAcrossInsideTheSafeArea) {
+    const TouchPlacement& placed = controls().placement();
+    const float density = GetParam().density;
+    const ScreenInsets& safe = GetParam().safe;
+    const ScreenBox area{safe.left, safe.bottom, screen.x - safe.left - safe.right,
+                         screen.y - safe.bottom - safe.top};
+    const TouchLayout& layout = controls().layout();
+    std::vector<PlacedCircle> circles = placed.buttons;
+    circles.push_back({placed.stickRest.centre, placed.stickRest.radius * layout.runReach});
+    for (const PlacedCircle& c : circles) {
+        EXPECT_GE(2 * c.radius / density, 48.0f - 1e-3f) << GetParam();
+        EXPECT_TRUE(inside(ScreenBox::around(c.centre, c.radius), area)) << GetParam();
+    }
+    EXPECT_GT(placed.stickZone.height, placed.stickRest.radius * 2)
+        << "the stick's zone reaches above the resting stick: " << GetParam();
 }
 
 // The default font's glyphs are 7 pixels wide at its 13-pixel size, and lines are one font
@@ -111,10 +169,7 @@ TEST_P(HudLayout, ControlsPanelTextFitsItsBoxBelowTheInspectorBar) {
     EXPECT_FALSE(overlap(panel, rectOf("FPSController/HUD/AmmoText")));
 }
 
-INSTANTIATE_TEST_SUITE_P(FourByThreeTo21By9, HudLayout,
-                         ::testing::Values(Vector2(1280, 720), Vector2(1920, 1080),
-                                           Vector2(2400, 1080), Vector2(960, 720),
-                                           Vector2(1024, 768), Vector2(2560, 1080)));
+INSTANTIATE_TEST_SUITE_P(FourByThreeTo21By9, HudLayout, ::testing::ValuesIn(displays()));
 
 }  // namespace
 }  // namespace ragbox::test

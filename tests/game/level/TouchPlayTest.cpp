@@ -1,20 +1,26 @@
 // The sandbox played with fingers alone, headless: the installed on-screen controls (fed by a
 // queue ahead of them, as the window's event pump feeds them) appear at the first touch and
-// drive the player's movement, look, fire, weapon switch, jump and slow motion, and the
-// level's own buttons (help, pause) take taps while the controls are shown.
+// drive the player's movement, look, fire, weapon switch, jump and slow motion; the stick
+// pushed past its rim runs as the run key does; a tap on a prop selects it and a touch resting
+// on it drags it; and the level's own buttons (help, pause) take taps while the controls are
+// shown.
+#include <functional>
 #include <glm/geometric.hpp>
-
 #include <memory>
 #include <stdexcept>
 
 #include "LevelRun.h"
+#include "game/control/MouseForce.h"
+#include "game/sandbox/Editor.h"
 #include "game/weapons/WeaponSwitching.h"
 #include "game/weapons/gun.h"
+#include "platform/core/Screen.h"
 #include "platform/core/Transform.h"
 #include "platform/input/InputDevices.h"
 #include "platform/input/TouchControls.h"
 #include "platform/math/Rotation.h"
-#include "platform/core/Screen.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
 
 namespace ragbox::test {
 namespace {
@@ -33,8 +39,9 @@ protected:
 
     Vector2 pixels(Vector2 share) const { return {share.x * kWidth, share.y * kHeight}; }
     Vector2 button(const std::string& label) {
-        for (const TouchButton& b : controls.layout().buttons) {
-            if (b.label == label) return pixels(b.center);
+        const std::vector<TouchButton>& buttons = controls.layout().buttons;
+        for (size_t i = 0; i < buttons.size(); ++i) {
+            if (buttons[i].label == label) return controls.placement().buttons[i].centre;
         }
         throw std::runtime_error("no on-screen button " + label);
     }
@@ -89,11 +96,10 @@ TEST_F(TouchPlayTest, FingersAloneMoveLookFireSwitchJumpAndSlowTime) {
 
     const Vector3 start = root().position();
     const Vector3 forward = root().forward();
-    const TouchLayout& layout = controls.layout();
-    const Vector2 stick = pixels(layout.stickCenter);
+    const Vector2 stick = pixels({0.2f, 0.3f});  // the stick floats to wherever the thumb lands
     queue.touchBegan(2, stick);
     run.frames(1);
-    queue.touchMoved(2, stick + Vector2(0, layout.stickRadius * kHeight));  // full forward
+    queue.touchMoved(2, stick + Vector2(0, controls.stick().radius));  // full forward
     run.frames(60);
     queue.touchEnded(2, stick);
     run.frames(2);
@@ -113,6 +119,84 @@ TEST_F(TouchPlayTest, FingersAloneMoveLookFireSwitchJumpAndSlowTime) {
     tap("SLOW");
     EXPECT_TRUE(run.at("SlowMoSprite").activeSelf());
     EXPECT_LT(run.engine.time().timeScale(), 1.0f);
+    EXPECT_EQ(run.errors(), std::vector<std::string>{});
+}
+
+/// Stamina after `frames` frames of running forward from the start, by `drive` (the frames
+/// that push the controls in, then frames while they stay pushed).
+float staminaAfterRunning(LevelRun& level, const std::function<void()>& push, int frames) {
+    push();
+    level.frames(frames);
+    return level.component<FirstPersonController>("FPSController").Stamina;
+}
+
+TEST_F(TouchPlayTest, TheStickPushedPastItsRimRunsAndSpendsStaminaAsTheRunKeyDoes) {
+    tap("FIRE");  // shows the controls
+    const Vector3 start = root().position();
+    const Vector2 thumb = pixels({0.2f, 0.3f});
+    const float radius = controls.stick().radius;
+    const float touchStamina = staminaAfterRunning(
+        run,
+        [&] {
+            queue.touchBegan(2, thumb);
+            queue.touchMoved(2, thumb + Vector2(0, radius * 1.6f));
+        },
+        90);
+    EXPECT_TRUE(controls.runLocked());
+    EXPECT_FALSE(run.component<FirstPersonController>("FPSController").m_IsWalking);
+    const float touchDistance = glm::length(root().position() - start);
+
+    LevelRun keys;
+    keys.engine.loadScene("sandbox");
+    keys.frames(2);
+    keys.input("key tap left ctrl");  // fires, as the test's FIRE tap did
+    keys.frames(3);
+    const Vector3 keyStart = keys.at("FPSController").transform().position();
+    const float keyStamina = staminaAfterRunning(
+        keys, [&] { keys.input("key down w\nkey down left shift"); }, 90);
+    const float keyDistance =
+        glm::length(keys.at("FPSController").transform().position() - keyStart);
+    EXPECT_GT(keyDistance, 5.0f) << "a second and a half of running";
+    EXPECT_LT(touchStamina, 100.0f) << "running spends stamina";
+    EXPECT_NEAR(touchStamina, keyStamina, 2.0f) << "as much as the run key spends";
+    EXPECT_NEAR(touchDistance, keyDistance, keyDistance * 0.15f) << "at the run key's speed";
+    EXPECT_EQ(run.errors(), std::vector<std::string>{});
+}
+
+TEST_F(TouchPlayTest, ATapOnAPropSelectsItAndATouchRestingOnItDragsIt) {
+    tap("FIRE");
+    Camera& camera = run.component<Camera>("FPSController/MainCamera");
+    Rigidbody& crate = run.component<Rigidbody>("Props/Crate3");
+    const Vector3 right = run.at("FPSController").transform().right();
+    run.aimAt(crate.position() - right * 1.0f);  // the crate lands right of the centre
+    run.frames(30);
+    const Vector2 onCrate{camera.worldToScreenPoint(crate.position())};
+    ASSERT_GT(onCrate.x, kWidth / 2.0f);
+
+    queue.touchBegan(1, onCrate);
+    run.frames(1);
+    queue.touchEnded(1, onCrate);
+    run.frames(2);
+    Editor& editor = run.component<Editor>("Editor");
+    ASSERT_TRUE(editor.selectedBody);
+    EXPECT_EQ(editor.selectedBody->name(), "Crate3") << "a tap picks as a click does";
+
+    MouseForce& drag = run.component<MouseForce>("FPSController/MainCamera");
+    const float yawBefore = yaw();
+    const float resting = crate.position().y;
+    queue.touchBegan(1, onCrate);
+    run.frames(30);  // half a second: past the hold time
+    EXPECT_EQ(drag.selectedRigidbody.get(), &crate) << "a resting touch grabs";
+    for (int i = 1; i <= 20; ++i) {
+        queue.touchMoved(1, onCrate + Vector2(0, 8.0f * i));
+        run.frames(1);
+    }
+    run.frames(20);
+    EXPECT_GT(crate.position().y, resting + 0.3f) << "and the body follows the finger";
+    EXPECT_NEAR(std::remainder(yaw() - yawBefore, 360.0f), 0.0f, 0.01f) << "the view stays";
+    queue.touchEnded(1, onCrate + Vector2(0, 160));
+    run.frames(2);
+    EXPECT_FALSE(drag.selectedRigidbody);
     EXPECT_EQ(run.errors(), std::vector<std::string>{});
 }
 

@@ -1,14 +1,15 @@
 // The on-screen controls turn fingers and mouse clicks on them into the game's buttons,
 // keys and axes, and keep those fingers and clicks from the game.
-#include <glm/geometric.hpp>
 #include <imgui.h>
+
+#include <glm/geometric.hpp>
 
 #include "InputFixture.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Screen.h"
 #include "platform/input/InputDevices.h"
 #include "platform/input/ScriptedInputSource.h"
 #include "platform/input/TouchControls.h"
-#include "platform/core/Screen.h"
 
 namespace ragbox::test {
 namespace {
@@ -23,8 +24,9 @@ protected:
 
     /// The pixel centre of the default button labelled `label`.
     Vector2 button(const std::string& label) {
-        for (const TouchButton& b : controls.layout().buttons) {
-            if (b.label == label) return {b.center.x * 1280, b.center.y * 720};
+        const std::vector<TouchButton>& buttons = controls.layout().buttons;
+        for (size_t i = 0; i < buttons.size(); ++i) {
+            if (buttons[i].label == label) return controls.placement().buttons[i].centre;
         }
         throw std::runtime_error("no button " + label);
     }
@@ -115,55 +117,156 @@ TEST_F(TouchControlsAxes, DragInTheLookAreaGivesMouseXAndY) {
     EXPECT_EQ(input.touchCount(), 0);
 }
 
-TEST_F(TouchControlsAxes, StickGivesHorizontalAndVerticalUpToFullDeflection) {
-    const TouchLayout& layout = controls.layout();
-    Vector2 center(layout.stickCenter.x * 1280, layout.stickCenter.y * 720);
-    float radius = layout.stickRadius * 720;
-    queue.touchBegan(0, center + Vector2(radius * 0.5f, 0));
+TEST_F(TouchControlsAxes, StickFloatsToTheThumbAndGivesUpToFullDeflection) {
+    const Vector2 thumb(350, 300);  // left half, nowhere near where the stick rests
+    const float radius = controls.stick().radius;
+    queue.touchBegan(0, thumb);
+    frame();
+    EXPECT_EQ(controls.stick().centre, thumb) << "the stick centres under the thumb";
+    EXPECT_EQ(input.getAxisRaw("Horizontal"), 0.0f) << "landing does not walk";
+    queue.touchMoved(0, thumb + Vector2(radius * 0.5f, 0));
     frame();
     EXPECT_NEAR(input.getAxisRaw("Horizontal"), 0.5f, 1e-5f);
     EXPECT_NEAR(input.getAxisRaw("Vertical"), 0.0f, 1e-5f);
-    queue.touchMoved(0, center + Vector2(0, radius * 3));
+    queue.touchMoved(0, thumb + Vector2(0, radius * 1.2f));
     frame();
     EXPECT_NEAR(input.getAxis("Vertical"), 1.0f, 1e-5f) << "held to the rim beyond it";
     EXPECT_NEAR(input.getAxis("Horizontal"), 0.0f, 1e-5f);
-    queue.touchEnded(0, center);
+    EXPECT_EQ(keyTrace(KeyCode::LeftShift), "-") << "just past the rim is not yet a run";
+    queue.touchEnded(0, thumb);
     frame();
     EXPECT_EQ(input.getAxis("Vertical"), 0.0f);
+    EXPECT_EQ(input.touchCount(), 0) << "a thumb that walked clicks nothing where it lifts";
+    EXPECT_FALSE(input.pointerByFinger());
+    EXPECT_EQ(controls.stick().centre, controls.placement().stickRest.centre);
 }
 
-using TouchControlsPassing = TouchControlsTest;
-
-TEST_F(TouchControlsPassing, FingersAwayFromTheControlsReachTheGame) {
-    queue.touchBegan(0, {300, 650});  // top left: no control there
+// The run lock holds the keyboard's run key, so stamina and every other rule of running apply
+// as they do to the key.
+TEST_F(TouchControlsAxes, PushingPastTheRimLocksRunningUntilTheThumbComesBackOrLifts) {
+    const Vector2 thumb(300, 250);
+    const float radius = controls.stick().radius;
+    queue.touchBegan(0, thumb);
+    queue.touchMoved(0, thumb + Vector2(0, radius * 1.5f));
     frame();
-    ASSERT_EQ(input.touchCount(), 1);
-    EXPECT_EQ(input.getTouch(0).position, Vector2(300, 650));
-    EXPECT_FALSE(input.getButton("Fire1"));
+    EXPECT_EQ(keyTrace(KeyCode::LeftShift), "HD");
+    EXPECT_TRUE(controls.runLocked());
+    queue.touchMoved(0, thumb + Vector2(radius * 0.7f, radius * 0.3f));  // steering, still out
+    frame();
+    EXPECT_EQ(keyTrace(KeyCode::LeftShift), "H") << "locked while the stick stays pushed";
+    queue.touchMoved(0, thumb + Vector2(0, radius * 0.3f));
+    frame();
+    EXPECT_EQ(keyTrace(KeyCode::LeftShift), "U") << "back near the centre it walks";
+    queue.touchMoved(0, thumb + Vector2(radius * 2, 0));
+    frame();
+    EXPECT_EQ(keyTrace(KeyCode::LeftShift), "HD");
+    queue.touchEnded(0, thumb + Vector2(radius * 2, 0));
+    frame();
+    EXPECT_EQ(keyTrace(KeyCode::LeftShift), "U") << "lifting the thumb stops running";
+    EXPECT_FALSE(controls.runLocked());
 }
 
-TEST_F(TouchControlsPassing, TheFirstFreeFingerWorksPointerButtonZeroWhereItTouches) {
+TEST_F(TouchControlsAxes, ASecondThumbOnTheLeftLooksWhileTheStickIsHeld) {
+    queue.touchBegan(0, {300, 250});
+    queue.touchBegan(1, {500, 500});
+    queue.touchMoved(1, {540, 500});
+    frame();
+    EXPECT_FLOAT_EQ(input.getAxis("Mouse X"), 4.0f);
+    EXPECT_EQ(controls.stick().centre, Vector2(300, 250));
+}
+
+using TouchControlsTaps = TouchControlsTest;
+
+// The world sees a tap as a finger of its own: pointer button 0 down where it landed, up in
+// the next frame; the view does not move.
+TEST_F(TouchControlsTaps, ATapClicksWhereItLandedAndADragOnlyLooks) {
     input.setCursorLockState(CursorLockMode::Locked);  // as a first-person view keeps it
-    queue.touchBegan(3, {300, 650});
+    const Vector2 prop(900, 400);
+    queue.touchBegan(3, prop);
+    frame();
+    EXPECT_FALSE(input.getMouseButton(0)) << "a touch is held back until it shows what it is";
+    queue.touchMoved(3, prop + Vector2(4, -3));  // a finger is never quite still
+    queue.touchEnded(3, prop + Vector2(4, -3));
     frame();
     EXPECT_TRUE(input.getMouseButtonDown(0));
-    EXPECT_TRUE(input.pointerByFinger());
-    EXPECT_EQ(Vector2(input.mousePosition()), Vector2(300, 650)) << "a finger is where it touches";
+    EXPECT_EQ(Vector2(input.mousePosition()), prop) << "a finger is where it touched";
     EXPECT_FALSE(input.getButton("Fire1")) << "a tap is not the mouse the fire button is bound to";
-    queue.touchBegan(4, {500, 600});  // a second free finger leaves the pointer to the first
-    queue.touchMoved(3, {340, 630});
-    frame();
-    EXPECT_TRUE(input.getMouseButton(0));
-    EXPECT_FALSE(input.getMouseButtonDown(0));
-    EXPECT_EQ(Vector2(input.mousePosition()), Vector2(340, 630));
-    EXPECT_EQ(input.getAxis("Mouse X"), 0.0f) << "the pointer is placed, so the view stays";
-    queue.touchEnded(3, {340, 630});
+    EXPECT_EQ(input.getAxisRaw("Mouse X"), 0.0f);
     frame();
     EXPECT_TRUE(input.getMouseButtonUp(0));
     frame();
     EXPECT_FALSE(input.pointerByFinger());
     EXPECT_EQ(Vector2(input.mousePosition()), Vector2(640, 360)) << "the locked mouse is back";
+
+    queue.touchBegan(4, prop);
+    queue.touchMoved(4, prop + Vector2(-30, 0));  // past the slop
+    frame();
+    queue.touchEnded(4, prop + Vector2(-30, 0));
+    frame();
+    frame();
+    EXPECT_FALSE(input.getMouseButtonDown(0) || input.getMouseButtonUp(0));
+    EXPECT_FALSE(input.pointerByFinger()) << "a drag clicks nothing";
     EXPECT_EQ(log.errorCount(), 0);
+}
+
+TEST_F(TouchControlsTaps, ATouchThatRestsPressesThenDragsWithTheFinger) {
+    const Vector2 body(900, 400);
+    queue.touchBegan(5, body);
+    std::string trace;
+    for (int i = 0; i < 5; ++i) {  // 0.1 s frames against a 0.35 s hold
+        frame();
+        trace += input.getMouseButtonDown(0) ? 'D' : input.getMouseButton(0) ? 'H' : '.';
+    }
+    EXPECT_EQ(trace, "....D");
+    queue.touchMoved(5, body + Vector2(-200, 50));
+    frame();
+    EXPECT_TRUE(input.getMouseButton(0));
+    EXPECT_EQ(Vector2(input.mousePosition()), body + Vector2(-200, 50)) << "the press follows";
+    EXPECT_EQ(input.getAxisRaw("Mouse X"), 0.0f) << "a hold drags, it does not look";
+    queue.touchEnded(5, body + Vector2(-200, 50));
+    frame();
+    EXPECT_TRUE(input.getMouseButtonUp(0));
+    frame();
+    EXPECT_EQ(input.touchCount(), 0);
+    EXPECT_EQ(log.errorCount(), 0);
+}
+
+TEST_F(TouchControlsTaps, ACancelledTouchClicksNothing) {
+    queue.touchBegan(0, {900, 400});
+    frame();
+    queue.touchCanceled(0, {900, 400});
+    frame();
+    frame();
+    EXPECT_FALSE(input.pointerByFinger());
+    EXPECT_EQ(input.touchCount(), 0);
+}
+
+TEST_F(TouchControlsTaps, SlopAndLookCountInDpOnADenseScreen) {
+    Screen::setSize(2400, 1080);
+    controls.setDensity(3);
+    queue.touchBegan(0, {1300, 700});
+    queue.touchMoved(0, {1324, 700});  // 8 dp: still a tap
+    queue.touchEnded(0, {1324, 700});
+    frame();
+    EXPECT_TRUE(input.getMouseButtonDown(0));
+    frame();
+    frame();
+    queue.touchBegan(1, {1300, 700});
+    queue.touchMoved(1, {1360, 700});  // 20 dp
+    frame();
+    EXPECT_FLOAT_EQ(input.getAxis("Mouse X"), 2.0f) << "as 20 pixels at density 1";
+    EXPECT_FALSE(input.getMouseButton(0));
+}
+
+using TouchControlsPassing = TouchControlsTest;
+
+TEST_F(TouchControlsPassing, FingersOnHiddenControlsReachTheGame) {
+    controls.setMode(TouchControlsMode::Never);
+    queue.touchBegan(0, {300, 650});
+    frame();
+    ASSERT_EQ(input.touchCount(), 1);
+    EXPECT_EQ(input.getTouch(0).position, Vector2(300, 650));
+    EXPECT_TRUE(input.getMouseButtonDown(0));
 }
 
 TEST_F(TouchControlsPassing, AutoModeShowsTheControlsOnceTheScreenIsTouched) {
@@ -251,8 +354,10 @@ TEST_F(TouchControlsPassing, DrawsOnlyInsideAnImGuiFrame) {
 TEST(TouchControlsDevices, ScriptedTouchWorksTheControls) {
     Screen::setSize(1280, 720);
     Engine engine(EngineOptions{.seed = 1, .assetRoot = "", .echoLog = false});
+    const Vector2 fire = TouchLayout::defaults().place({{1280, 720}, 1, {}, {}}).buttons[0].centre;
+    const std::string at = std::to_string(fire.x) + " " + std::to_string(fire.y);
     auto script = ScriptedInputSource::fromString(
-        "@1 touch begin 0 1126 180\n@3 touch end 0 1126 180\n", "fire.input", engine.log());
+        "@1 touch begin 0 " + at + "\n@3 touch end 0 " + at + "\n", "fire.input", engine.log());
     ASSERT_TRUE(script.source) << script.error;
     engine.input().addSource(std::move(script.source));
     Bindings bindings = Bindings::defaults();
