@@ -132,6 +132,11 @@
       if (text === "" && kind !== "string") return null;
       return kind === "string" ? text : Number(text);
     },
+    // Where the on-screen controls lie (window pixels from the bottom left), null before the
+    // game runs.
+    touchControls() {
+      return JSON.parse(Module.ccall("ragbox_touch_controls", "string", [], []));
+    },
     persisted: () => Module.settingsPersisted(),
   };
 

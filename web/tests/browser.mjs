@@ -138,6 +138,24 @@ export function sleep(ms) {
   return new Promise((done) => setTimeout(done, ms));
 }
 
+/// Where the game's on-screen controls lie now, in CSS pixels from the top left: the stick's
+/// zone and ring, and each button by its label, each with its radius.
+export async function touchControls(page) {
+  const placed = await page.evaluate(() => window.ragbox.touchControls());
+  if (!placed) throw new Error("the game reports no touch controls");
+  const perPixel = phone.width / placed.width;
+  const point = (x, y) => ({x: x * perPixel, y: phone.height - y * perPixel});
+  const circle = (c) => ({...point(c.x, c.y), radius: c.radius * perPixel});
+  const zone = placed.stickZone;
+  return {
+    stickZone: {...point(zone.x, zone.y + zone.height), width: zone.width * perPixel, height: zone.height * perPixel},
+    stick: circle(placed.stick),
+    runReach: placed.runReach,
+    runLocked: placed.runLocked,
+    button: Object.fromEntries(placed.buttons.map((b) => [b.label, circle(b)])),
+  };
+}
+
 /// A point of the layout's screen shares (origin bottom left) in CSS pixels (origin top left).
 export function atShare(x, y) {
   return {x: x * phone.width, y: (1 - y) * phone.height};
