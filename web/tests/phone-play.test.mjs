@@ -140,11 +140,16 @@ test("a thumb on the stick walks while a second finger's drag looks around", asy
     await fingers.move(1, thumb.x, thumb.y - controls.stick.radius * 0.12 * i);
     await sleep(30);
   }
-  // Anywhere outside the stick's zone and the buttons looks, once past the tap slop.
-  const lookFrom = {x: phone.width * 0.6, y: phone.height * 0.35};
+  // Anywhere outside the stick's zone, the buttons and the game's UI looks, once past the tap
+  // slop: just right of the middle, under the crosshair and the inspector's bar.
+  const lookFrom = {x: phone.width * 0.53, y: phone.height * 0.52};
+  for (const [label, button] of Object.entries(controls.button)) {
+    assert.ok(Math.hypot(lookFrom.x - button.x, lookFrom.y - button.y) > button.radius + 8, "the look drag starts clear of " + label);
+  }
+  assert.ok(lookFrom.x > controls.stickZone.x + controls.stickZone.width, "the look drag starts right of the stick's zone");
   await fingers.press(2, lookFrom.x, lookFrom.y);
   for (let i = 1; i <= 10; i++) {
-    await fingers.move(2, lookFrom.x + 8 * i, lookFrom.y);
+    await fingers.move(2, lookFrom.x + 16 * i, lookFrom.y);
     await sleep(40);
   }
   await fingers.lift(2);
