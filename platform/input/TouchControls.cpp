@@ -99,8 +99,8 @@ bool TouchControls::takeTouch(const InputEvent& event, InputFrame& frame) {
     }
     move(contact, event.vector, frame);
     // The system took the finger: a tap that never finished clicks nothing.
-    if (event.type == Type::TouchCancel && contact.control == Control::Pending)
-        contact.control = Control::Look;
+    if (event.type == Type::TouchCancel) contact.strayed = true;
+    if (contact.strayed && contact.control == Control::Pending) contact.control = Control::Look;
     if (event.type != Type::TouchMove) end(event.fingerId, event.vector, frame);
     return true;
 }

@@ -101,6 +101,7 @@ protected:
             piece("pause button", "PauseMenu/PauseButton"),
             piece("help button", "Help/HelpButton"),
             piece("boost button", "Help/BoostButton"),
+            piece("ease button", "Help/EaseButton"),
             piece("inspector bar", "InspectorPanel/Bar"),
         };
         const TouchLayout& layout = controls().layout();

@@ -231,14 +231,25 @@ TEST_F(TouchControlsTaps, ATouchThatRestsPressesThenDragsWithTheFinger) {
     EXPECT_EQ(log.errorCount(), 0);
 }
 
-TEST_F(TouchControlsTaps, ACancelledTouchClicksNothing) {
-    queue.touchBegan(0, {900, 400});
+TEST_F(TouchControlsTaps, ACancelledTouchClicksNothingOnTheStickOrOffIt) {
+    for (Vector2 at : {Vector2(900, 400), Vector2(300, 300)}) {
+        queue.touchBegan(0, at);
+        frame();
+        queue.touchCanceled(0, at);
+        frame();
+        frame();
+        EXPECT_FALSE(input.pointerByFinger()) << at.x;
+        EXPECT_EQ(input.touchCount(), 0);
+    }
+}
+
+TEST_F(TouchControlsTaps, AQuickTapOnTheStickAlsoClicks) {
+    queue.touchBegan(0, {300, 300});
     frame();
-    queue.touchCanceled(0, {900, 400});
+    queue.touchEnded(0, {302, 300});
     frame();
-    frame();
-    EXPECT_FALSE(input.pointerByFinger());
-    EXPECT_EQ(input.touchCount(), 0);
+    EXPECT_TRUE(input.getMouseButtonDown(0));
+    EXPECT_EQ(Vector2(input.mousePosition()), Vector2(300, 300));
 }
 
 TEST_F(TouchControlsTaps, SlopAndLookCountInDpOnADenseScreen) {
