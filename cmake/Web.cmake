@@ -18,8 +18,8 @@ include(${CMAKE_CURRENT_LIST_DIR}/WebTargets.cmake)
 # C++ exceptions carry bad content (scenes, templates) to the one clear message, as on the
 # desktop; emscripten turns them off unless asked. WebAssembly's own exceptions cost nothing
 # until one is thrown; emscripten's JavaScript emulation (js) sends every call that may unwind
-# through a JavaScript wrapper, which made the whole frame about a third slower
-# (docs/web.md). Every browser with WebGL 2 that the page supports has them.
+# through a JavaScript wrapper, which made the sandbox's frame about 8 % slower and the
+# WebAssembly 0.6 MB bigger (docs/web.md). The browsers the page is for (docs/web.md) have them.
 set(RAGBOX_WEB_EXCEPTIONS wasm CACHE STRING
     "C++ exceptions in the web build: wasm (WebAssembly's own) or js (emscripten's emulation)")
 set_property(CACHE RAGBOX_WEB_EXCEPTIONS PROPERTY STRINGS wasm js)
