@@ -6,6 +6,9 @@ set(RAGBOX_WEB_DESKTOP_ONLY
   platform/web/HttpTransfer.cpp  # libcurl on a worker thread; ImageDownloadFetch.cpp
   platform/web/Browser.cpp       # xdg-open; BrowserWeb.cpp
   platform/web/WebAddress.cpp    # libcurl's URL parser; WebAddressWeb.cpp (the browser's)
+  platform/settings/SettingsWriterThread.cpp  # a writer thread; SettingsWriterWeb.cpp (in place)
+  platform/core/ProgramCacheBuildId.cpp       # ELF build-ID notes; ProgramCacheWeb.cpp (none)
+  platform/app/AppMain.cpp                    # the App in main()'s frame; AppMainWeb.cpp (on the heap)
 )
 
 function(ragbox_web_targets_below directory out)

@@ -109,6 +109,7 @@
       window.ragbox.ended = true;
     },
     onAbort(what) {
+      window.ragbox.stopped = String(what);
       fail("The game stopped: " + what);
     },
   };
@@ -119,6 +120,7 @@
     mainStartedAt: null,
     mainEndedAt: null,
     ended: false,
+    stopped: null,  // why the game aborted, if it did
     state() {
       const path = "/tmp/state.json";
       if (Module.ccall("ragbox_dump_state", "number", ["string"], [path]) !== 0) return null;
@@ -129,6 +131,11 @@
       const text = Module.ccall("ragbox_setting", "string", ["string", "number"], [key, ["int", "float", "string"].indexOf(kind)]);
       if (text === "" && kind !== "string") return null;
       return kind === "string" ? text : Number(text);
+    },
+    // Where the on-screen controls lie (window pixels from the bottom left), null before the
+    // game runs.
+    touchControls() {
+      return JSON.parse(Module.ccall("ragbox_touch_controls", "string", [], []));
     },
     persisted: () => Module.settingsPersisted(),
   };

@@ -8,6 +8,9 @@ Module.preRun.push(function mountDataFolder() {
   ENV.HOME = "/home/player";
   ENV.XDG_DATA_HOME = "/data";
   ENV.XDG_CONFIG_HOME = "/data/config";
+  // The page is the display. Named, so that the desktop's check for a display (DISPLAY or
+  // WAYLAND_DISPLAY, which a browser has neither of) lets SDL's browser driver start.
+  ENV.SDL_VIDEODRIVER = "emscripten";
   FS.mkdirTree("/home/player");
   FS.mkdir("/data");
   FS.mount(IDBFS, {}, "/data");

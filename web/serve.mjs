@@ -1,6 +1,9 @@
 // Serves the built web game (build/web) over HTTP, each file compressed with Brotli or gzip
 // as the browser accepts (compressed once, when first asked for). Only files inside the
-// served folder are answered; anything else is 404.
+// served folder are answered; anything else is 404. The page is served cross-origin isolated
+// (its own browsing context group, and nothing embedded from elsewhere without consent): the
+// browser then gives it its finer clock (performance.now to a few microseconds instead of a
+// tenth of a millisecond), which the game's frame timings need.
 //
 //   node web/serve.mjs [--root DIR] [--host ADDRESS] [--port N]
 import {createServer} from "node:http";
@@ -62,6 +65,8 @@ const server = createServer(async (request, response) => {
       "Content-Type": types[extname(path)] || "application/octet-stream",
       "Content-Length": body.length,
       "Cache-Control": "no-cache",
+      "Cross-Origin-Opener-Policy": "same-origin",
+      "Cross-Origin-Embedder-Policy": "require-corp",
       ...(encoding === "identity" ? {} : {"Content-Encoding": encoding}),
     });
     response.end(request.method === "HEAD" ? undefined : body);

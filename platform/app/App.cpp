@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "platform/app/EngineModules.h"
+#include "platform/app/FrameTimings.h"
 #include "platform/app/WindowModule.h"
 #include "platform/app/WindowedLoop.h"
 #include "platform/core/ContentFile.h"
@@ -20,17 +21,6 @@
 #include "platform/settings/PlayerSettings.h"
 
 namespace ragbox {
-
-int App::main(int argc, char** argv) {
-    AppOptions options;
-    if (auto exitCode = AppOptions::parse(argc, argv, options)) return *exitCode;
-    try {
-        return App(std::move(options)).run();
-    } catch (const std::exception& e) {
-        std::cerr << "ragbox: internal failure: " << e.what() << '\n';
-        return kExitFailure;
-    }
-}
 
 App::App(AppOptions options) : options_(std::move(options)) {}
 
@@ -143,12 +133,16 @@ void App::runHeadlessFrames() {
     WindowModule* offscreen = engine_->module<WindowModule>();
     int frames = 0;
     double seconds = 0;
+    FrameTimings timings(*engine_);
     while (!limitReached(frames, seconds)) {
         if (offscreen) offscreen->renderer().setDrawing(nextFrameIsLast(frames, seconds, dt));
+        timings.frameStarting();
         engine_->frame(dt);
+        timings.frameEnded();
         ++frames;
         seconds += dt;
     }
+    if (options_.timings) std::cout << timings.summary() << std::endl;
 }
 
 int App::writeScreenshot() {

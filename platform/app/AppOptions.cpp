@@ -89,6 +89,8 @@ std::optional<int> AppOptions::parse(int argc, char** argv, AppOptions& out) {
     cli.add_option("--screenshot", out.screenshot, "render the last frame to a PNG");
     cli.add_option("--dump-state", out.dumpState, "write every object's state as JSON at exit");
     cli.add_option("--log", out.log, "copy of the debug log");
+    cli.add_flag("--timings", out.timings,
+                 "headless: print the median frame and physics step times at the end");
     cli.add_flag("--demo", out.demo,
                  "attract demo: the sandbox played by a script for about half a minute; in a "
                  "window the player then takes over")

@@ -18,6 +18,8 @@ struct AppOptions {
     std::string screenshot;
     std::string dumpState;
     std::string log;
+    /// --timings: print the median engine frame and physics step at the end of a headless run.
+    bool timings = false;
     /// --demo: the attract demo, which is the demo scene played with the demo script.
     bool demo = false;
 

@@ -2,7 +2,7 @@
 // (a browser stops them while the tab is hidden, and the game pauses with them); the same
 // events, clamped frame time and engine frame as the desktop loop. The page learns of the
 // first frame (Module.onFirstFrame) and of the end (Module.onGameEnded), and tests read the
-// game's state through ragbox_dump_state() and ragbox_setting().
+// game's state through ragbox_dump_state(), ragbox_setting() and ragbox_touch_controls().
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 #include <emscripten/html5.h>
@@ -12,8 +12,10 @@
 #include "platform/app/WindowModule.h"
 #include "platform/app/WindowedLoop.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Json.h"
 #include "platform/core/StateDump.h"
 #include "platform/input/InputDevices.h"
+#include "platform/input/TouchControls.h"
 #include "platform/settings/SettingsStore.h"
 
 namespace ragbox {
@@ -53,10 +55,10 @@ EM_BOOL visibilityChanged(int, const EmscriptenVisibilityChangeEvent* event, voi
 }  // namespace
 
 void WindowedLoop::runInBrowser(const std::function<bool(int, double)>& limitReached) {
-    // The browser calls the frames after this call has unwound: with C++ exceptions on, the
-    // unwinding hands this call's stack (and this loop, a local of its caller) back for reuse,
+    // The browser calls the frames after this call has unwound: the unwinding hands this
+    // call's stack (and this loop, a local of its caller, destroyed on the way) back for reuse,
     // so the frames run on a copy that lives as long as the page. The engine it refers to and
-    // the App that owns it outlive the unwinding: they are on the heap and in main()'s frame.
+    // the App that owns it outlive the unwinding: they are on the heap (AppMainWeb.cpp).
     auto* frames = new WindowedLoop(*this);
     frames->limitReached_ = limitReached;
     frames->lastCounter_ = SDL_GetPerformanceCounter();
@@ -123,6 +125,51 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* ragbox_setting(const char* key, int 
     if (kind == 0) text = std::to_string(settings.getInt(key));
     if (kind == 1) text = std::to_string(settings.getFloat(key));
     if (kind == 2) text = settings.getString(key);
+    return text.c_str();
+}
+namespace ragbox {
+namespace {
+
+Json circleJson(const PlacedCircle& circle) {
+    return Json{{"x", circle.centre.x}, {"y", circle.centre.y}, {"radius", circle.radius}};
+}
+
+}  // namespace
+}  // namespace ragbox
+
+/// Where the on-screen controls lie now, as JSON text: the screen's size, the stick's zone and
+/// ring, whether running is locked, and each button's label and circle, in the window's pixels
+/// from the bottom left. The page's tests put their fingers there, so a change of the layout
+/// moves the fingers with it. The text lives until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* ragbox_touch_controls() {
+    static std::string text;
+    text = "null";
+    ragbox::InputDevices* devices =
+        ragbox::runningEngine ? ragbox::runningEngine->module<ragbox::InputDevices>() : nullptr;
+    if (!devices) return text.c_str();
+    const ragbox::TouchControls& touch = devices->touchControls();
+    const ragbox::TouchPlacement& placed = touch.placement();
+    const ragbox::TouchScreen screen = touch.screen();
+    ragbox::Json buttons = ragbox::Json::array();
+    for (std::size_t i = 0; i < placed.buttons.size() && i < touch.layout().buttons.size(); ++i) {
+        ragbox::Json button = ragbox::circleJson(placed.buttons[i]);
+        button["label"] = touch.layout().buttons[i].label;
+        buttons.push_back(std::move(button));
+    }
+    const ragbox::ScreenBox& zone = placed.stickZone;
+    text =
+        ragbox::Json{
+            {"width", screen.size.x},
+            {"height", screen.size.y},
+            {"scale", placed.scale},
+            {"visible", touch.visible()},
+            {"stickZone",
+             {{"x", zone.x}, {"y", zone.y}, {"width", zone.width}, {"height", zone.height}}},
+            {"stick", ragbox::circleJson(touch.stick())},
+            {"runReach", touch.layout().runReach},
+            {"runLocked", touch.runLocked()},
+            {"buttons", buttons}}
+            .dump();
     return text.c_str();
 }
 #endif

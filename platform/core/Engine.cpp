@@ -64,12 +64,15 @@ void Engine::frame(float realDeltaSeconds) {
 
 void Engine::runPhysicsTicks() {
     while (time_.beginPhysicsStep()) {
+        const auto started = std::chrono::steady_clock::now();
         scene_->runTicks(TickKind::PhysicsTick);
         float step = time_.fixedDeltaTime();
         forEachModule([step](EngineModule& m) { m.physicsStep(step); });
         routines_->resumeDue(RoutineScheduler::Phase::PhysicsTick);
         time_.endPhysicsStep();
         scene_->runPendingStarts();
+        physicsStepTime_ += std::chrono::steady_clock::now() - started;
+        ++physicsStepCount_;
     }
 }
 

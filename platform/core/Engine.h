@@ -2,6 +2,7 @@
 // One running game: the scene, time, random numbers, the screen, input, the settings store,
 // the log, the routine and delayed-call schedulers, the template store and the engine
 // modules. frame() runs one frame in the documented order.
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -100,6 +101,11 @@ public:
     void requestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
+    /// Wall time spent in physics steps (the fixed-step ticks and every module's step) and
+    /// how many were taken, since the engine started: what --timings reports.
+    std::chrono::nanoseconds physicsStepTime() const { return physicsStepTime_; }
+    std::uint64_t physicsStepCount() const { return physicsStepCount_; }
+
 private:
     template <class F>
     void forEachModule(F&& f) {
@@ -127,6 +133,8 @@ private:
     std::unique_ptr<SavedState> pendingRestore_;
     std::string requestedScene_;
     bool quitRequested_ = false;
+    std::chrono::nanoseconds physicsStepTime_{0};
+    std::uint64_t physicsStepCount_ = 0;
 };
 
 }  // namespace ragbox

@@ -28,6 +28,8 @@ public:
     static void writeFile(const std::string& path, const std::function<void(std::ostream&)>& write);
 
 private:
+    /// The GNU build ID as hex, or empty (ProgramCacheBuildId.cpp; ProgramCacheWeb.cpp).
+    static std::string readBuildId();
     static void forgetOtherBuilds(const std::string& kindFolder, const std::string& own);
 };
 

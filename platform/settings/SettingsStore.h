@@ -2,8 +2,9 @@
 // The engine's persistent store of integer, float and string values by string key, kept in
 // a SQLite database. Values are read once at open and served from memory; every write changes
 // them at once and is committed, as its own transaction, by a SettingsWriter thread, so a
-// frame never waits for the disk or another program's lock. A write is complete once that
-// thread has committed it (flush() waits for it; closing flushes): a killed process loses no
+// frame never waits for the disk or another program's lock (the browser, without threads,
+// commits in place and copies to IndexedDB). A write is complete once the writer has
+// committed it (flush() waits for it; closing flushes): a killed process loses no
 // completed write. A database that cannot be used is set aside (never overwritten) and a
 // fresh one takes its place; one that can only be read serves its values and keeps changes in
 // memory; a path that cannot be opened at all falls back to a store in memory.

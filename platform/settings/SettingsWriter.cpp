@@ -28,38 +28,16 @@ SettingsWriter::SettingsWriter(SqliteConnection connection, std::string path, Lo
       delete_(connection_.handle(), kDeleteSql),
       deleteAll_(connection_.handle(), kDeleteAllSql) {
     connection_.setBusyTimeout(kBusyTimeoutMs);
-    thread_ = std::thread([this] { run(); });
+    start();
 }
 
 SettingsWriter::~SettingsWriter() {
-    const bool stored = flush(kFlushLimit);
-    std::size_t lost = 0;
-    {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
-        lost = queue_.size();
-        queue_.clear();
-    }
-    wake_.notify_all();
-    thread_.join();
+    const std::size_t lost = stop();
     for (Log::Line& line : takeMessages()) log_.write(line.level, line.text);
-    if (!stored && lost > 0) {
+    if (lost > 0) {
         log_.error(std::to_string(lost) + " settings changes could not be stored in " + path_ +
                    " before closing (" + connection_.errorMessage() + ")");
     }
-}
-
-void SettingsWriter::push(Change change) {
-    {
-        std::lock_guard lock(mutex_);
-        queue_.push_back(std::move(change));
-    }
-    wake_.notify_one();
-}
-
-bool SettingsWriter::flush(std::chrono::milliseconds limit) {
-    std::unique_lock lock(mutex_);
-    return idle_.wait_for(lock, limit, [this] { return queue_.empty() && !busy_; });
 }
 
 bool SettingsWriter::lastChangeStored() const {
@@ -72,33 +50,14 @@ std::vector<Log::Line> SettingsWriter::takeMessages() {
     return std::exchange(messages_, {});
 }
 
-// Takes the oldest change, applies it outside the lock, and removes it only once it is
-// stored or has failed for good, so that a change waiting for a lock keeps its place.
-void SettingsWriter::run() {
-    std::unique_lock lock(mutex_);
-    for (;;) {
-        wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-        if (stopping_) return;
-        busy_ = true;
-        const Change change = queue_.front();
-        lock.unlock();
-        const Outcome outcome = apply(change);
-        lock.lock();
-        if (outcome == Outcome::Retry) {
-            wake_.wait_for(lock, kRetryPause, [this] { return stopping_; });
-            continue;
-        }
-        queue_.pop_front();
-        lastStored_ = outcome == Outcome::Stored;
-        if (outcome == Outcome::Stored && waitingReported_) {
-            waitingReported_ = false;
-            messages_.push_back(
-                {Log::Level::Info,
-                 "settings database " + path_ + " can be written again; waiting changes stored",
-                 ""});
-        }
-        busy_ = false;
-        if (queue_.empty()) idle_.notify_all();
+void SettingsWriter::settleFront(Outcome outcome) {
+    queue_.pop_front();
+    lastStored_ = outcome == Outcome::Stored;
+    if (outcome == Outcome::Stored && waitingReported_) {
+        waitingReported_ = false;
+        messages_.push_back(
+            {Log::Level::Info,
+             "settings database " + path_ + " can be written again; waiting changes stored", ""});
     }
 }
 

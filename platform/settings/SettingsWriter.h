@@ -4,8 +4,15 @@
 // and are retried in order until they are stored. A write is complete once this thread has
 // committed it; flush() waits for that, and closing flushes (for a bounded time, after which
 // what is left is reported as lost).
+//
+// The browser has no threads for it (the web build is compiled without them) and no other
+// program shares its database, so there each write is committed in place and the data folder
+// is then copied to IndexedDB (SettingsWriterWeb.cpp); a write that must be retried keeps its
+// place and is tried again with the next write or flush. The desktop's thread is in
+// SettingsWriterThread.cpp; what both share is in SettingsWriter.cpp.
 #include <chrono>
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <mutex>
@@ -59,7 +66,14 @@ public:
 private:
     enum class Outcome { Stored, Retry, Failed };
 
+    // The backend's own part: starting, stopping (returns how many changes were left
+    // unstored and drops them), and the desktop's thread or the browser's in-place writes.
+    void start();
+    std::size_t stop();
     void run();
+    void writeQueued();
+    // With mutex_ held: the front change is done with `outcome` (not a retry).
+    void settleFront(Outcome outcome);
     Outcome apply(const Change& change);
     Outcome step(SqliteStatement& statement);
     bool bindStore(const Change& change);

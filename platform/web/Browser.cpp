@@ -31,16 +31,8 @@ void reapInBackground(pid_t pid) {
 }  // namespace
 
 bool Browser::open(std::string_view address, Log& log) {
-    std::string error;
-    const std::optional<WebAddress> parsed = WebAddress::parse(address, error);
-    if (parsed && !parsed->isHttpOrHttps()) {
-        error = "only http and https addresses are opened, not " + parsed->scheme();
-    }
-    if (!error.empty()) {
-        log.error("cannot open " + WebAddress::redact(address) + " in the browser: " + error);
-        return false;
-    }
-    return spawnOpener(parsed->full(), log);
+    const std::optional<std::string> checked = Browser::checked(address, log);
+    return checked && spawnOpener(*checked, log);
 }
 
 bool Browser::spawnOpener(const std::string& address, Log& log) {

@@ -25,17 +25,10 @@ EM_JS(void, openInNewTab, (const char* address), {
 }  // namespace
 
 bool Browser::open(std::string_view address, Log& log) {
-    std::string error;
-    const std::optional<WebAddress> parsed = WebAddress::parse(address, error);
-    if (parsed && !parsed->isHttpOrHttps()) {
-        error = "only http and https addresses are opened, not " + parsed->scheme();
-    }
-    if (!error.empty()) {
-        log.error("cannot open " + WebAddress::redact(address) + " in the browser: " + error);
-        return false;
-    }
-    openInNewTab(parsed->full().c_str());
-    log.info("opened " + WebAddress::redact(address) + " in a new tab");
+    const std::optional<std::string> checked = Browser::checked(address, log);
+    if (!checked) return false;
+    openInNewTab(checked->c_str());
+    log.info("opened " + WebAddress::redact(*checked) + " in a new tab");
     return true;
 }
 

@@ -12,11 +12,8 @@ namespace ragbox {
 ImageDownload::ImageDownload(std::string address, Log& log, DownloadLimits limits)
     : log_(log), limits_(limits), loggedAddress_(WebAddress::redact(address)) {
     std::string error;
-    const std::optional<WebAddress> parsed = WebAddress::parse(address, error);
-    if (parsed && !parsed->isHttpOrHttps()) {
-        error = "only http and https addresses are downloaded, not " + parsed->scheme();
-    }
-    if (!error.empty()) {
+    const std::optional<WebAddress> parsed = WebAddress::parseHttp(address, "downloaded", error);
+    if (!parsed) {
         finish(false, {}, error);
         return;
     }

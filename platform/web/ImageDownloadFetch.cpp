@@ -1,12 +1,14 @@
 // The browser build's transfer of an ImageDownload: the browser's fetch, on the page's own
 // event loop, reporting back to the main thread (the desktop's runs libcurl on a worker
-// thread, ImageDownload.cpp). The same limits hold: the whole transfer's time, and the body
-// capped at maxBytes as it arrives (a declared length over the cap fails before any body is
-// read); the browser itself limits redirects and speaks only http and https here, and any
+// thread, ImageDownload.cpp). The same limits hold: the whole transfer's time, the time to
+// reach the server (until the answer's headers), the stall limit while the body arrives, and
+// the body capped at maxBytes as it arrives (a declared length over the cap fails before any
+// body is read); the browser itself limits redirects and speaks only http and https here, and any
 // answer that ends at another scheme is refused.
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 
+#include <chrono>
 #include <optional>
 #include <span>
 
@@ -21,14 +23,28 @@ namespace {
 // answer is dropped instead of reaching a download that no longer exists.
 // The JavaScript below is left as written.
 // clang-format off
-EM_JS(int, startFetch, (const char* address, double totalMs, double maxBytes, void* owner), {
+EM_JS(int, startFetch, (const char* address, double totalMs, double connectMs, double stallMs,
+                       double stallBytesPerSecond, double maxBytes, void* owner), {
     const fetches = Module.ragboxFetches || (Module.ragboxFetches = {next: 1, live: new Map()});
     const id = fetches.next++;
     const controller = new AbortController();
-    const timer = setTimeout(() => controller.abort(), totalMs);
+    // The first limit that gives the transfer up names the error; the abort that follows
+    // only shows up as a generic AbortError.
+    let givenUp = null;
+    const giveUp = (why) => {
+        if (!givenUp) givenUp = why;
+        controller.abort();
+    };
+    const timer = setTimeout(() => giveUp("timed out after " + totalMs + " ms"), totalMs);
+    // The browser keeps the connection to itself; the answer's headers arriving is the
+    // nearest sign that the server was reached.
+    const connectTimer = setTimeout(() => giveUp("could not reach the server within " + connectMs + " ms"), connectMs);
+    let stallTimer = 0;
     fetches.live.set(id, controller);
     const report = (bytes, error) => {
         clearTimeout(timer);
+        clearTimeout(connectTimer);
+        clearInterval(stallTimer);
         if (!fetches.live.delete(id)) return;
         const data = bytes ? _malloc(Math.max(bytes.length, 1)) : 0;
         if (bytes) HEAPU8.set(bytes, data);
@@ -43,6 +59,7 @@ EM_JS(int, startFetch, (const char* address, double totalMs, double maxBytes, vo
         }
     };
     const readCapped = async (response) => {
+        clearTimeout(connectTimer);
         if (!/^https?:/.test(response.url)) throw new Error("the answer came from a non-http address");
         if (!response.ok) throw new Error("the server answered " + response.status);
         const declared = Number(response.headers.get("content-length") || 0);
@@ -50,13 +67,22 @@ EM_JS(int, startFetch, (const char* address, double totalMs, double maxBytes, vo
         const reader = response.body.getReader();
         const chunks = [];
         let total = 0;
+        // Stalled: slower than stallBytesPerSecond over a whole stall period, as libcurl's
+        // low-speed limit on the desktop.
+        let atLastCheck = 0;
+        if (stallMs > 0) stallTimer = setInterval(() => {
+            if (total - atLastCheck < stallBytesPerSecond * stallMs / 1000) {
+                giveUp("stalled: under " + stallBytesPerSecond + " bytes a second for " + stallMs / 1000 + " s");
+            }
+            atLastCheck = total;
+        }, stallMs);
         for (;;) {
             const {done, value} = await reader.read();
             if (done) break;
             total += value.length;
             if (total > maxBytes) {
-                controller.abort();
-                throw new Error("the answer is larger than " + maxBytes + " bytes");
+                giveUp("the answer is larger than " + maxBytes + " bytes");
+                throw new Error(givenUp);
             }
             chunks.push(value);
         }
@@ -68,8 +94,7 @@ EM_JS(int, startFetch, (const char* address, double totalMs, double maxBytes, vo
     fetch(UTF8ToString(address), {signal: controller.signal, credentials: "omit", redirect: "follow"})
         .then(readCapped)
         .then((body) => report(body, null),
-              (error) => report(null, controller.signal.aborted && !String(error).includes("larger")
-                                    ? "timed out after " + totalMs + " ms" : String(error.message || error)));
+              (error) => report(null, givenUp || String(error.message || error)));
     return id;
 });
 // clang-format on
@@ -88,8 +113,10 @@ EM_JS(void, cancelFetch, (int id), {
 }  // namespace
 
 void ImageDownload::startTransfer(const WebAddress& address) {
+    const std::chrono::milliseconds stall = limits_.stall;
     fetchId_ = startFetch(address.full().c_str(), double(limits_.total.count()),
-                          double(limits_.maxBytes), this);
+                          double(limits_.connect.count()), double(stall.count()),
+                          double(limits_.stallBytesPerSecond), double(limits_.maxBytes), this);
 }
 
 void ImageDownload::cancelTransfer() {

@@ -12,6 +12,10 @@ class WebAddress {
 public:
     /// Parses `text`; nothing (and `error` set) when it is not an absolute address.
     static std::optional<WebAddress> parse(std::string_view text, std::string& error);
+    /// Parses `text` as an http or https address, the only kinds Ragbox fetches or opens;
+    /// nothing (and `error` set, saying the address is not `used`: "opened") otherwise.
+    static std::optional<WebAddress> parseHttp(std::string_view text, std::string_view used,
+                                               std::string& error);
     /// A form of `text` fit for logs even when it cannot be parsed.
     static std::string redact(std::string_view text);
 
@@ -33,6 +37,17 @@ private:
 };
 
 // The same for either parser (libcurl's, or the browser's in the web build).
+inline std::optional<WebAddress> WebAddress::parseHttp(std::string_view text, std::string_view used,
+                                                       std::string& error) {
+    std::optional<WebAddress> address = parse(text, error);
+    if (address && !address->isHttpOrHttps()) {
+        error =
+            "only http and https addresses are " + std::string(used) + ", not " + address->scheme();
+        return std::nullopt;
+    }
+    return address;
+}
+
 inline std::string WebAddress::redact(std::string_view text) {
     std::string error;
     if (auto address = parse(text, error)) return address->redacted();

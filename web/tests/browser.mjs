@@ -75,10 +75,13 @@ export async function openGame(browser, url, timeoutMs = 90000, viewport = phone
 
 export async function waitForFirstFrame(page, log, timeoutMs = 90000) {
   try {
-    await page.waitForFunction(() => window.ragbox && window.ragbox.firstFrameMs !== null, {timeout: timeoutMs, polling: 100});
+    // An aborted game draws no frame: say so at once rather than at the time limit.
+    await page.waitForFunction(() => window.ragbox && (window.ragbox.firstFrameMs !== null || window.ragbox.stopped !== null), {timeout: timeoutMs, polling: 100});
   } catch (e) {
     throw new Error("no first frame within " + timeoutMs + " ms; the page said:\n" + log.join("\n"));
   }
+  const stopped = await page.evaluate(() => window.ragbox.stopped);
+  if (stopped !== null) throw new Error("the game stopped before its first frame: " + stopped + "\nthe page said:\n" + log.join("\n"));
 }
 
 /// The game's state, as --dump-state writes it.
@@ -133,6 +136,24 @@ export class Fingers {
 
 export function sleep(ms) {
   return new Promise((done) => setTimeout(done, ms));
+}
+
+/// Where the game's on-screen controls lie now, in CSS pixels from the top left: the stick's
+/// zone and ring, and each button by its label, each with its radius.
+export async function touchControls(page) {
+  const placed = await page.evaluate(() => window.ragbox.touchControls());
+  if (!placed) throw new Error("the game reports no touch controls");
+  const perPixel = phone.width / placed.width;
+  const point = (x, y) => ({x: x * perPixel, y: phone.height - y * perPixel});
+  const circle = (c) => ({...point(c.x, c.y), radius: c.radius * perPixel});
+  const zone = placed.stickZone;
+  return {
+    stickZone: {...point(zone.x, zone.y + zone.height), width: zone.width * perPixel, height: zone.height * perPixel},
+    stick: circle(placed.stick),
+    runReach: placed.runReach,
+    runLocked: placed.runLocked,
+    button: Object.fromEntries(placed.buttons.map((b) => [b.label, circle(b)])),
+  };
 }
 
 /// A point of the layout's screen shares (origin bottom left) in CSS pixels (origin top left).

@@ -1,8 +1,9 @@
 // The web build played on a phone's screen in headless Chromium: the page loads from the game's
 // server and draws its first frame; a finger goes through the first run (profile name,
 // confirm) and the menu into the yard; a thumb on the movement stick walks, a drag looks, the
-// fire button shoots the human standing ahead; the game's own state shows the hit; a reload
-// finds the profile and the money kept in IndexedDB.
+// fire button shoots the human standing ahead; the game's own state shows the hit; the stick
+// pushed past its rim runs; a reload finds the profile and the money kept in IndexedDB. The
+// fingers go where the game says its controls are (window.ragbox.touchControls).
 //
 //   cd web/tests && npm install && node --test     (after scripts/web --build-only)
 //
@@ -11,7 +12,7 @@ import {test, before, after} from "node:test";
 import assert from "node:assert/strict";
 import {mkdirSync, writeFileSync} from "node:fs";
 import {join} from "node:path";
-import {Fingers, atShare, gameState, launchBrowser, openGame, phone, repository, sleep, startServer, waitForFirstFrame} from "./browser.mjs";
+import {Fingers, gameState, launchBrowser, openGame, phone, repository, sleep, startServer, touchControls, waitForFirstFrame} from "./browser.mjs";
 
 const shots = process.env.RAGBOX_WEB_SHOTS || join(repository, "build/web-shots");
 mkdirSync(shots, {recursive: true});
@@ -105,10 +106,14 @@ test("the first run with a finger: a name, confirm, then the menu's Play into th
   await shot("4-yard");
 });
 
+const playerOf = (state) => objectsNamed(state, "FPSController")[0];
+const controllerOf = (state) => component(playerOf(state), "FirstPersonController").fields;
+
 test("the fire button hits the human standing ahead", async () => {
   // The yard starts with a human 7 m ahead under the crosshair; each shot kicks the view up,
   // so two quick shots are enough and the second still goes near the first.
-  const fire = atShare(0.88, 0.25);
+  const fire = (await touchControls(page)).button.FIRE;
+  assert.ok(fire, "the controls have a fire button");
   const hurtBefore = humans(await gameState(page)).filter((h) => h.pain > 0 || h.health < 100).length;
   for (let i = 0; i < 2; i++) {
     await fingers.press(3, fire.x, fire.y);
@@ -125,24 +130,31 @@ test("the fire button hits the human standing ahead", async () => {
 });
 
 test("a thumb on the stick walks while a second finger's drag looks around", async () => {
-  const playerOf = (state) => objectsNamed(state, "FPSController")[0];
   const start = playerOf(await gameState(page));
   assert.ok(start, "the yard has the player");
-  const stick = atShare(0.14, 0.25);
-  await fingers.press(1, stick.x, stick.y);
+  const controls = await touchControls(page);
+  // The stick floats: it centres where the thumb lands in its zone (the left half).
+  const thumb = {x: controls.stickZone.x + controls.stickZone.width * 0.3, y: controls.stickZone.y + controls.stickZone.height * 0.6};
+  await fingers.press(1, thumb.x, thumb.y);
   for (let i = 1; i <= 5; i++) {
-    await fingers.move(1, stick.x, stick.y - 8 * i);
+    await fingers.move(1, thumb.x, thumb.y - controls.stick.radius * 0.12 * i);
     await sleep(30);
   }
-  // Clear of the buttons and of the inspector bar across the top middle.
-  const lookFrom = atShare(0.6, 0.35);
+  // Anywhere outside the stick's zone, the buttons and the game's UI looks, once past the tap
+  // slop: just right of the middle, under the crosshair and the inspector's bar.
+  const lookFrom = {x: phone.width * 0.53, y: phone.height * 0.52};
+  for (const [label, button] of Object.entries(controls.button)) {
+    assert.ok(Math.hypot(lookFrom.x - button.x, lookFrom.y - button.y) > button.radius + 8, "the look drag starts clear of " + label);
+  }
+  assert.ok(lookFrom.x > controls.stickZone.x + controls.stickZone.width, "the look drag starts right of the stick's zone");
   await fingers.press(2, lookFrom.x, lookFrom.y);
   for (let i = 1; i <= 10; i++) {
-    await fingers.move(2, lookFrom.x + 8 * i, lookFrom.y);
+    await fingers.move(2, lookFrom.x + 16 * i, lookFrom.y);
     await sleep(40);
   }
   await fingers.lift(2);
   await sleep(300);
+  await shot("7-walking");
   await fingers.lift(1);
   await sleep(300);
   const end = playerOf(await gameState(page));
@@ -151,7 +163,31 @@ test("a thumb on the stick walks while a second finger's drag looks around", asy
   console.log(`walked ${walked.toFixed(2)} m, turned ${turned.toFixed(1)} degrees`);
   assert.ok(walked > 0.3, "the stick moved the player (" + walked + " m)");
   assert.ok(turned > 2, "the drag turned the player (" + turned + " degrees)");
-  await shot("7-walked-and-looked");
+});
+
+test("the stick pushed past its rim locks running, which spends stamina", async () => {
+  const before = controllerOf(await gameState(page));
+  const controls = await touchControls(page);
+  const thumb = {x: controls.stickZone.x + controls.stickZone.width * 0.3, y: controls.stickZone.y + controls.stickZone.height * 0.6};
+  const reach = controls.stick.radius * (controls.runReach + 0.3);
+  await fingers.press(1, thumb.x, thumb.y);
+  for (let i = 1; i <= 6; i++) {
+    await fingers.move(1, thumb.x, thumb.y - (reach * i) / 6);
+    await sleep(30);
+  }
+  await sleep(300);
+  const locked = (await touchControls(page)).runLocked;
+  await shot("8-running");
+  // Stamina is spent by the frame; a second and a half of frames at whatever rate the
+  // software renderer manages here.
+  await sleep(1500);
+  const during = controllerOf(await gameState(page));
+  await fingers.lift(1);
+  await sleep(300);
+  console.log(`run locked ${locked}; stamina ${before.Stamina} -> ${during.Stamina}`);
+  assert.equal(locked, true, "the thumb past the rim locked running");
+  assert.ok(during.Stamina < before.Stamina, "running spent stamina (" + before.Stamina + " -> " + during.Stamina + ")");
+  assert.equal((await touchControls(page)).runLocked, false, "lifting the thumb ends the run");
 });
 
 test("a reload keeps the profile and the money", async () => {
@@ -164,7 +200,7 @@ test("a reload keeps the profile and the money", async () => {
   await waitForFirstFrame(page, log);
   // A stored profile skips the first-run screen and goes on to the menu.
   const reloaded = await waitForScene("menu", 30000);
-  await shot("8-after-reload");
+  await shot("9-after-reload");
   console.log(`after the reload: ${JSON.stringify(await page.evaluate(() => ({name: window.ragbox.setting("Name", "string"), money: window.ragbox.setting("Money", "float")})))}`);
   const stored = await page.evaluate(() => {
     const read = (key, kind) => window.ragbox.setting(key, kind);

@@ -81,6 +81,22 @@ TEST_F(CommandLineTest, SecondsLimitTheRunInFrameTime) {
     EXPECT_NE(read(dump).find("\"frame\": 9"), std::string::npos);
 }
 
+TEST_F(CommandLineTest, TimingsAreReportedOnlyWhenAskedFor) {
+    // 60 frames of 0.02 s at the physics' 50 steps a second take one step each.
+    const std::string common = "--scene example --frames 60 --dt 0.02" + memory;
+    RunResult timed = ragbox(common + " --timings");
+    ASSERT_EQ(timed.exitCode, 0) << timed.output;
+    const std::size_t at = timed.output.find("timings: 60 frames, frame median ");
+    ASSERT_NE(at, std::string::npos) << timed.output;
+    const std::size_t steps = timed.output.find(" physics steps, step median ", at);
+    ASSERT_NE(steps, std::string::npos) << timed.output;
+    const std::size_t count = timed.output.rfind("; ", steps) + 2;
+    const int taken = std::stoi(timed.output.substr(count, steps - count));
+    EXPECT_GE(taken, 59) << timed.output;
+    EXPECT_LE(taken, 60) << timed.output;
+    EXPECT_EQ(ragbox(common).output.find("timings:"), std::string::npos);
+}
+
 TEST_F(CommandLineTest, TheLogIsCopiedToAFile) {
     std::string log = dir_ + "/run.log";
     std::string bad = file("bad.json", R"({"objects": [{"components": [{"type": "Nothing"}]}]})");
@@ -219,7 +235,7 @@ TEST_F(CommandLineTest, HelpListsTheOptions) {
     EXPECT_EQ(run.exitCode, 0);
     for (const char* option :
          {"--scene", "--headless", "--frames", "--seconds", "--dt", "--seed", "--input",
-          "--settings", "--screenshot", "--dump-state", "--log", "--demo"}) {
+          "--settings", "--screenshot", "--dump-state", "--log", "--timings", "--demo"}) {
         EXPECT_NE(run.output.find(option), std::string::npos) << option;
     }
 }
