@@ -44,9 +44,6 @@ endfunction()
 # need in every file that describes a component). The core makes the precompiled header and
 # every layer above reuses it (one file of about 130 MB in a debug build instead of one per
 # layer), which needs the same compile options everywhere; see _REENTRANT in CMakeLists.txt.
-#
-# The input layer's files read no JSON but spell a quoted() of their own, which the JSON
-# library's <iomanip> would hide behind std::quoted: it makes its own header without it.
 set(RAGBOX_PRECOMPILED_STANDARD <algorithm> <functional> <memory> <optional> <string>
   <string_view> <unordered_map> <vector> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 function(ragbox_precompile unit target)
@@ -55,8 +52,6 @@ function(ragbox_precompile unit target)
   endif()
   if(unit STREQUAL "platform/core")
     target_precompile_headers(${target} PRIVATE ${RAGBOX_PRECOMPILED_STANDARD} <nlohmann/json.hpp>)
-  elseif(unit STREQUAL "platform/input")
-    target_precompile_headers(${target} PRIVATE ${RAGBOX_PRECOMPILED_STANDARD})
   else()
     target_precompile_headers(${target} REUSE_FROM ragbox_core)
   endif()

@@ -27,7 +27,7 @@ namespace {
 constexpr float kDeadlyBlood = 2.5f;         // litres
 constexpr float kPainDecayPerFrame = 0.01f;  // points per frame tick, deliberately unscaled
 constexpr float kShiftHealth = 25;           // points
-constexpr float kPainReaction = 250;         // points
+constexpr float kPainToReact = 250;          // points
 constexpr float kNeutralRegret = 5;          // |Regret| up to this shows neutral brows
 constexpr float kPointBlank = 2;             // scene units
 
@@ -151,7 +151,7 @@ void Character::updateMouth() {
 }
 
 void Character::painReaction() {
-    if (pain >= kPainReaction && !ReactedToPain) {
+    if (pain >= kPainToReact && !ReactedToPain) {
         InPain = true;
         ReactedToPain = true;
         BecomeRagDoll();

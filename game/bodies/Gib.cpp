@@ -9,9 +9,9 @@ namespace ragbox {
 
 namespace {
 
-constexpr float kGibBleed = 0.05f;       // seconds between drops from the start step
-constexpr float kClosedWound = 0.0001f;  // at or below this the interval is reset...
-constexpr float kReopenedBleed = 0.02f;  // ...to this
+constexpr float kGibBleed = 0.05f;          // seconds between drops from the start step
+constexpr float kClosedGibWound = 0.0001f;  // at or below this the interval is reset...
+constexpr float kReopenedBleed = 0.02f;     // ...to this
 
 }  // namespace
 
@@ -26,7 +26,7 @@ void Gib::onFrame() {
 }
 
 void Gib::holdIntervalInBounds() {
-    if (bleedInterval <= kClosedWound) bleedInterval = kReopenedBleed;
+    if (bleedInterval <= kClosedGibWound) bleedInterval = kReopenedBleed;
     if (bleedInterval > startBleedInterval) bleedInterval = startBleedInterval;
 }
 

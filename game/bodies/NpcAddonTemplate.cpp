@@ -9,7 +9,7 @@ namespace ragbox {
 
 namespace {
 // The blood bar spans the litres between death (empty) and a full body (full).
-constexpr float kDeadlyBlood = 2.5f;
+constexpr float kEmptyBarBlood = 2.5f;
 constexpr float kBloodSpan = 2.5f;
 }  // namespace
 
@@ -20,7 +20,7 @@ void NpcAddonTemplate::onFrame() {
     Character& host = require(Host, "Host");
     require(HealthBar, "HealthBar").setFillAmount(host.health / 100);
     require(PainBar, "PainBar").setFillAmount(host.pain / PainMax);
-    require(BloodBar, "BloodBar").setFillAmount((host.bloodInLiters - kDeadlyBlood) / kBloodSpan);
+    require(BloodBar, "BloodBar").setFillAmount((host.bloodInLiters - kEmptyBarBlood) / kBloodSpan);
 }
 
 void NpcAddonTemplate::describe(TypeBuilder<NpcAddonTemplate>& t) {

@@ -6,7 +6,7 @@
 namespace ragbox {
 namespace {
 
-constexpr double kTwoPi = 6.28318530717958647692;
+constexpr double kRadiansPerCycle = 6.28318530717958647692;
 constexpr float kCutFade = 0.002f;
 // Swept filters are redesigned every this many frames: smooth to the ear, cheap to compute.
 constexpr int kSweepStride = 32;
@@ -60,7 +60,7 @@ void SynthBuffer::addPanned(int frame, float value, float pan) {
 float SynthBuffer::oscillator(Waveform waveform, double cycle, double cyclesPerFrame) {
     switch (waveform) {
         case Waveform::Sine:
-            return static_cast<float>(std::sin(kTwoPi * cycle));
+            return static_cast<float>(std::sin(kRadiansPerCycle * cycle));
         case Waveform::Saw:
             return static_cast<float>(2.0 * cycle - 1.0 - polyBlep(cycle, cyclesPerFrame));
         case Waveform::Square: {

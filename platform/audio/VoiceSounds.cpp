@@ -8,7 +8,7 @@ namespace {
 
 using SB = SynthBuffer;
 
-constexpr float kTwoPi = 6.28318530718f;
+constexpr float kTwoPiF = 6.28318530718f;
 // Formant filters are redesigned this often as the vowel glides.
 constexpr int kFormantStride = 32;
 // Relative levels and sharpness (centre over bandwidth) of the three formants.
@@ -41,7 +41,7 @@ Formants mix(const Formants& a, const Formants& b, float u) {
 /// Glottal source of one frame: buzz with breath noise; advances `cycle`.
 float glottal(const VoiceLine& line, float t, float u, double& cycle, float& jitter, Random& r) {
     jitter = (jitter + r.range(-0.002f, 0.002f)) * 0.995f;
-    float vibrato = 1 + line.vibratoDepth * std::sin(kTwoPi * line.vibratoHz * t);
+    float vibrato = 1 + line.vibratoDepth * std::sin(kTwoPiF * line.vibratoHz * t);
     double step = line.pitchAt(u) * vibrato * (1 + jitter) / SB::kSampleRate;
     float buzz = SB::oscillator(Waveform::Saw, cycle, step);
     cycle = std::fmod(cycle + step, 1.0);
@@ -64,7 +64,7 @@ void sing(SynthBuffer& b, const VoiceLine& line, Random& r) {
         float voiced = 0;
         for (int k = 0; k < 3; ++k)
             voiced += kFormantLevel[k] * formant[k].process(source, state[k]);
-        float flutter = 1 - line.roughness * 0.5f * (1 + std::sin(kTwoPi * kRoughnessHz * t));
+        float flutter = 1 - line.roughness * 0.5f * (1 + std::sin(kTwoPiF * kRoughnessHz * t));
         b.add(i, -1, voiced * line.envelope.at(t) * flutter);
     }
 }

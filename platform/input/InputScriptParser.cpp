@@ -26,9 +26,9 @@ struct ScriptError {
     throw ScriptError{std::move(message)};
 }
 
-std::string quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
-}
+// An object rather than a function: argument-dependent lookup then never brings in
+// std::quoted, which would win for std::string arguments wherever <iomanip> has been read.
+const auto quoted = [](std::string_view text) { return "\"" + std::string(text) + "\""; };
 
 bool isSpace(char c) {
     return c == ' ' || c == '\t' || c == '\r';

@@ -21,7 +21,7 @@ namespace {
 // raised to it.
 constexpr float kMinShapeScale = 1e-3f;
 
-std::string describeVector(const Vector3& v) {
+std::string describeScale(const Vector3& v) {
     return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) + ")";
 }
 
@@ -106,8 +106,8 @@ Vector3 Collider::validScale(const Vector3& lossyScale) const {
     bool bad = lossyScale.x <= 0 || lossyScale.y <= 0 || lossyScale.z <= 0;
     if (bad && lossyScale != warnedScale_) {
         warnedScale_ = lossyScale;
-        log().warning("'" + gameObject().path() + "': scale " + describeVector(lossyScale) +
-                      " is not positive; its " + type().name() + " uses " + describeVector(valid));
+        log().warning("'" + gameObject().path() + "': scale " + describeScale(lossyScale) +
+                      " is not positive; its " + type().name() + " uses " + describeScale(valid));
     }
     return valid;
 }

@@ -7,7 +7,6 @@
 namespace ragbox::test {
 namespace {
 
-constexpr float kDt = 1.0f / 64.0f;
 // 0.1 s: a whole number of cycles of every tone below, so RMS over it is exact.
 constexpr int kWindow = 4800;
 

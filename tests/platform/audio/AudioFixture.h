@@ -22,6 +22,9 @@ namespace ragbox::test {
 
 inline constexpr float kPi = 3.14159265358979f;
 inline constexpr int kRate = AudioModule::kSampleRate;
+// The frame step of the audio tests: 1/64 s is exactly 750 output frames, so playing times
+// come out in whole frames.
+inline constexpr float kDt = 1.0f / 64.0f;
 
 /// A sine of `hz` lasting `seconds` at `rate`.
 inline AudioClip sineClip(float hz, float seconds, float amplitude = 1.0f, int rate = kRate) {

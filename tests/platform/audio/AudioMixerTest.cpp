@@ -6,7 +6,6 @@
 namespace ragbox::test {
 namespace {
 
-constexpr float kDt = 1.0f / 64.0f;
 constexpr float kHalf = -6.0206f;  // dB
 
 class AudioMixerTest : public AudioTest {

@@ -8,9 +8,6 @@
 namespace ragbox::test {
 namespace {
 
-// 1/64 s is exactly 750 output frames, so playing times come out in whole frames.
-constexpr float kDt = 1.0f / 64.0f;
-
 class AudioSourceTest : public AudioTest {
 protected:
     /// Frames run until `s` stops playing (or `limit`).

@@ -4,8 +4,6 @@
 namespace ragbox::test {
 namespace {
 
-constexpr float kDt = 1.0f / 64.0f;
-
 class AudioSpatialTest : public AudioTest {
 protected:
     AudioSpatialTest() : speaker(source(constantClip(0.8f, 4.0f))) {
