@@ -9,6 +9,7 @@ set(RAGBOX_WEB_DESKTOP_ONLY
   platform/settings/SettingsWriterThread.cpp  # a writer thread; SettingsWriterWeb.cpp (in place)
   platform/core/ProgramCacheBuildId.cpp       # ELF build-ID notes; ProgramCacheWeb.cpp (none)
   platform/app/AppMain.cpp                    # the App in main()'s frame; AppMainWeb.cpp (on the heap)
+  platform/input/InputDevicesDensity.cpp      # the display's dots per inch; InputDevicesDensityWeb.cpp (CSS pixels)
 )
 
 function(ragbox_web_targets_below directory out)

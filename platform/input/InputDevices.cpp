@@ -43,18 +43,6 @@ void InputDevices::applyCursorState(SDL_Window* window) {
     if (window) touch_->setDensity(displayDensity(window));
 }
 
-// Android's convention: 160 dots per inch is one pixel per dp. A display that cannot tell its
-// dots per inch is taken to be that. The web build's SDL answers with the page's pixel ratio.
-float InputDevices::displayDensity(SDL_Window* window) {
-    float dotsPerInch = 0;
-    const int display = SDL_GetWindowDisplayIndex(window);
-    if (display < 0 || SDL_GetDisplayDPI(display, &dotsPerInch, nullptr, nullptr) != 0 ||
-        !(dotsPerInch > 0)) {
-        return 1;
-    }
-    return dotsPerInch / kDotsPerInchAtOneDp;
-}
-
 void InputDevices::beginGui() {
     drawn_ = touch_->draw();
 }
