@@ -265,7 +265,7 @@ TEST_F(SaveGameTest, ASaveKilledHalfWayLeavesTheOldOrTheNewSlot) {
     ASSERT_EQ(slots.write("probe", newSave), "");
     const auto oneWrite = std::chrono::steady_clock::now() - started;
     int sawNew = 0;
-    constexpr int kTrials = 40;
+    constexpr int kTrials = 40, kFinished = 4;
     for (int trial = 0; trial < kTrials; ++trial) {
         pid_t child = fork();
         ASSERT_GE(child, 0);
@@ -273,9 +273,13 @@ TEST_F(SaveGameTest, ASaveKilledHalfWayLeavesTheOldOrTheNewSlot) {
             slots.write("slot", trial % 2 ? oldSave : newSave);
             _exit(0);
         }
-        // Kill points spread over the whole write, from before it starts to after it ends.
-        std::this_thread::sleep_for(oneWrite * trial / (kTrials - 8));
-        kill(child, SIGKILL);
+        // Kill points spread over the whole write, from before it starts to after it ends; the
+        // last few children finish, as a forked writer on a loaded machine may take far longer
+        // than the write timed above, and a finished write must show the new save.
+        if (trial < kTrials - kFinished) {
+            std::this_thread::sleep_for(oneWrite * trial / (kTrials - 8));
+            kill(child, SIGKILL);
+        }
         int status = 0;
         waitpid(child, &status, 0);
         std::string error;
