@@ -28,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         BindingsFile::readText(text, kFile, bindings);
     } catch (const LoadError& error) {
         fuzz::FuzzCheck::expectNamesFile(kTarget, error.what(), kFile);
-        if (!(bindings == defaults)) fuzz::FuzzCheck::finding(kTarget, "a refusal changed the bindings");
+        if (!(bindings == defaults))
+            fuzz::FuzzCheck::finding(kTarget, "a refusal changed the bindings");
         return 0;
     }
     // A file read over its own result changes nothing more: every entry replaces, none adds up.

@@ -36,7 +36,8 @@ void checkClip(const AudioClip& clip) {
     const size_t count = static_cast<size_t>(clip.samples()) * clip.channels();
     if (count > AudioClip::kMaxSamples) fuzz::FuzzCheck::finding(kTarget, "a clip over the cap");
     for (size_t i = 0; i < count; ++i) {
-        if (!std::isfinite(clip.data()[i])) fuzz::FuzzCheck::finding(kTarget, "a sample not finite");
+        if (!std::isfinite(clip.data()[i]))
+            fuzz::FuzzCheck::finding(kTarget, "a sample not finite");
     }
 }
 

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "platform/settings/PlayerSettings.h"
-#include "platform/settings/SettingsStore.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
@@ -12,6 +10,8 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RaycastHit.h"
+#include "platform/settings/PlayerSettings.h"
+#include "platform/settings/SettingsStore.h"
 
 namespace ragbox {
 

@@ -4,8 +4,6 @@
 
 #include "game/bodies/BloodDrop.h"
 #include "game/bodies/Character.h"
-#include "platform/settings/PlayerSettings.h"
-#include "platform/settings/SettingsStore.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -16,6 +14,8 @@
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Renderer.h"
+#include "platform/settings/PlayerSettings.h"
+#include "platform/settings/SettingsStore.h"
 
 namespace ragbox {
 

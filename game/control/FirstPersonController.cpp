@@ -30,7 +30,9 @@ constexpr float kLandingStepPause = 0.5f;
 // Share of the capsule's velocity given as an impulse to a loose body it walks into.
 constexpr float kPushFactor = 0.1f;
 
-bool isZero(const Vector3& v) { return v == Vector3(0); }
+bool isZero(const Vector3& v) {
+    return v == Vector3(0);
+}
 
 }  // namespace
 
@@ -126,7 +128,8 @@ Vector3 FirstPersonController::desiredMove() const {
     RaycastHit hit;
     LayerMask everyLayer{-1};
     if (Physics::sphereCast(engine(), transform().position(), capsule.radius(), Vector3(0, -1, 0),
-                            hit, capsule.height() / 2, everyLayer, QueryTriggerInteraction::Ignore)) {
+                            hit, capsule.height() / 2, everyLayer,
+                            QueryTriggerInteraction::Ignore)) {
         desired = vec::projectOnPlane(desired, hit.normal);
     }
     return vec::normalized(desired);
@@ -152,7 +155,8 @@ float FirstPersonController::cycleSpeed(float speed) const {
 
 void FirstPersonController::updateStepCycle(float speed) {
     bool moving = !isZero(m_CharacterController->velocity());
-    if (moving && m_Input != Vector2(0, 0)) m_StepCycle += cycleSpeed(speed) * time().fixedDeltaTime();
+    if (moving && m_Input != Vector2(0, 0))
+        m_StepCycle += cycleSpeed(speed) * time().fixedDeltaTime();
     if (!(m_StepCycle > m_NextStep)) return;
     m_NextStep = m_StepCycle + m_StepInterval;
     playFootstep();
@@ -214,7 +218,8 @@ void FirstPersonController::onControllerHit(const ControllerHit& hit) {
     if (m_CollisionFlags == CollisionFlags::Below) return;
     Rigidbody* body = hit.rigidbody.get();
     if (!body || body->isKinematic()) return;
-    Vector3 impulse = require(m_CharacterController, "m_CharacterController").velocity() * kPushFactor;
+    Vector3 impulse =
+        require(m_CharacterController, "m_CharacterController").velocity() * kPushFactor;
     body->addForceAtPosition(impulse, hit.point, ForceMode::Impulse);
 }
 

@@ -59,8 +59,10 @@ void FreeLookCam::applyRotations() {
     Transform* pivot = m_Pivot.get();
     if (m_TurnSmoothing > 0) {
         const float t = m_TurnSmoothing * time().deltaTime();
-        if (pivot) pivot->setLocalRotation(rotation::slerp(pivot->localRotation(), m_PivotTargetRot, t));
-        transform().setLocalRotation(rotation::slerp(transform().localRotation(), m_TransformTargetRot, t));
+        if (pivot)
+            pivot->setLocalRotation(rotation::slerp(pivot->localRotation(), m_PivotTargetRot, t));
+        transform().setLocalRotation(
+            rotation::slerp(transform().localRotation(), m_TransformTargetRot, t));
     } else {
         if (pivot) pivot->setLocalRotation(m_PivotTargetRot);
         transform().setLocalRotation(m_TransformTargetRot);

@@ -2,9 +2,9 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Screen.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/input/Input.h"
-#include "platform/core/Screen.h"
 #include "platform/ui/UiRect.h"
 
 namespace ragbox {

@@ -12,7 +12,9 @@ bool Agreement::isReserved(const std::string& name) {
     return name == kDeveloperName || name == kStudioName;
 }
 
-void Agreement::onStart() { showProfile(); }
+void Agreement::onStart() {
+    showProfile();
+}
 
 void Agreement::showProfile() {
     NameTag = settings().getString(kNameKey, "");

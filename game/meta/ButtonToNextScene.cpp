@@ -22,10 +22,13 @@ void ButtonToNextScene::onCreate() {
     });
 }
 
-void ButtonToNextScene::LoadScene() { engine().requestSceneLoad(sceneName); }
+void ButtonToNextScene::LoadScene() {
+    engine().requestSceneLoad(sceneName);
+}
 
 void ButtonToNextScene::describe(TypeBuilder<ButtonToNextScene>& t) {
-    t.field("sceneName", &ButtonToNextScene::sceneName).op("LoadScene", &ButtonToNextScene::LoadScene);
+    t.field("sceneName", &ButtonToNextScene::sceneName)
+        .op("LoadScene", &ButtonToNextScene::LoadScene);
 }
 
 }  // namespace ragbox

@@ -14,7 +14,9 @@ namespace {
 
 // The exclusive upper bound of an integer range that should include `last`; INT_MAX stays
 // INT_MAX rather than overflowing.
-int pastLast(int last) { return last == INT_MAX ? INT_MAX : last + 1; }
+int pastLast(int last) {
+    return last == INT_MAX ? INT_MAX : last + 1;
+}
 
 // Stored ammunition saturates instead of wrapping to a negative count.
 int saturatingAdd(int stored, int added) {

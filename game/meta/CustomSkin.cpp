@@ -10,7 +10,9 @@
 
 namespace ragbox {
 
-void CustomSkin::onStart() { startRoutine("Download", Download()); }
+void CustomSkin::onStart() {
+    startRoutine("Download", Download());
+}
 
 Routine CustomSkin::Download() {
     download_ = std::make_unique<ImageDownload>(url, log());
@@ -19,8 +21,9 @@ Routine CustomSkin::Download() {
         apply(download_->image());
     } else {
         // The download has logged its reason; the placeholder it offers is not worn.
-        log().warning("CustomSkin on '" + gameObject().path() + "': keeping the material, the picture " +
-                      download_->loggedAddress() + " did not arrive");
+        log().warning("CustomSkin on '" + gameObject().path() +
+                      "': keeping the material, the picture " + download_->loggedAddress() +
+                      " did not arrive");
     }
     download_.reset();
 }
@@ -36,7 +39,8 @@ void CustomSkin::apply(const DecodedImage& image) {
         const std::uint8_t* p = image.rgba.data() + i * 4;
         pixels[i] = Color32{p[0], p[1], p[2], p[3]};
     }
-    renderer->material()->setMainTexture(std::make_shared<Texture2D>(image.width, image.height, std::move(pixels)));
+    renderer->material()->setMainTexture(
+        std::make_shared<Texture2D>(image.width, image.height, std::move(pixels)));
 }
 
 void CustomSkin::describe(TypeBuilder<CustomSkin>& t) {

@@ -6,7 +6,8 @@
 
 namespace ragbox {
 
-bool listHoldsMaterials(const Behaviour& behaviour, const std::vector<std::shared_ptr<Material>>& materials,
+bool listHoldsMaterials(const Behaviour& behaviour,
+                        const std::vector<std::shared_ptr<Material>>& materials,
                         const char* field) {
     if (!materials.empty()) return true;
     behaviour.log().error(behaviour.type().name() + " on '" + behaviour.gameObject().path() +

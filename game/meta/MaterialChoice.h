@@ -10,7 +10,7 @@
 namespace ragbox {
 
 /// Whether `materials` holds any; logs "Type on 'path': the list 'field' is empty" when not.
-bool listHoldsMaterials(const Behaviour& behaviour, const std::vector<std::shared_ptr<Material>>& materials,
-                        const char* field);
+bool listHoldsMaterials(const Behaviour& behaviour,
+                        const std::vector<std::shared_ptr<Material>>& materials, const char* field);
 
 }  // namespace ragbox

@@ -5,8 +5,12 @@
 
 namespace ragbox {
 
-void Quit::QuitGame() { engine().requestQuit(); }
+void Quit::QuitGame() {
+    engine().requestQuit();
+}
 
-void Quit::describe(TypeBuilder<Quit>& t) { t.op("QuitGame", &Quit::QuitGame); }
+void Quit::describe(TypeBuilder<Quit>& t) {
+    t.op("QuitGame", &Quit::QuitGame);
+}
 
 }  // namespace ragbox

@@ -13,7 +13,9 @@ void RandomMat::onStart() {
 }
 
 void RandomMat::describe(TypeBuilder<RandomMat>& t) {
-    t.field("Mat", &RandomMat::Mat).field("OBJ", &RandomMat::OBJ).field("outFitNum", &RandomMat::outFitNum);
+    t.field("Mat", &RandomMat::Mat)
+        .field("OBJ", &RandomMat::OBJ)
+        .field("outFitNum", &RandomMat::outFitNum);
 }
 
 }  // namespace ragbox

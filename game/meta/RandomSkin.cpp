@@ -7,7 +7,8 @@
 namespace ragbox {
 
 void RandomSkin::onStart() {
-    if (!listHoldsMaterials(*this, iris, "iris") || !listHoldsMaterials(*this, outFit, "outFit")) return;
+    if (!listHoldsMaterials(*this, iris, "iris") || !listHoldsMaterials(*this, outFit, "outFit"))
+        return;
     irisNum = random().range(0, int(iris.size()));
     outFitNum = random().range(0, int(outFit.size()));
     require(iris1, "iris1").setMaterial(iris[size_t(irisNum)]);

@@ -16,8 +16,7 @@ void SceneChanger::onCreate() {
 // copies the scene lists first, the other one is found.
 GameObject* SceneChanger::otherActiveNamed(const GameObject& kept) const {
     for (GameObject* object : scene().objectsInHierarchyOrder()) {
-        if (object != &kept && object->activeInHierarchy() &&
-            object->name() == kept.name()) {
+        if (object != &kept && object->activeInHierarchy() && object->name() == kept.name()) {
             return object;
         }
     }

@@ -4,7 +4,9 @@
 
 namespace ragbox {
 
-void StartEvent::onStart() { startRoutine("RaiseAtEndOfFrame", RaiseAtEndOfFrame()); }
+void StartEvent::onStart() {
+    startRoutine("RaiseAtEndOfFrame", RaiseAtEndOfFrame());
+}
 
 Routine StartEvent::RaiseAtEndOfFrame() {
     co_await wait::endOfFrame();
@@ -12,7 +14,8 @@ Routine StartEvent::RaiseAtEndOfFrame() {
 }
 
 void StartEvent::describe(TypeBuilder<StartEvent>& t) {
-    t.field("Event", &StartEvent::Event).routine("RaiseAtEndOfFrame", &StartEvent::RaiseAtEndOfFrame);
+    t.field("Event", &StartEvent::Event)
+        .routine("RaiseAtEndOfFrame", &StartEvent::RaiseAtEndOfFrame);
 }
 
 }  // namespace ragbox

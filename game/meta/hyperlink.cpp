@@ -5,7 +5,9 @@
 
 namespace ragbox {
 
-void hyperlink::OPEN() { Browser::open(Link, log()); }
+void hyperlink::OPEN() {
+    Browser::open(Link, log());
+}
 
 void hyperlink::describe(TypeBuilder<hyperlink>& t) {
     t.field("Link", &hyperlink::Link).op("OPEN", &hyperlink::OPEN);

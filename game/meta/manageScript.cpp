@@ -4,7 +4,9 @@
 
 namespace ragbox {
 
-void manageScript::onEnable() { require(Behavior, "Behavior").setEnabled(Enable); }
+void manageScript::onEnable() {
+    require(Behavior, "Behavior").setEnabled(Enable);
+}
 
 void manageScript::describe(TypeBuilder<manageScript>& t) {
     t.field("Behavior", &manageScript::Behavior).field("Enable", &manageScript::Enable);

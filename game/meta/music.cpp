@@ -6,9 +6,13 @@
 
 namespace ragbox {
 
-void music::onStart() { AS = gameObject().getComponent<AudioSource>(); }
+void music::onStart() {
+    AS = gameObject().getComponent<AudioSource>();
+}
 
-void music::onFrame() { require(AS, "AS").setVolume(settings().getFloat(SettingsKeyName, 0)); }
+void music::onFrame() {
+    require(AS, "AS").setVolume(settings().getFloat(SettingsKeyName, 0));
+}
 
 void music::describe(TypeBuilder<music>& t) {
     t.field("SettingsKeyName", &music::SettingsKeyName).field("AS", &music::AS);

@@ -15,7 +15,9 @@ void HelpOverlay::onFrame() {
 }
 
 void HelpOverlay::describe(TypeBuilder<HelpOverlay>& t) {
-    t.field("panel", &HelpOverlay::panel).field("key", &HelpOverlay::key).op("Toggle", &HelpOverlay::Toggle);
+    t.field("panel", &HelpOverlay::panel)
+        .field("key", &HelpOverlay::key)
+        .op("Toggle", &HelpOverlay::Toggle);
 }
 
 }  // namespace ragbox

@@ -1,7 +1,6 @@
 #include "game/weapons/ExplosionPhysicsForce.h"
 
 #include <algorithm>
-
 #include <glm/geometric.hpp>
 
 #include "game/bodies/DamageSystem.h"
@@ -24,7 +23,9 @@ constexpr float kNearestDistance = 0.01f;
 
 }  // namespace
 
-void ExplosionPhysicsForce::onStart() { startRoutine(blast()); }
+void ExplosionPhysicsForce::onStart() {
+    startRoutine(blast());
+}
 
 Routine ExplosionPhysicsForce::blast() {
     // The frame's wait lets the template's particles and the multiplier start first.
@@ -60,7 +61,8 @@ void ExplosionPhysicsForce::hurt(Collider& collider) const {
 void ExplosionPhysicsForce::push(const std::vector<Ref<Rigidbody>>& bodies, float m) const {
     Vector3 centre = transform().position();
     for (const Ref<Rigidbody>& body : bodies)
-        if (body) body->addExplosionForce(explosionForce * m, centre, 10 * m, m, ForceMode::Impulse);
+        if (body)
+            body->addExplosionForce(explosionForce * m, centre, 10 * m, m, ForceMode::Impulse);
 }
 
 void ExplosionPhysicsForce::describe(TypeBuilder<ExplosionPhysicsForce>& t) {

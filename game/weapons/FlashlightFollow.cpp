@@ -16,8 +16,8 @@ void FlashlightFollow::onStart() {
 void FlashlightFollow::onFrame() {
     Transform& followed = require(goFollow, "goFollow").transform();
     transform().setPosition(followed.position() + v3Offset);
-    transform().setRotation(rotation::slerp(transform().rotation(), followed.rotation(),
-                                            speed * time().deltaTime()));
+    transform().setRotation(
+        rotation::slerp(transform().rotation(), followed.rotation(), speed * time().deltaTime()));
 }
 
 void FlashlightFollow::Shoot() {

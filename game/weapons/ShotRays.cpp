@@ -1,7 +1,5 @@
 #include "game/weapons/ShotRays.h"
 
-#include "platform/settings/PlayerSettings.h"
-#include "platform/settings/SettingsStore.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
@@ -10,6 +8,8 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/settings/PlayerSettings.h"
+#include "platform/settings/SettingsStore.h"
 
 namespace ragbox {
 

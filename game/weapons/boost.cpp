@@ -6,7 +6,9 @@
 
 namespace ragbox {
 
-void boost::trigger() { Triggered = true; }
+void boost::trigger() {
+    Triggered = true;
+}
 
 void boost::onFrame() {
     if (!Triggered) return;

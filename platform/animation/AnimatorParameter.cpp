@@ -1,4 +1,5 @@
 #include "platform/animation/AnimatorParameter.h"
+
 #include "platform/core/FieldCodec.h"
 
 namespace ragbox {

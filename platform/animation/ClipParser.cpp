@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/core/JsonReaders.h"
 #include "platform/core/FieldCodec.h"
+#include "platform/core/JsonReaders.h"
 
 namespace ragbox {
 

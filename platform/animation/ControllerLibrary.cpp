@@ -9,15 +9,14 @@
 
 namespace ragbox {
 
-const ControllerLibrary::Result& ControllerLibrary::get(const std::string& name,
-                                                        bool* loadedNow) {
+const ControllerLibrary::Result& ControllerLibrary::get(const std::string& name, bool* loadedNow) {
     auto found = loaded_.find(name);
     if (loadedNow) *loadedNow = found == loaded_.end();
     if (found != loaded_.end()) return found->second;
     Result result;
     try {
-        result.controller = ControllerParser::parse(
-            SceneLoader::parseFileInside(folder_, path(name)), path(name));
+        result.controller =
+            ControllerParser::parse(SceneLoader::parseFileInside(folder_, path(name)), path(name));
     } catch (const LoadError& e) {
         result.error = e.what();
     }

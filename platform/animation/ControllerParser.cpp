@@ -1,8 +1,8 @@
 #include "platform/animation/ControllerParser.h"
 
 #include "platform/animation/ClipParser.h"
-#include "platform/core/JsonReaders.h"
 #include "platform/core/FieldCodec.h"
+#include "platform/core/JsonReaders.h"
 #include "platform/core/SceneLoader.h"
 
 namespace ragbox {

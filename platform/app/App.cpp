@@ -10,15 +10,15 @@
 #include "platform/core/Engine.h"
 #include "platform/core/LoadError.h"
 #include "platform/core/SceneLoader.h"
+#include "platform/core/Screen.h"
 #include "platform/core/StateDump.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInputSource.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/render/gl/GlRenderer.h"
+#include "platform/settings/PlayerSettings.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/ui/UiModule.h"
-#include "platform/core/Screen.h"
-#include "platform/settings/PlayerSettings.h"
 
 namespace ragbox {
 
@@ -48,8 +48,8 @@ int App::setUp() {
     engine_->setSettings(std::move(opened.store));
     // The window follows the screen's fullscreen flag from its first frame.
     Screen& screen = engine_->screen();
-    screen.setFullScreen(
-        PlayerSettings::flag(engine_->settings(), PlayerSettings::kFullscreen, screen.fullScreen()));
+    screen.setFullScreen(PlayerSettings::flag(engine_->settings(), PlayerSettings::kFullscreen,
+                                              screen.fullScreen()));
     if (!opened.problem.empty()) {
         std::cerr << "ragbox: " << opened.problem << '\n';
         return kExitBadInput;

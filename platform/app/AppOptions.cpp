@@ -46,8 +46,10 @@ CLI::Validator finiteBetween(double low, double high, const std::string& range) 
         [=](std::string& text) -> std::string {
             const std::optional<double> value = wholeNumber(text);
             if (!value) return "'" + text + "' is not a number; give " + range;
-            if (!std::isfinite(*value)) return "'" + text + "' is not a finite number; give " + range;
-            if (*value < low || *value > high) return "'" + text + "' is out of range; give " + range;
+            if (!std::isfinite(*value))
+                return "'" + text + "' is not a finite number; give " + range;
+            if (*value < low || *value > high)
+                return "'" + text + "' is out of range; give " + range;
             return {};
         },
         range);
@@ -75,16 +77,20 @@ std::optional<int> AppOptions::parse(int argc, char** argv, AppOptions& out) {
     int frames = 0;
     double seconds = 0;
     float dt = 0;
-    auto* sceneOption = cli.add_option("--scene", out.scene, "start scene, by name (assets/scenes/NAME.json) or by path");
+    auto* sceneOption = cli.add_option("--scene", out.scene,
+                                       "start scene, by name (assets/scenes/NAME.json) or by path");
     cli.add_flag("--headless", out.headless, "no window and no audio device");
     auto* framesOption = cli.add_option("--frames", frames, "stop after N frames")
                              ->check(countUpTo(INT_MAX, "a whole number from 0 to 2147483647"));
-    auto* secondsOption = cli.add_option("--seconds", seconds, "stop after S seconds of frame time")
-                              ->check(finiteBetween(0, DBL_MAX, "a finite number of seconds, 0 or more"));
-    auto* dtOption = cli.add_option("--dt", dt, "fixed frame time in seconds (default 1/60 headless)")
-                         ->check(finiteBetween(1e-5, 1.0, "a number of seconds from 0.00001 to 1"));
+    auto* secondsOption =
+        cli.add_option("--seconds", seconds, "stop after S seconds of frame time")
+            ->check(finiteBetween(0, DBL_MAX, "a finite number of seconds, 0 or more"));
+    auto* dtOption =
+        cli.add_option("--dt", dt, "fixed frame time in seconds (default 1/60 headless)")
+            ->check(finiteBetween(1e-5, 1.0, "a number of seconds from 0.00001 to 1"));
     cli.add_option("--seed", out.seed, "random seed");
-    auto* inputOption = cli.add_option("--input", out.input, "scripted input file (docs/input-script.md)");
+    auto* inputOption =
+        cli.add_option("--input", out.input, "scripted input file (docs/input-script.md)");
     cli.add_option("--settings", out.settings, "settings database path (:memory: allowed)");
     cli.add_option("--screenshot", out.screenshot, "render the last frame to a PNG");
     cli.add_option("--dump-state", out.dumpState, "write every object's state as JSON at exit");

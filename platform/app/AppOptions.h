@@ -7,14 +7,14 @@
 namespace ragbox {
 
 struct AppOptions {
-    std::string scene;           // name or path; empty = the first scene
+    std::string scene;  // name or path; empty = the first scene
     bool headless = false;
     std::optional<int> frames;
     std::optional<double> seconds;
-    std::optional<float> dt;     // fixed frame time; headless default 1/60
+    std::optional<float> dt;  // fixed frame time; headless default 1/60
     uint64_t seed = 0;
-    std::string input;           // scripted input file
-    std::string settings;        // settings database path; empty = the user's data folder
+    std::string input;     // scripted input file
+    std::string settings;  // settings database path; empty = the user's data folder
     std::string screenshot;
     std::string dumpState;
     std::string log;

@@ -1,8 +1,8 @@
 #include "platform/app/EngineModules.h"
 
-#include "platform/app/AppOptions.h"
 #include "platform/animation/AnimationModule.h"
 #include "platform/animation/AnimationTypes.h"
+#include "platform/app/AppOptions.h"
 #include "platform/app/WindowModule.h"
 #include "platform/audio/AudioModule.h"
 #include "platform/audio/AudioTypes.h"

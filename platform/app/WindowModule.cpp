@@ -15,9 +15,9 @@
 #include "platform/render/ThumbnailStudio.h"
 #include "platform/render/gl/GlDriverCall.h"
 #include "platform/render/gl/GlRenderer.h"
-#include "platform/ui/UiModule.h"
 #include "platform/settings/PlayerSettings.h"
 #include "platform/settings/SettingsStore.h"
+#include "platform/ui/UiModule.h"
 
 namespace ragbox {
 

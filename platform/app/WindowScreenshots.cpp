@@ -18,7 +18,8 @@ std::string home() {
 // The XDG_PICTURES_DIR line of ~/.config/user-dirs.dirs: XDG_PICTURES_DIR="$HOME/Pictures".
 std::string picturesFromUserDirs() {
     const char* configHome = std::getenv("XDG_CONFIG_HOME");
-    fs::path config = configHome && configHome[0] == '/' ? fs::path(configHome) : fs::path(home()) / ".config";
+    fs::path config =
+        configHome && configHome[0] == '/' ? fs::path(configHome) : fs::path(home()) / ".config";
     std::ifstream in(config / "user-dirs.dirs");
     std::string line;
     const std::string key = "XDG_PICTURES_DIR=\"";

@@ -1,4 +1,5 @@
 #include "platform/audio/MixerParameter.h"
+
 #include "platform/core/FieldCodec.h"
 
 namespace ragbox {

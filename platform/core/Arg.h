@@ -17,7 +17,8 @@ struct BoxedArg {
     std::any value;
 };
 
-using Arg = std::variant<std::monostate, bool, int, float, std::string, Ref<Object>, Vector3, BoxedArg>;
+using Arg =
+    std::variant<std::monostate, bool, int, float, std::string, Ref<Object>, Vector3, BoxedArg>;
 
 /// An argument carrying `value` of a type Arg has no alternative for.
 template <class T>
@@ -75,7 +76,8 @@ inline std::optional<std::string> argAs<std::string>(const Arg& arg) {
 
 /// Short description of an argument's kind for error messages.
 inline const char* argKindName(const Arg& arg) {
-    static const char* names[] = {"nothing", "bool", "int", "float", "string", "object", "vector", "value"};
+    static const char* names[] = {"nothing", "bool",   "int",    "float",
+                                  "string",  "object", "vector", "value"};
     return names[arg.index()];
 }
 

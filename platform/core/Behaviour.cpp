@@ -11,10 +11,18 @@
 
 namespace ragbox {
 
-Time& Behaviour::time() const { return engine().time(); }
-Random& Behaviour::random() const { return engine().random(); }
-EngineServices& Behaviour::services() const { return engine().services(); }
-Screen& Behaviour::screen() const { return engine().screen(); }
+Time& Behaviour::time() const {
+    return engine().time();
+}
+Random& Behaviour::random() const {
+    return engine().random();
+}
+EngineServices& Behaviour::services() const {
+    return engine().services();
+}
+Screen& Behaviour::screen() const {
+    return engine().screen();
+}
 
 uint64_t Behaviour::startRoutine(Routine routine) {
     return engine().routines().start(*this, "", std::move(routine));
@@ -41,9 +49,15 @@ bool Behaviour::startRoutine(std::string_view name, const Arg& argument) {
     return true;
 }
 
-void Behaviour::stopRoutine(std::string_view name) { engine().routines().stop(*this, name); }
-void Behaviour::stopRoutine(uint64_t id) { engine().routines().stop(id); }
-void Behaviour::stopAllRoutines() { engine().routines().stopAll(*this); }
+void Behaviour::stopRoutine(std::string_view name) {
+    engine().routines().stop(*this, name);
+}
+void Behaviour::stopRoutine(uint64_t id) {
+    engine().routines().stop(id);
+}
+void Behaviour::stopAllRoutines() {
+    engine().routines().stopAll(*this);
+}
 
 void Behaviour::invoke(std::string operation, float delay) {
     engine().delayedCalls().schedule(*this, std::move(operation), delay);
@@ -57,7 +71,9 @@ void Behaviour::cancelInvoke(std::string_view operation) {
     engine().delayedCalls().cancel(*this, operation);
 }
 
-void Behaviour::cancelInvoke() { engine().delayedCalls().cancelAll(*this); }
+void Behaviour::cancelInvoke() {
+    engine().delayedCalls().cancelAll(*this);
+}
 
 bool Behaviour::isInvoking(std::string_view operation) const {
     return engine().delayedCalls().isScheduled(*this, operation);
@@ -68,7 +84,11 @@ GameObject& Behaviour::spawn(const GameObject& original, const Vector3& position
     return scene().instantiate(original, position, rotation);
 }
 
-void Behaviour::destroy(GameObject& object, float delay) { scene().destroy(object, delay); }
-void Behaviour::destroy(Component& component, float delay) { scene().destroy(component, delay); }
+void Behaviour::destroy(GameObject& object, float delay) {
+    scene().destroy(object, delay);
+}
+void Behaviour::destroy(Component& component, float delay) {
+    scene().destroy(component, delay);
+}
 
 }  // namespace ragbox

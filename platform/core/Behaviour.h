@@ -63,7 +63,8 @@ public:
     bool isInvoking(std::string_view operation) const;
 
     /// Copies `original` into the scene at a pose.
-    GameObject& spawn(const GameObject& original, const Vector3& position, const Quaternion& rotation);
+    GameObject& spawn(const GameObject& original, const Vector3& position,
+                      const Quaternion& rotation);
     void destroy(GameObject& object, float delay = 0);
     void destroy(Component& component, float delay = 0);
 

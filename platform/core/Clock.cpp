@@ -7,8 +7,8 @@ namespace ragbox {
 namespace {
 
 LocalDateTime fromTm(const std::tm& t, int millisecond) {
-    return {t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec,
-            millisecond, t.tm_wday};
+    return {t.tm_year + 1900, t.tm_mon + 1, t.tm_mday,   t.tm_hour,
+            t.tm_min,         t.tm_sec,     millisecond, t.tm_wday};
 }
 
 std::tm toTm(const LocalDateTime& v) {
@@ -30,7 +30,8 @@ LocalDateTime Clock::now() const {
     auto now = std::chrono::system_clock::now();
     std::time_t seconds = std::chrono::system_clock::to_time_t(now);
     int ms = static_cast<int>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000);
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() %
+        1000);
     std::tm local{};
     localtime_r(&seconds, &local);
     return fromTm(local, ms);

@@ -27,7 +27,8 @@ void registerCoreTypes() {
     // Component is its own root; the builder's describe hook is a free function here
     // because Component and Transform are the engine's own classes.
     {
-        auto info = std::make_unique<TypeInfo>("Component", std::type_index(typeid(Component)), nullptr);
+        auto info =
+            std::make_unique<TypeInfo>("Component", std::type_index(typeid(Component)), nullptr);
         TypeBuilder<Component>::prepare(*info);
         TypeBuilder<Component> builder(*info);
         describeComponent(builder);

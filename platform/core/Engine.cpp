@@ -136,7 +136,9 @@ void Engine::restoreSavedState() {
     restore->apply(*scene_, *templates_, log_);
 }
 
-void Engine::requestSceneLoad(std::string nameOrPath) { requestedScene_ = std::move(nameOrPath); }
+void Engine::requestSceneLoad(std::string nameOrPath) {
+    requestedScene_ = std::move(nameOrPath);
+}
 
 void Engine::requestReload() {
     requestedScene_ = currentScenePath_;

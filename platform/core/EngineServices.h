@@ -47,7 +47,7 @@ private:
     // A service that builds on others (the input reads the screen) takes the services.
     template <class S>
     std::unique_ptr<EngineService> makeDefault() {
-        if constexpr (requires(EngineServices& services) { S::createDefault(services); })
+        if constexpr (requires(EngineServices & services) { S::createDefault(services); })
             return S::createDefault(*this);
         else
             return S::createDefault(log_);

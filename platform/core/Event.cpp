@@ -25,7 +25,8 @@ std::string callOnObject(GameObject& object, const std::string& operation, const
         return {};
     }
     for (auto& c : object.components()) {
-        if (const OperationInfo* op = c->type().findOperation(operation)) return callOn(*c, *op, argument);
+        if (const OperationInfo* op = c->type().findOperation(operation))
+            return callOn(*c, *op, argument);
     }
     return "'" + object.path() + "' has no operation '" + operation + "'";
 }

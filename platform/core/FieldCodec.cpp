@@ -52,7 +52,8 @@ Json describeRef(const Object* target) {
     }
     auto* component = dynamic_cast<const Component*>(target);
     if (!component) return nullptr;
-    return describeRef(&component->gameObject()).get<std::string>() + ":" + component->type().name();
+    return describeRef(&component->gameObject()).get<std::string>() + ":" +
+           component->type().name();
 }
 
 std::string pickRefTarget(const ResolvedTarget& target, const std::type_info& wanted,
@@ -97,7 +98,8 @@ Arg readArg(const Json& j, LoadContext& ctx, std::function<void(Ref<Object>)> as
     }
     if (j.is_object() && j.contains("object") && j.size() == 1 && j["object"].is_string()) {
         ctx.defer(j["object"].get<std::string>(), [assignObject](const ResolvedTarget& target) {
-            Object* picked = target.component ? static_cast<Object*>(target.component) : target.object;
+            Object* picked =
+                target.component ? static_cast<Object*>(target.component) : target.object;
             assignObject(Ref<Object>(picked));
             return std::string();
         });
@@ -109,16 +111,22 @@ Arg readArg(const Json& j, LoadContext& ctx, std::function<void(Ref<Object>)> as
 
 Json writeArg(const Arg& arg) {
     switch (arg.index()) {
-        case 1: return std::get<bool>(arg);
-        case 2: return std::get<int>(arg);
-        case 3: return writeFloat(std::get<float>(arg));
-        case 4: return std::get<std::string>(arg);
-        case 5: return Json{{"object", describeRef(std::get<Ref<Object>>(arg).get())}};
+        case 1:
+            return std::get<bool>(arg);
+        case 2:
+            return std::get<int>(arg);
+        case 3:
+            return writeFloat(std::get<float>(arg));
+        case 4:
+            return std::get<std::string>(arg);
+        case 5:
+            return Json{{"object", describeRef(std::get<Ref<Object>>(arg).get())}};
         case 6: {
             const Vector3& v = std::get<Vector3>(arg);
             return Json::array({writeFloat(v.x), writeFloat(v.y), writeFloat(v.z)});
         }
-        default: return nullptr;
+        default:
+            return nullptr;
     }
 }
 
@@ -169,7 +177,8 @@ bool parseHexColor(const std::string& text, Color& out) {
 
 void FieldCodec<Color>::load(const Json& j, Color& out, LoadContext& ctx) {
     if (j.is_string()) {
-        if (!parseHexColor(j.get<std::string>(), out)) ctx.fail("expected a colour \"#rrggbb\" or \"#rrggbbaa\", got " + j.dump());
+        if (!parseHexColor(j.get<std::string>(), out))
+            ctx.fail("expected a colour \"#rrggbb\" or \"#rrggbbaa\", got " + j.dump());
         return;
     }
     if (!j.is_array() || (j.size() != 3 && j.size() != 4)) {
@@ -195,7 +204,8 @@ void FieldCodec<LayerMask>::load(const Json& j, LayerMask& out, LoadContext& ctx
     for (size_t i = 0; i < j.size(); ++i) {
         auto scope = ctx.enter(i);
         int layer = codec::readInt(j[i], ctx);
-        if (layer < 0 || layer >= kLayerCount) ctx.fail("layer " + std::to_string(layer) + " is outside 0..31");
+        if (layer < 0 || layer >= kLayerCount)
+            ctx.fail("layer " + std::to_string(layer) + " is outside 0..31");
         out.value |= 1 << layer;
     }
 }
@@ -219,8 +229,9 @@ void FieldCodec<Curve>::load(const Json& j, Curve& out, LoadContext& ctx) {
 Json FieldCodec<Curve>::save(const Curve& c) {
     Json out = Json::array();
     for (const Curve::Key& k : c.keys()) {
-        out.push_back(Json::array({codec::writeFloat(k.time), codec::writeFloat(k.value),
-                                   codec::writeFloat(k.inTangent), codec::writeFloat(k.outTangent)}));
+        out.push_back(
+            Json::array({codec::writeFloat(k.time), codec::writeFloat(k.value),
+                         codec::writeFloat(k.inTangent), codec::writeFloat(k.outTangent)}));
     }
     return out;
 }
@@ -234,7 +245,8 @@ void checkListenerShape(const Json& l, LoadContext& ctx) {
             ctx.fail("unknown listener member '" + key + "'; expected target, operation, argument");
         }
     }
-    if (!l.contains("target") || !l["target"].is_string()) ctx.fail("a listener needs a \"target\" path");
+    if (!l.contains("target") || !l["target"].is_string())
+        ctx.fail("a listener needs a \"target\" path");
     if (!l.contains("operation") || !l["operation"].is_string()) {
         ctx.fail("a listener needs an \"operation\" name");
     }
@@ -243,7 +255,8 @@ void checkListenerShape(const Json& l, LoadContext& ctx) {
 }  // namespace
 
 void FieldCodec<Event>::load(const Json& j, Event& out, LoadContext& ctx) {
-    if (!j.is_array()) ctx.fail("expected an event: an array of {\"target\", \"operation\"} listeners");
+    if (!j.is_array())
+        ctx.fail("expected an event: an array of {\"target\", \"operation\"} listeners");
     out.removeAllListeners();
     for (size_t i = 0; i < j.size(); ++i) {
         auto scope = ctx.enter(i);
@@ -255,13 +268,14 @@ void FieldCodec<Event>::load(const Json& j, Event& out, LoadContext& ctx) {
         Event* event = &out;
         if (l.contains("argument")) {
             auto argScope = ctx.enter("argument");
-            out.listenerAt(i).argument = codec::readArg(l["argument"], ctx, [event, i](Ref<Object> r) {
-                event->listenerAt(i).argument = r;
-            });
+            out.listenerAt(i).argument =
+                codec::readArg(l["argument"], ctx,
+                               [event, i](Ref<Object> r) { event->listenerAt(i).argument = r; });
         }
         auto targetScope = ctx.enter("target");
         ctx.defer(l["target"].get<std::string>(), [event, i](const ResolvedTarget& target) {
-            Object* picked = target.component ? static_cast<Object*>(target.component) : target.object;
+            Object* picked =
+                target.component ? static_cast<Object*>(target.component) : target.object;
             event->listenerAt(i).target = Ref<Object>(picked);
             return std::string();
         });
@@ -272,7 +286,8 @@ Json FieldCodec<Event>::save(const Event& e) {
     Json out = Json::array();
     for (const Event::Listener& l : e.listeners()) {
         Json entry{{"target", codec::describeRef(l.target.get())}, {"operation", l.operation}};
-        if (!std::holds_alternative<std::monostate>(l.argument)) entry["argument"] = codec::writeArg(l.argument);
+        if (!std::holds_alternative<std::monostate>(l.argument))
+            entry["argument"] = codec::writeArg(l.argument);
         out.push_back(entry);
     }
     return out;

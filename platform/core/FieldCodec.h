@@ -96,7 +96,8 @@ struct FieldCodec<Vector3> {
         codec::readFloats(j, &out.x, 3, ctx);
     }
     static Json save(const Vector3& v) {
-        return Json::array({codec::writeFloat(v.x), codec::writeFloat(v.y), codec::writeFloat(v.z)});
+        return Json::array(
+            {codec::writeFloat(v.x), codec::writeFloat(v.y), codec::writeFloat(v.z)});
     }
     static void copy(const Vector3& from, Vector3& to, const RefRemap&) { to = from; }
 };
@@ -160,7 +161,8 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
                 return;
             }
         }
-        ctx.fail("value " + std::to_string(number) + " is out of range; expected one of " + names());
+        ctx.fail("value " + std::to_string(number) + " is out of range; expected one of " +
+                 names());
     }
     static Json save(const E& v) {
         for (auto& [value, name] : EnumNames<E>::entries) {
@@ -173,7 +175,8 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
 private:
     static std::string names() {
         std::string out;
-        for (auto& [value, name] : EnumNames<E>::entries) out += (out.empty() ? "" : ", ") + std::string(name);
+        for (auto& [value, name] : EnumNames<E>::entries)
+            out += (out.empty() ? "" : ", ") + std::string(name);
         return out;
     }
 };
@@ -186,18 +189,22 @@ struct FieldCodec<Ref<T>> {
             out = nullptr;
             return;
         }
-        if (!j.is_string()) ctx.fail(std::string("expected a reference text or null, got ") + jsonKind(j));
+        if (!j.is_string())
+            ctx.fail(std::string("expected a reference text or null, got ") + jsonKind(j));
         Ref<T>* slot = &out;
         ctx.defer(j.get<std::string>(), [slot](const ResolvedTarget& target) {
             Object* picked = nullptr;
-            std::string error = codec::pickRefTarget(target, typeid(T), std::is_same_v<T, GameObject>,
-                                                     std::is_same_v<T, Object>, picked);
+            std::string error =
+                codec::pickRefTarget(target, typeid(T), std::is_same_v<T, GameObject>,
+                                     std::is_same_v<T, Object>, picked);
             if (error.empty()) *slot = Ref<T>(static_cast<T*>(picked));
             return error;
         });
     }
     static Json save(const Ref<T>& r) { return codec::describeRef(r.get()); }
-    static void copy(const Ref<T>& from, Ref<T>& to, const RefRemap& remap) { to = remap.map(from); }
+    static void copy(const Ref<T>& from, Ref<T>& to, const RefRemap& remap) {
+        to = remap.map(from);
+    }
 };
 
 template <class T>
@@ -235,7 +242,9 @@ struct FieldCodec<std::optional<T>> {
         // Emplaced before reading so that deferred references into the value stay valid.
         FieldCodec<T>::load(j, out.emplace(), ctx);
     }
-    static Json save(const std::optional<T>& v) { return v ? FieldCodec<T>::save(*v) : Json(nullptr); }
+    static Json save(const std::optional<T>& v) {
+        return v ? FieldCodec<T>::save(*v) : Json(nullptr);
+    }
     static void copy(const std::optional<T>& from, std::optional<T>& to, const RefRemap& remap) {
         if (!from) {
             to.reset();

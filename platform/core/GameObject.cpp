@@ -115,7 +115,8 @@ int GameObject::sendMessage(std::string_view operation, const Arg& argument,
 int GameObject::sendMessageUpwards(std::string_view operation, const Arg& argument,
                                    MessageOptions options) {
     int receivers = 0;
-    for (GameObject* o = this; o; o = o->parent()) receivers += o->deliverMessage(operation, argument);
+    for (GameObject* o = this; o; o = o->parent())
+        receivers += o->deliverMessage(operation, argument);
     if (receivers == 0 && options == MessageOptions::RequireReceiver) {
         scene_->engine().log().error("message " + std::string(operation) + " has no receiver on '" +
                                      path() + "' or its parents");

@@ -7,5 +7,7 @@
 namespace ragbox {
 
 /// "number", "string", ... for error messages.
-inline const char* jsonKind(const Json& j) { return j.type_name(); }
+inline const char* jsonKind(const Json& j) {
+    return j.type_name();
+}
 }  // namespace ragbox

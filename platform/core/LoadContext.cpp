@@ -10,9 +10,12 @@ namespace {
 std::string escapeSegment(const std::string& segment) {
     std::string out;
     for (char c : segment) {
-        if (c == '~') out += "~0";
-        else if (c == '/') out += "~1";
-        else out += c;
+        if (c == '~')
+            out += "~0";
+        else if (c == '/')
+            out += "~1";
+        else
+            out += c;
     }
     return out;
 }
@@ -40,7 +43,9 @@ LoadContext::Scope::Scope(LoadContext& context, std::string segment) : context_(
     context_.path_.push_back(std::move(segment));
 }
 
-LoadContext::Scope::~Scope() { context_.path_.pop_back(); }
+LoadContext::Scope::~Scope() {
+    context_.path_.pop_back();
+}
 
 void LoadContext::defer(std::string text, Fixup fixup) {
     deferred_.push_back({std::move(text), pointer(), std::move(fixup)});

@@ -47,7 +47,8 @@ public:
     /// The engine's service `S`; fails the load when there is no engine to ask.
     template <class S>
     S& service() const {
-        if (!services_) fail("this value names a shared asset, which only a load into an engine can find");
+        if (!services_)
+            fail("this value names a shared asset, which only a load into an engine can find");
         return services_->get<S>();
     }
     /// JSON pointer of the value being read ("/objects/2/components/0/mass").

@@ -8,17 +8,24 @@ namespace {
 
 const char* prefix(Log::Level level) {
     switch (level) {
-        case Log::Level::Warning: return "warning: ";
-        case Log::Level::Error: return "error: ";
-        default: return "";
+        case Log::Level::Warning:
+            return "warning: ";
+        case Log::Level::Error:
+            return "error: ";
+        default:
+            return "";
     }
 }
 
 }  // namespace
 
-Log::~Log() { flushRepeats(); }
+Log::~Log() {
+    flushRepeats();
+}
 
-void Log::write(Level level, std::string_view text) { write(level, text, {}); }
+void Log::write(Level level, std::string_view text) {
+    write(level, text, {});
+}
 
 void Log::write(Level level, std::string_view text, std::string_view context) {
     std::string shown = prefix(level) + std::string(text);
@@ -58,7 +65,9 @@ bool Log::copyTo(const std::string& path) {
     return true;
 }
 
-bool Log::contains(std::string_view text) const { return count(text) > 0; }
+bool Log::contains(std::string_view text) const {
+    return count(text) > 0;
+}
 
 int Log::count(std::string_view text) const {
     return static_cast<int>(
@@ -66,9 +75,8 @@ int Log::count(std::string_view text) const {
 }
 
 bool Log::containsFragment(std::string_view fragment) const {
-    return std::any_of(lines_.begin(), lines_.end(), [&](const Line& l) {
-        return l.text.find(fragment) != std::string::npos;
-    });
+    return std::any_of(lines_.begin(), lines_.end(),
+                       [&](const Line& l) { return l.text.find(fragment) != std::string::npos; });
 }
 
 int Log::errorCount() const {

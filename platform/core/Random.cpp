@@ -6,7 +6,9 @@
 namespace ragbox {
 namespace {
 
-uint32_t rotl(uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+uint32_t rotl(uint32_t x, int k) {
+    return (x << k) | (x >> (32 - k));
+}
 
 uint64_t splitmix64(uint64_t& x) {
     uint64_t z = (x += 0x9E3779B97F4A7C15ull);
@@ -56,7 +58,9 @@ float Random::value() {
     return static_cast<float>(nextU32() >> 8) / 16777215.0f;
 }
 
-float Random::range(float lo, float hi) { return lo + (hi - lo) * value(); }
+float Random::range(float lo, float hi) {
+    return lo + (hi - lo) * value();
+}
 
 Vector3 Random::onUnitSphere() {
     float z = range(-1.0f, 1.0f);
@@ -65,7 +69,9 @@ Vector3 Random::onUnitSphere() {
     return {r * std::cos(angle), r * std::sin(angle), z};
 }
 
-Vector3 Random::insideUnitSphere() { return onUnitSphere() * std::cbrt(value()); }
+Vector3 Random::insideUnitSphere() {
+    return onUnitSphere() * std::cbrt(value());
+}
 
 Vector2 Random::insideUnitCircle() {
     float angle = value() * kTwoPi;
@@ -77,7 +83,8 @@ Quaternion Random::rotationUniform() {
     // Shoemake's method: uniform over the rotation group.
     float u1 = value(), u2 = value() * kTwoPi, u3 = value() * kTwoPi;
     float a = std::sqrt(1.0f - u1), b = std::sqrt(u1);
-    return glm::normalize(Quaternion(b * std::cos(u3), a * std::sin(u2), a * std::cos(u2), b * std::sin(u3)));
+    return glm::normalize(
+        Quaternion(b * std::cos(u3), a * std::sin(u2), a * std::cos(u2), b * std::sin(u3)));
 }
 
 }  // namespace ragbox

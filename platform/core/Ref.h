@@ -14,8 +14,7 @@ public:
     Ref(T* target) : id_(target ? target->id() : ObjectId{}) {}
     Ref(T& target) : id_(target.id()) {}
     template <class U>
-        requires std::is_base_of_v<T, U>
-    Ref(const Ref<U>& other) : id_(other.id()) {}
+    requires std::is_base_of_v<T, U> Ref(const Ref<U>& other) : id_(other.id()) {}
 
     /// The target, or null if it has been destroyed or was never set.
     T* get() const { return static_cast<T*>(ObjectTable::instance().lookup(id_)); }

@@ -15,7 +15,16 @@ class RoutineScheduler;
 
 /// What a suspended routine waits for.
 struct WaitState {
-    enum class Kind { None, Seconds, RealSeconds, NextFrame, EndOfFrame, PhysicsTick, Until, Child };
+    enum class Kind {
+        None,
+        Seconds,
+        RealSeconds,
+        NextFrame,
+        EndOfFrame,
+        PhysicsTick,
+        Until,
+        Child
+    };
     Kind kind = Kind::None;
     double duration = 0;  // Seconds / RealSeconds: how long, from the moment of the wait
     std::function<bool()> condition;  // Until
@@ -29,15 +38,25 @@ struct Wait {
 
 namespace wait {
 /// Seconds of game (scaled) time; frozen while the time scale is 0.
-inline Wait seconds(float s) { return {{WaitState::Kind::Seconds, s, {}, 0}}; }
+inline Wait seconds(float s) {
+    return {{WaitState::Kind::Seconds, s, {}, 0}};
+}
 /// Seconds of real (unscaled) time.
-inline Wait realSeconds(float s) { return {{WaitState::Kind::RealSeconds, s, {}, 0}}; }
+inline Wait realSeconds(float s) {
+    return {{WaitState::Kind::RealSeconds, s, {}, 0}};
+}
 /// Until the routines step of the next frame.
-inline Wait nextFrame() { return {{WaitState::Kind::NextFrame, 0, {}, 0}}; }
+inline Wait nextFrame() {
+    return {{WaitState::Kind::NextFrame, 0, {}, 0}};
+}
 /// Until the end of this frame, after rendering and the GUI pass.
-inline Wait endOfFrame() { return {{WaitState::Kind::EndOfFrame, 0, {}, 0}}; }
+inline Wait endOfFrame() {
+    return {{WaitState::Kind::EndOfFrame, 0, {}, 0}};
+}
 /// Until after the next physics tick.
-inline Wait physicsTick() { return {{WaitState::Kind::PhysicsTick, 0, {}, 0}}; }
+inline Wait physicsTick() {
+    return {{WaitState::Kind::PhysicsTick, 0, {}, 0}};
+}
 /// Until `condition` is true, checked once per frame from the next frame on.
 inline Wait until(std::function<bool()> condition) {
     return {{WaitState::Kind::Until, 0, std::move(condition), 0}};
@@ -116,7 +135,9 @@ private:
     Handle handle_;
 };
 
-inline Routine RoutinePromise::get_return_object() { return Routine(Handle::from_promise(*this)); }
+inline Routine RoutinePromise::get_return_object() {
+    return Routine(Handle::from_promise(*this));
+}
 
 inline RoutinePromise::ChildAwaiter RoutinePromise::await_transform(Routine&& child) {
     return {*this, child.release()};

@@ -89,7 +89,7 @@ void RoutineScheduler::markWaitStart(Entry& entry) {
     const WaitState& wait = entry.handle.promise().wait;
     entry.waitFrame = time_.frameCount();
     entry.waitStart = wait.kind == WaitState::Kind::RealSeconds ? time_.unscaledTimeAsDouble()
-                                                                 : time_.timeAsDouble();
+                                                                : time_.timeAsDouble();
 }
 
 bool RoutineScheduler::due(const Entry& entry, Phase phase) const {
@@ -100,13 +100,18 @@ bool RoutineScheduler::due(const Entry& entry, Phase phase) const {
     // Frame-phase waits never end in the frame they began in.
     if (entry.waitFrame >= time_.frameCount()) return false;
     switch (wait.kind) {
-        case Kind::NextFrame: return true;
-        case Kind::Seconds: return time_.timeAsDouble() >= entry.waitStart + wait.duration;
+        case Kind::NextFrame:
+            return true;
+        case Kind::Seconds:
+            return time_.timeAsDouble() >= entry.waitStart + wait.duration;
         case Kind::RealSeconds:
             return time_.unscaledTimeAsDouble() >= entry.waitStart + wait.duration;
-        case Kind::Until: return wait.condition && wait.condition();
-        case Kind::Child: return !isRunning(wait.child);
-        default: return false;
+        case Kind::Until:
+            return wait.condition && wait.condition();
+        case Kind::Child:
+            return !isRunning(wait.child);
+        default:
+            return false;
     }
 }
 

@@ -49,8 +49,8 @@ private:
         ObjectId owner;
         std::string name;
         Routine::Handle handle;
-        double waitStart;     // game or real time at which the current wait began
-        int waitFrame;        // frame in which the current wait began
+        double waitStart;  // game or real time at which the current wait began
+        int waitFrame;     // frame in which the current wait began
         bool stopped = false;
         uint64_t parent = 0;  // the routine that awaits this one, if any
     };

@@ -15,7 +15,9 @@ namespace ragbox {
 Scene::Scene(Engine& engine, bool live, std::string name)
     : engine_(engine), live_(live), name_(std::move(name)) {}
 
-Scene::~Scene() { clear(); }
+Scene::~Scene() {
+    clear();
+}
 
 GameObject& Scene::createObject(std::string name, Transform* parent) {
     auto owned = std::make_unique<GameObject>(*this, std::move(name));
@@ -152,7 +154,8 @@ GameObject* Scene::find(std::string_view nameOrPath) const {
         return found && found->activeInHierarchy() ? found : nullptr;
     }
     for (auto& object : objects_) {
-        if (object && object->activeInHierarchy() && object->name() == nameOrPath) return object.get();
+        if (object && object->activeInHierarchy() && object->name() == nameOrPath)
+            return object.get();
     }
     return nullptr;
 }
@@ -167,7 +170,8 @@ GameObject* Scene::findWithTag(std::string_view tag) const {
 std::vector<GameObject*> Scene::findAllWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
     for (auto& object : objects_) {
-        if (object && object->activeInHierarchy() && object->tag() == tag) out.push_back(object.get());
+        if (object && object->activeInHierarchy() && object->tag() == tag)
+            out.push_back(object.get());
     }
     return out;
 }
@@ -187,7 +191,9 @@ std::string Scene::templateNameOf(const GameObject& root) const {
     return it == templateNames_.end() ? std::string() : it->second;
 }
 
-void Scene::addRoot(GameObject& object) { roots_.push_back(&object); }
+void Scene::addRoot(GameObject& object) {
+    roots_.push_back(&object);
+}
 
 void Scene::removeRoot(GameObject& object) {
     // An abandoned load takes its newest root first; finding it at once keeps undoing a load

@@ -19,7 +19,9 @@ constexpr int kMaxStartRounds = 64;
 
 }  // namespace
 
-Scene::Batch::Batch(Scene& scene) : scene_(scene) { ++scene_.batchDepth_; }
+Scene::Batch::Batch(Scene& scene) : scene_(scene) {
+    ++scene_.batchDepth_;
+}
 
 Scene::Batch::~Batch() {
     if (--scene_.batchDepth_ > 0) return;
@@ -92,7 +94,8 @@ void Scene::bringUp(Component& c) {
             reportTickFailure(c, e.what());
         }
     }
-    if (c.enabled_ && !c.enableCalled_ && !c.destroyRequested_ && c.gameObject().activeInHierarchy()) {
+    if (c.enabled_ && !c.enableCalled_ && !c.destroyRequested_ &&
+        c.gameObject().activeInHierarchy()) {
         enableComponent(c);
     }
 }
@@ -218,7 +221,8 @@ void Scene::destroyComponentNow(Component& component) {
     }
     releaseComponent(component);
     auto& list = object.components_;
-    auto it = std::find_if(list.begin(), list.end(), [&](auto& c) { return c.get() == &component; });
+    auto it =
+        std::find_if(list.begin(), list.end(), [&](auto& c) { return c.get() == &component; });
     if (it != list.end()) list.erase(it);
     object.transform().hierarchyChanged();
 }

@@ -1,15 +1,16 @@
 #include "platform/core/SceneLoader.h"
-#include "platform/core/SceneSave.h"
+
+#include <fstream>
+#include <sstream>
 
 #include "platform/core/ContentFile.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FieldCodec.h"
-#include <fstream>
-#include <sstream>
 #include "platform/core/GameObject.h"
 #include "platform/core/LoadError.h"
 #include "platform/core/ObjectBuilder.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SceneSave.h"
 
 namespace ragbox {
 namespace {
@@ -97,7 +98,8 @@ Json SceneLoader::parseFileInside(const std::string& root, const std::string& pa
 
 Json SceneLoader::parseText(const std::string& text, const std::string& file) {
     if (size_t at = deeperThanAt(text, kMaxDepth * 2); at != kNoPlace) {
-        throw LoadError(file + ":" + lineAndColumn(text, at) + ": values are nested too deeply (more than " +
+        throw LoadError(file + ":" + lineAndColumn(text, at) +
+                        ": values are nested too deeply (more than " +
                         std::to_string(kMaxDepth * 2) + " levels)");
     }
     try {

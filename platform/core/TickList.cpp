@@ -22,10 +22,18 @@ void TickList::remove(Component& component) {
 
 void TickList::call(Component& component) {
     switch (kind_) {
-        case TickKind::Frame: component.onFrame(); break;
-        case TickKind::LateFrame: component.onLateFrame(); break;
-        case TickKind::PhysicsTick: component.onPhysicsTick(); break;
-        case TickKind::Gui: component.onGui(); break;
+        case TickKind::Frame:
+            component.onFrame();
+            break;
+        case TickKind::LateFrame:
+            component.onLateFrame();
+            break;
+        case TickKind::PhysicsTick:
+            component.onPhysicsTick();
+            break;
+        case TickKind::Gui:
+            component.onGui();
+            break;
     }
 }
 

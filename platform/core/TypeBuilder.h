@@ -43,13 +43,20 @@ bool convertArg(const Arg& arg, std::decay_t<A>& out) {
 template <class A>
 constexpr const char* argTypeName() {
     using V = std::decay_t<A>;
-    if constexpr (std::is_same_v<V, float>) return "float";
-    else if constexpr (std::is_same_v<V, int>) return "int";
-    else if constexpr (std::is_same_v<V, bool>) return "bool";
-    else if constexpr (std::is_same_v<V, std::string>) return "string";
-    else if constexpr (std::is_same_v<V, Vector3>) return "vector";
-    else if constexpr (std::is_pointer_v<V>) return "object";
-    else return "value";
+    if constexpr (std::is_same_v<V, float>)
+        return "float";
+    else if constexpr (std::is_same_v<V, int>)
+        return "int";
+    else if constexpr (std::is_same_v<V, bool>)
+        return "bool";
+    else if constexpr (std::is_same_v<V, std::string>)
+        return "string";
+    else if constexpr (std::is_same_v<V, Vector3>)
+        return "vector";
+    else if constexpr (std::is_pointer_v<V>)
+        return "object";
+    else
+        return "value";
 }
 
 }  // namespace detail
@@ -62,16 +69,18 @@ public:
     /// A field stored in a public member.
     template <class M>
     TypeBuilder& field(std::string name, M T::*member) {
-        info_.fields_.push_back(FieldInfo{
-            std::move(name),
-            [member](Component& c, const Json& j, LoadContext& ctx) {
-                FieldCodec<M>::load(j, static_cast<T&>(c).*member, ctx);
-            },
-            [member](const Component& c) { return FieldCodec<M>::save(static_cast<const T&>(c).*member); },
-            [member](const Component& from, Component& to, const RefRemap& remap) {
-                FieldCodec<M>::copy(static_cast<const T&>(from).*member, static_cast<T&>(to).*member,
-                                    remap);
-            }});
+        info_.fields_.push_back(
+            FieldInfo{std::move(name),
+                      [member](Component& c, const Json& j, LoadContext& ctx) {
+                          FieldCodec<M>::load(j, static_cast<T&>(c).*member, ctx);
+                      },
+                      [member](const Component& c) {
+                          return FieldCodec<M>::save(static_cast<const T&>(c).*member);
+                      },
+                      [member](const Component& from, Component& to, const RefRemap& remap) {
+                          FieldCodec<M>::copy(static_cast<const T&>(from).*member,
+                                              static_cast<T&>(to).*member, remap);
+                      }});
         return *this;
     }
 
@@ -86,7 +95,9 @@ public:
                 FieldCodec<Value>::load(j, value, ctx);
                 (static_cast<T&>(c).*setter)(value);
             },
-            [getter](const Component& c) { return FieldCodec<Value>::save((static_cast<const T&>(c).*getter)()); },
+            [getter](const Component& c) {
+                return FieldCodec<Value>::save((static_cast<const T&>(c).*getter)());
+            },
             [getter, setter](const Component& from, Component& to, const RefRemap& remap) {
                 Value value{};
                 FieldCodec<Value>::copy((static_cast<const T&>(from).*getter)(), value, remap);
@@ -159,8 +170,10 @@ template <class T>
 constexpr unsigned tickMask() {
     unsigned mask = 0;
     if constexpr (!std::is_same_v<decltype(&T::onFrame), void (Component::*)()>) mask |= 1u << 0;
-    if constexpr (!std::is_same_v<decltype(&T::onLateFrame), void (Component::*)()>) mask |= 1u << 1;
-    if constexpr (!std::is_same_v<decltype(&T::onPhysicsTick), void (Component::*)()>) mask |= 1u << 2;
+    if constexpr (!std::is_same_v<decltype(&T::onLateFrame), void (Component::*)()>)
+        mask |= 1u << 1;
+    if constexpr (!std::is_same_v<decltype(&T::onPhysicsTick), void (Component::*)()>)
+        mask |= 1u << 2;
     if constexpr (!std::is_same_v<decltype(&T::onGui), void (Component::*)()>) mask |= 1u << 3;
     return mask;
 }
@@ -186,7 +199,7 @@ TypeInfo& registerType(std::string name) {
     auto info = std::make_unique<TypeInfo>(std::move(name), std::type_index(typeid(T)), base);
     TypeBuilder<T>::prepare(*info);
     TypeBuilder<T> builder(*info);
-    if constexpr (requires(TypeBuilder<T>& b) { T::describe(b); }) T::describe(builder);
+    if constexpr (requires(TypeBuilder<T> & b) { T::describe(b); }) T::describe(builder);
     return registry.add(std::move(info));
 }
 

@@ -171,7 +171,8 @@ void Input::applyAxis(const InputEvent& event) {
     if (it == axes_.end()) {
         reportOnce(sourcePlace(event), "unknown axis " + inQuotes(event.name) + " set");
     } else if (!std::isfinite(event.value)) {
-        reportOnce(sourcePlace(event), "axis " + inQuotes(event.name) + " set to a non-finite value");
+        reportOnce(sourcePlace(event),
+                   "axis " + inQuotes(event.name) + " set to a non-finite value");
     } else {
         it->second.setDirect(event.value);
     }

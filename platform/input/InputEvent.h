@@ -11,21 +11,21 @@ namespace ragbox {
 struct InputEvent {
     /// What happened; the comment names the fields each kind uses.
     enum class Type {
-        KeyDown,      ///< key (mouse buttons are the keys Mouse0..Mouse2)
-        KeyUp,        ///< key
-        ButtonDown,   ///< name of a virtual button, pressed directly
-        ButtonUp,     ///< name
-        PointerTo,    ///< vector: new pointer position in pixels, origin bottom left
+        KeyDown,        ///< key (mouse buttons are the keys Mouse0..Mouse2)
+        KeyUp,          ///< key
+        ButtonDown,     ///< name of a virtual button, pressed directly
+        ButtonUp,       ///< name
+        PointerTo,      ///< vector: new pointer position in pixels, origin bottom left
         PointerPlaced,  ///< vector: where the pointer is when first seen; not a motion
-        PointerBy,    ///< vector: pointer motion in pixels while the position stays
-        Scroll,       ///< vector: scroll wheel motion (y up)
-        Axis,         ///< name of a virtual axis, value
-        TouchBegin,   ///< fingerId, vector: position
-        TouchMove,    ///< fingerId, vector
-        TouchEnd,     ///< fingerId, vector
-        TouchCancel,  ///< fingerId, vector
-        Text,         ///< name: the UTF-8 text typed
-        FocusLost,    ///< nothing: every key, button, axis and touch is released
+        PointerBy,      ///< vector: pointer motion in pixels while the position stays
+        Scroll,         ///< vector: scroll wheel motion (y up)
+        Axis,           ///< name of a virtual axis, value
+        TouchBegin,     ///< fingerId, vector: position
+        TouchMove,      ///< fingerId, vector
+        TouchEnd,       ///< fingerId, vector
+        TouchCancel,    ///< fingerId, vector
+        Text,           ///< name: the UTF-8 text typed
+        FocusLost,      ///< nothing: every key, button, axis and touch is released
     };
 
     Type type = Type::KeyDown;     ///< What happened.

@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/input/SdlKeyMap.h"
-#include "platform/core/Screen.h"
 
 namespace ragbox {
 namespace {

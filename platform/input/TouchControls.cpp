@@ -34,8 +34,8 @@ void TouchControls::setDensity(float pixelsPerDp) {
 }
 
 TouchScreen TouchControls::screen() const {
-    return {Vector2(float(input_.screen().width()), float(input_.screen().height())), density_, insets_,
-            input_.hudBoxes()};
+    return {Vector2(float(input_.screen().width()), float(input_.screen().height())), density_,
+            insets_, input_.hudBoxes()};
 }
 
 const TouchPlacement& TouchControls::placement() const {

@@ -41,7 +41,8 @@ bool TouchControls::draw() const {
     ImDrawList* list = ImGui::GetForegroundDrawList();
     const ImVec2 display = ImGui::GetIO().DisplaySize;
     const DisplayMapping map{display.x / float(input_.screen().width()),
-                             display.y / float(input_.screen().height()), float(input_.screen().height())};
+                             display.y / float(input_.screen().height()),
+                             float(input_.screen().height())};
     const TouchPlacement& placed = placement();
     const float fontSize = ImGui::GetFontSize() * std::max(1.0f, placed.scale * map.sy);
     const PlacedCircle ring = stick();

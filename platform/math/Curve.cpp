@@ -4,7 +4,9 @@
 
 namespace ragbox {
 
-Curve::Curve(std::vector<Key> keys) : keys_(std::move(keys)) { sortKeys(); }
+Curve::Curve(std::vector<Key> keys) : keys_(std::move(keys)) {
+    sortKeys();
+}
 
 Curve Curve::linear(float t0, float v0, float t1, float v1) {
     float slope = t1 == t0 ? 0.0f : (v1 - v0) / (t1 - t0);

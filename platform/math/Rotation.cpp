@@ -104,7 +104,9 @@ Quaternion rotateTowards(const Quaternion& from, const Quaternion& to, float max
     return glm::slerp(from, glm::dot(from, to) < 0 ? -to : to, std::min(1.0f, maxDegrees / total));
 }
 
-Quaternion inverse(const Quaternion& q) { return glm::conjugate(normalized(q)); }
+Quaternion inverse(const Quaternion& q) {
+    return glm::conjugate(normalized(q));
+}
 
 Quaternion normalized(const Quaternion& q) {
     float length = std::sqrt(glm::dot(q, q));

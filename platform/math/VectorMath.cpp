@@ -39,7 +39,9 @@ float signedAngle(const Vector3& from, const Vector3& to, const Vector3& axisVec
     return unsignedAngle * sign;
 }
 
-Vector3 projectOnPlane(const Vector3& v, const Vector3& normal) { return v - project(v, normal); }
+Vector3 projectOnPlane(const Vector3& v, const Vector3& normal) {
+    return v - project(v, normal);
+}
 
 Vector3 project(const Vector3& v, const Vector3& onto) {
     float squared = glm::dot(onto, onto);
@@ -58,11 +60,17 @@ bool isFinite(const Vector3& v) {
 
 namespace ragbox::scalar {
 
-float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+float clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
 
-float lerp(float a, float b, float t) { return a + (b - a) * clamp01(t); }
+float lerp(float a, float b, float t) {
+    return a + (b - a) * clamp01(t);
+}
 
-float inverseLerp(float a, float b, float v) { return a == b ? 0.0f : clamp01((v - a) / (b - a)); }
+float inverseLerp(float a, float b, float v) {
+    return a == b ? 0.0f : clamp01((v - a) / (b - a));
+}
 
 float moveTowards(float current, float target, float maxDelta) {
     if (std::abs(target - current) <= maxDelta) return target;
@@ -78,7 +86,9 @@ float deltaAngle(float current, float target) {
     return delta > 180.0f ? delta - 360.0f : delta;
 }
 
-float lerpAngle(float a, float b, float t) { return a + deltaAngle(a, b) * clamp01(t); }
+float lerpAngle(float a, float b, float t) {
+    return a + deltaAngle(a, b) * clamp01(t);
+}
 
 float smoothStep(float from, float to, float t) {
     t = clamp01(t);

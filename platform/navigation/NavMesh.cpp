@@ -28,7 +28,8 @@ std::unique_ptr<NavMesh> NavMesh::fromTileData(unsigned char* data, int size) {
         return nullptr;
     }
     mesh->query_ = dtAllocNavMeshQuery();
-    if (!mesh->query_ || dtStatusFailed(mesh->query_->init(mesh->mesh_, kSearchNodes))) return nullptr;
+    if (!mesh->query_ || dtStatusFailed(mesh->query_->init(mesh->mesh_, kSearchNodes)))
+        return nullptr;
     return mesh;
 }
 

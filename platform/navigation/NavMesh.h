@@ -1,10 +1,10 @@
 #pragma once
 // A built navigation mesh (Detour) and the query object that searches it.
+#include <DetourNavMesh.h>
+
 #include <memory>
 #include <optional>
 #include <vector>
-
-#include <DetourNavMesh.h>
 
 #include "platform/math/Types.h"
 

@@ -28,7 +28,9 @@ constexpr int kInitialCapacity = 64;
 // Radius the crowd's neighbour grid is sized for; larger agents still work, more slowly.
 constexpr float kCrowdMaxRadius = 2.0f;
 
-Vector3 toVector(const float* v) { return Vector3(v[0], v[1], v[2]); }
+Vector3 toVector(const float* v) {
+    return Vector3(v[0], v[1], v[2]);
+}
 
 Vector3 feetOf(const NavMeshAgent& agent) {
     return agent.transform().position() - Vector3(0, agent.baseOffset, 0);
@@ -38,9 +40,13 @@ Vector3 feetOf(const NavMeshAgent& agent) {
 
 Navigation::Navigation(Engine& engine) : engine_(engine) {}
 
-Navigation::~Navigation() { dtFreeCrowd(crowd_); }
+Navigation::~Navigation() {
+    dtFreeCrowd(crowd_);
+}
 
-Navigation* Navigation::find(Engine& engine) { return engine.module<Navigation>(); }
+Navigation* Navigation::find(Engine& engine) {
+    return engine.module<Navigation>();
+}
 
 Navigation& Navigation::install(Engine& engine) {
     PhysicsWorld::install(engine);
@@ -58,7 +64,8 @@ bool Navigation::rebuild() {
     PhysicsWorld* physics = PhysicsWorld::find(engine_);
     if (!physics) return false;
     std::string problem;
-    mesh_ = NavMeshBuilder::build(NavMeshGeometry::fromStaticColliders(*physics), settings, problem);
+    mesh_ =
+        NavMeshBuilder::build(NavMeshGeometry::fromStaticColliders(*physics), settings, problem);
     if (!mesh_) engine_.log().warning("no navigation mesh: " + problem);
     return mesh_ != nullptr;
 }
@@ -80,7 +87,9 @@ void Navigation::sceneUnloading() {
     built_ = false;
 }
 
-void Navigation::sceneLoaded() { rebuild(); }
+void Navigation::sceneLoaded() {
+    rebuild();
+}
 
 void Navigation::addAgent(NavMeshAgent& agent) {
     agents_.push_back(&agent);
@@ -201,7 +210,8 @@ void Navigation::animate(float deltaSeconds) {
 
 void Navigation::beforeUpdate(NavMeshAgent& agent) {
     // Something other than the agent moved the object: put the agent where the object is.
-    if (agent.crowdIndex_ >= 0 && glm::length(feetOf(agent) - agent.lastPlaced_) > 1e-3f) unplace(agent);
+    if (agent.crowdIndex_ >= 0 && glm::length(feetOf(agent) - agent.lastPlaced_) > 1e-3f)
+        unplace(agent);
     if (agent.crowdIndex_ < 0 && !place(agent)) return;
     syncParameters(agent);
     if (agent.destinationPending_) requestTarget(agent);
@@ -245,8 +255,9 @@ float Navigation::remainingOf(NavMeshAgent& agent) const {
     if (!agent.hasDestination_) return 0;
     const dtCrowdAgent& state = *crowd_->getAgent(agent.crowdIndex_);
     if (state.targetState != DT_CROWDAGENT_TARGET_VALID || state.ncorners == 0) {
-        return state.targetState == DT_CROWDAGENT_TARGET_FAILED ? std::numeric_limits<float>::infinity()
-                                                                : glm::length(agent.destination_ - toVector(state.npos));
+        return state.targetState == DT_CROWDAGENT_TARGET_FAILED
+                   ? std::numeric_limits<float>::infinity()
+                   : glm::length(agent.destination_ - toVector(state.npos));
     }
     Vector3 previous = toVector(state.npos);
     float total = 0;

@@ -11,7 +11,9 @@
 namespace ragbox {
 namespace {
 
-bool isIdentity(const Pose& p) { return nearlySame(p, Pose{}); }
+bool isIdentity(const Pose& p) {
+    return nearlySame(p, Pose{});
+}
 
 float boundingVolume(const btCollisionShape& shape) {
     btVector3 lo, hi;
@@ -22,7 +24,9 @@ float boundingVolume(const btCollisionShape& shape) {
 
 }  // namespace
 
-BodyShape::BodyShape() : empty_(std::make_unique<btEmptyShape>()) { shape_ = empty_.get(); }
+BodyShape::BodyShape() : empty_(std::make_unique<btEmptyShape>()) {
+    shape_ = empty_.get();
+}
 
 BodyShape::~BodyShape() = default;
 
@@ -73,8 +77,8 @@ Pose BodyShape::automaticFrame(const std::vector<Collider*>& colliders, float ma
 }
 
 void BodyShape::buildCompound(const std::vector<Collider*>& colliders) {
-    compound_ = std::make_unique<btCompoundShape>(colliders.size() > 8,
-                                                  static_cast<int>(colliders.size()));
+    compound_ =
+        std::make_unique<btCompoundShape>(colliders.size() > 8, static_cast<int>(colliders.size()));
     Pose toMass = massFrame_.inverse();
     for (size_t i = 0; i < colliders.size(); ++i) {
         compound_->addChildShape(bt::toBt(toMass * parts_[i]), colliders[i]->bulletShape());

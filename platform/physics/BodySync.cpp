@@ -19,7 +19,6 @@ bool sameScale(const Vector3& a, const Vector3& b) {
     return glm::all(glm::lessThan(glm::abs(a - b), Vector3(1e-6f)));
 }
 
-
 }  // namespace
 
 TransformWalk BodySync::walkBody(const Rigidbody& body) {
@@ -36,7 +35,8 @@ void BodySync::add(Rigidbody& body) {
 
 void BodySync::remove(Rigidbody& body) {
     bodies_.erase(bodies_.begin() + body.listIndex_);
-    for (size_t i = body.listIndex_; i < bodies_.size(); ++i) bodies_[i]->listIndex_ = static_cast<int>(i);
+    for (size_t i = body.listIndex_; i < bodies_.size(); ++i)
+        bodies_[i]->listIndex_ = static_cast<int>(i);
     body.listIndex_ = -1;
     linksDirty_ = true;
 }
@@ -55,7 +55,8 @@ void BodySync::linkBody(Rigidbody& body) {
     for (Transform* t = body.transform_->parent(); t; t = t->parent()) {
         ++body.depth_;
         Rigidbody* candidate = t->gameObject().getComponent<Rigidbody>();
-        if (!body.parentBody_ && candidate && candidate->world_ == &world_) body.parentBody_ = candidate;
+        if (!body.parentBody_ && candidate && candidate->world_ == &world_)
+            body.parentBody_ = candidate;
     }
     body.structureHash_ = walkBody(body).structure;
 }
@@ -111,7 +112,8 @@ void BodySync::afterStep(uint32_t step) {
 void BodySync::writeToTransform(Rigidbody& body, uint32_t step) {
     Pose bodyPose = bt::fromBt(body.body_->getWorldTransform());
     const BodyShape& shape = body.shape_;
-    Pose objectPose = shape.massFrameIsIdentity() ? bodyPose : bodyPose * shape.massFrame().inverse();
+    Pose objectPose =
+        shape.massFrameIsIdentity() ? bodyPose : bodyPose * shape.massFrame().inverse();
     Transform& transform = *body.transform_;
     Transform* parentTransform = transform.parent();
     Pose local = objectPose;

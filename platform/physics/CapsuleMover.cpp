@@ -31,7 +31,10 @@ float feetDepth(const btConvexShape& capsule) {
 
 CapsuleMover::CapsuleMover(const PhysicsQueries& queries, const btConvexShape& capsule,
                            QueryFilter filter, CapsuleMoveSettings settings)
-    : queries_(queries), capsule_(capsule), filter_(filter), settings_(settings),
+    : queries_(queries),
+      capsule_(capsule),
+      filter_(filter),
+      settings_(settings),
       minWalkableY_(std::cos(glm::radians(std::clamp(settings.slopeLimitDegrees, 0.0f, 90.0f)))),
       feetDepth_(feetDepth(capsule)) {
     settings_.skin = std::max(settings_.skin, 1e-3f);
@@ -69,7 +72,8 @@ CapsuleMover::Result CapsuleMover::attempt(const Vector3& start, const Vector3& 
 Vector3 CapsuleMover::recover(Vector3 position) const {
     for (int i = 0; i < kRecoverIterations; ++i) {
         Vector3 push(0);
-        for (const auto& overlap : queries_.overlaps(capsule_, Pose{position, kIdentityRotation}, filter_)) {
+        for (const auto& overlap :
+             queries_.overlaps(capsule_, Pose{position, kIdentityRotation}, filter_)) {
             if (overlap.depth > kRecoverTolerance) push += overlap.normal * overlap.depth;
         }
         if (push == Vector3(0)) break;
@@ -104,7 +108,8 @@ void CapsuleMover::slide(Vector3& position, const Vector3& motion, Result& resul
     }
 }
 
-void CapsuleMover::settle(Vector3& position, float distance, float ledgeReach, Result& result) const {
+void CapsuleMover::settle(Vector3& position, float distance, float ledgeReach,
+                          Result& result) const {
     Vector3 remaining(0, -distance, 0);
     for (int i = 0; i < kSlideIterations && glm::length(remaining) > kTinyMotion; ++i) {
         Vector3 before = position;
@@ -134,7 +139,8 @@ std::optional<RaycastHit> CapsuleMover::advance(Vector3& position, const Vector3
     }
     position += direction * std::clamp(hit->distance - settings_.skin, 0.0f, length);
     if (result) {
-        result->touches.push_back({hit->collider.get(), hit->point, hit->normal, direction, length});
+        result->touches.push_back(
+            {hit->collider.get(), hit->point, hit->normal, direction, length});
     }
     return hit;
 }
@@ -145,7 +151,9 @@ Vector3 CapsuleMover::slideAlong(const Vector3& remaining, const Vector3& before
     return left - normal * glm::dot(left, normal);
 }
 
-bool CapsuleMover::walkable(const Vector3& normal) const { return normal.y >= minWalkableY_; }
+bool CapsuleMover::walkable(const Vector3& normal) const {
+    return normal.y >= minWalkableY_;
+}
 
 bool CapsuleMover::onLedge(const RaycastHit& hit, const Vector3& center, float reach) const {
     // A capsule resting on the edge of a step touches it at a slant; what counts is the

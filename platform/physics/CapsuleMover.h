@@ -52,7 +52,8 @@ private:
     void settle(Vector3& position, float distance, float ledgeReach, Result& result) const;
     /// Moves towards `position + motion` up to the first hit, which it returns (and records
     /// as a touch when `result` is given).
-    std::optional<RaycastHit> advance(Vector3& position, const Vector3& motion, Result* result) const;
+    std::optional<RaycastHit> advance(Vector3& position, const Vector3& motion,
+                                      Result* result) const;
     /// What is left of `remaining` after moving from `before` to `after`, slid along `normal`.
     static Vector3 slideAlong(const Vector3& remaining, const Vector3& before, const Vector3& after,
                               const Vector3& normal);

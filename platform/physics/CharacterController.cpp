@@ -99,7 +99,9 @@ void CharacterController::appendTriangles(std::vector<Vector3>& vertices,
     shapes::appendCapsule(shapePose(placement), radius, halfLength, 1, vertices, indices);
 }
 
-Vector3 CharacterController::motionVelocity() const { return velocity_; }
+Vector3 CharacterController::motionVelocity() const {
+    return velocity_;
+}
 
 CollisionFlags CharacterController::move(const Vector3& motion) {
     if (!vec::isFinite(motion)) {
@@ -113,8 +115,8 @@ CollisionFlags CharacterController::move(const Vector3& motion) {
     Vector3 start = shapePose(placement).position;
     QueryFilter filter{LayerMask{physics->collisionMatrix().mask(gameObject().layer())},
                        QueryTriggerInteraction::Ignore, bulletObject()};
-    CapsuleMover mover(physics->queries(), static_cast<const btConvexShape&>(*bulletShape()), filter,
-                       {skinWidth, slopeLimit, stepOffset});
+    CapsuleMover mover(physics->queries(), static_cast<const btConvexShape&>(*bulletShape()),
+                       filter, {skinWidth, slopeLimit, stepOffset});
     CapsuleMover::Result result = mover.move(start, motion, isGrounded());
     Vector3 delta = result.position - start;
     transform().setPosition(placement.pose.position + delta);
@@ -132,8 +134,9 @@ void CharacterController::reportTouches(const std::vector<CapsuleMover::Touch>& 
     std::vector<ControllerHit> hits;
     for (const CapsuleMover::Touch& touch : touches) {
         if (!touch.collider) continue;
-        bool seen = std::any_of(hits.begin(), hits.end(),
-                                [&](const ControllerHit& h) { return h.collider.get() == touch.collider; });
+        bool seen = std::any_of(hits.begin(), hits.end(), [&](const ControllerHit& h) {
+            return h.collider.get() == touch.collider;
+        });
         if (!seen) hits.push_back(makeHit(*this, touch));
     }
     Ref<GameObject> self = gameObject();

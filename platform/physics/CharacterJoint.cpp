@@ -12,13 +12,16 @@
 namespace ragbox {
 namespace {
 
-float clampDegrees(float degrees, float lo, float hi) { return std::clamp(degrees, lo, hi); }
+float clampDegrees(float degrees, float lo, float hi) {
+    return std::clamp(degrees, lo, hi);
+}
 
 }  // namespace
 
 void CharacterJoint::describe(TypeBuilder<CharacterJoint>& t) {
     t.property("swingAxis", &CharacterJoint::swingAxis, &CharacterJoint::setSwingAxis)
-        .property("lowTwistLimit", &CharacterJoint::lowTwistLimit, &CharacterJoint::setLowTwistLimit)
+        .property("lowTwistLimit", &CharacterJoint::lowTwistLimit,
+                  &CharacterJoint::setLowTwistLimit)
         .property("highTwistLimit", &CharacterJoint::highTwistLimit,
                   &CharacterJoint::setHighTwistLimit)
         .property("swing1Limit", &CharacterJoint::swing1Limit, &CharacterJoint::setSwing1Limit)
@@ -76,7 +79,8 @@ void CharacterJoint::configure(btTypedConstraint& constraint) {
     float twistSpan = std::abs(highTwist_.limit - lowTwist_.limit) * 0.5f;
     // Bullet's first swing span turns about the frame's z axis and the second about y; the
     // frame's y axis is swingAxis, about which swing1 turns.
-    cone.setLimit(glm::radians(swing2_.limit), glm::radians(swing1_.limit), glm::radians(twistSpan));
+    cone.setLimit(glm::radians(swing2_.limit), glm::radians(swing1_.limit),
+                  glm::radians(twistSpan));
 }
 
 }  // namespace ragbox

@@ -27,9 +27,9 @@ public:
 
 protected:
     std::unique_ptr<btTypedConstraint> makeConstraint(btRigidBody& connected,
-                                                       const btTransform& connectedFrame,
-                                                       btRigidBody& own,
-                                                       const btTransform& ownFrame) override;
+                                                      const btTransform& connectedFrame,
+                                                      btRigidBody& own,
+                                                      const btTransform& ownFrame) override;
     Vector3 secondaryAxis() const override { return swingAxis_; }
     float connectedTwistDegrees() const override;
     void configure(btTypedConstraint& constraint) override;

@@ -22,7 +22,8 @@ namespace {
 constexpr float kMinShapeScale = 1e-3f;
 
 std::string describeScale(const Vector3& v) {
-    return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) + ")";
+    return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) +
+           ")";
 }
 
 }  // namespace
@@ -123,6 +124,8 @@ Pose Collider::poseIn(const WorldPlacement& body) const {
     return body.pose.inverse() * shapePose(worldPlacement(transform()));
 }
 
-Vector3 Collider::motionVelocity() const { return body_ ? body_->velocity() : Vector3(0); }
+Vector3 Collider::motionVelocity() const {
+    return body_ ? body_->velocity() : Vector3(0);
+}
 
 }  // namespace ragbox

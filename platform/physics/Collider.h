@@ -9,9 +9,9 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/TypeBuilderFwd.h"
+#include "platform/math/Bounds.h"
 #include "platform/math/Types.h"
 #include "platform/physics/Pose.h"
-#include "platform/math/Bounds.h"
 
 class btCollisionShape;
 class btCollisionObject;
@@ -44,7 +44,8 @@ public:
     Bounds bounds() const;
     /// Appends the shape's surface as world triangles, wound so that (b - a) x (c - a) points
     /// out of the shape; navigation meshes are built from these.
-    virtual void appendTriangles(std::vector<Vector3>& vertices, std::vector<int>& indices) const = 0;
+    virtual void appendTriangles(std::vector<Vector3>& vertices,
+                                 std::vector<int>& indices) const = 0;
 
     static void describe(TypeBuilder<Collider>& t);
     void onEnable() override;

@@ -16,7 +16,9 @@ inline constexpr CollisionFlags operator|(CollisionFlags a, CollisionFlags b) {
 inline constexpr CollisionFlags operator&(CollisionFlags a, CollisionFlags b) {
     return static_cast<CollisionFlags>(static_cast<int>(a) & static_cast<int>(b));
 }
-inline CollisionFlags& operator|=(CollisionFlags& a, CollisionFlags b) { return a = a | b; }
+inline CollisionFlags& operator|=(CollisionFlags& a, CollisionFlags b) {
+    return a = a | b;
+}
 /// True when `flags` holds every bit of `wanted`.
 inline constexpr bool hasFlags(CollisionFlags flags, CollisionFlags wanted) {
     return (flags & wanted) == wanted && wanted != CollisionFlags::None;

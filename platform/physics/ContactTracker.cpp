@@ -37,7 +37,8 @@ bool idLess(const ObjectId& a, const ObjectId& b) {
 
 PhysicsWorld* ContactTracker::worldOf(const btCollisionObject* object) {
     if (!object || !object->getUserPointer()) return nullptr;
-    if (btRigidBody::upcast(object)) return static_cast<Rigidbody*>(object->getUserPointer())->world_;
+    if (btRigidBody::upcast(object))
+        return static_cast<Rigidbody*>(object->getUserPointer())->world_;
     return static_cast<Collider*>(object->getUserPointer())->world_;
 }
 
@@ -103,7 +104,8 @@ void ContactTracker::afterStep() {
     for (const Touch& touch : triggers_) queueBoth(Kind::TriggerStay, touch, nullptr);
 }
 
-void ContactTracker::queueBoth(Kind kind, const Touch& touch, const btPersistentManifold* manifold) {
+void ContactTracker::queueBoth(Kind kind, const Touch& touch,
+                               const btPersistentManifold* manifold) {
     Collider* a = lookupCollider(touch.key.a);
     Collider* b = lookupCollider(touch.key.b);
     if (!a || !b) return;
@@ -158,11 +160,21 @@ void ContactTracker::deliverTo(GameObject& object, const Pending& event) {
         if (!c.enabled() || c.destroyRequested()) continue;
         try {
             switch (event.kind) {
-                case Kind::ContactBegan: c.onContactBegan(event.collision); break;
-                case Kind::ContactEnded: c.onContactEnded(event.collision); break;
-                case Kind::TriggerEntered: c.onTriggerEntered(*other); break;
-                case Kind::TriggerStay: c.onTriggerStay(*other); break;
-                case Kind::TriggerExited: c.onTriggerExited(*other); break;
+                case Kind::ContactBegan:
+                    c.onContactBegan(event.collision);
+                    break;
+                case Kind::ContactEnded:
+                    c.onContactEnded(event.collision);
+                    break;
+                case Kind::TriggerEntered:
+                    c.onTriggerEntered(*other);
+                    break;
+                case Kind::TriggerStay:
+                    c.onTriggerStay(*other);
+                    break;
+                case Kind::TriggerExited:
+                    c.onTriggerExited(*other);
+                    break;
             }
         } catch (const std::exception& e) {
             c.log().error(c.type().name() + " on '" + object.path() + "': " + e.what());

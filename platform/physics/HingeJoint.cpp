@@ -108,8 +108,8 @@ float HingeJoint::velocity() const {
     if (!hinge) return 0;
     hinge->calculateTransforms();
     btVector3 axis = hinge->getCalculatedTransformB().getBasis().getColumn(0);
-    btVector3 relative = hinge->getRigidBodyB().getAngularVelocity() -
-                         hinge->getRigidBodyA().getAngularVelocity();
+    btVector3 relative =
+        hinge->getRigidBodyB().getAngularVelocity() - hinge->getRigidBodyA().getAngularVelocity();
     return glm::degrees(relative.dot(axis));
 }
 

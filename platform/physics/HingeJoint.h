@@ -30,9 +30,9 @@ public:
 
 protected:
     std::unique_ptr<btTypedConstraint> makeConstraint(btRigidBody& connected,
-                                                       const btTransform& connectedFrame,
-                                                       btRigidBody& own,
-                                                       const btTransform& ownFrame) override;
+                                                      const btTransform& connectedFrame,
+                                                      btRigidBody& own,
+                                                      const btTransform& ownFrame) override;
     void configure(btTypedConstraint& constraint) override;
 
 private:

@@ -98,11 +98,14 @@ bool Joint::tryBuild() {
     if (broken_ || !world_ || !ready(own, connected, worldAnchored)) return false;
     if (!captured_ || capturedFor_ != connectedBody.id()) captureConnectedFrame(*own, connected);
     btTransform ownLocal = bt::toBt(own->massFrame().inverse() * ownFrame(*own));
-    Pose turned = connectedFrame_ * Pose{Vector3(0), glm::angleAxis(glm::radians(connectedTwistDegrees()),
-                                                                    Vector3(1, 0, 0))};
-    btRigidBody& connectedBullet = connected ? *connected->bulletBody() : btTypedConstraint::getFixedBody();
+    Pose turned =
+        connectedFrame_ *
+        Pose{Vector3(0), glm::angleAxis(glm::radians(connectedTwistDegrees()), Vector3(1, 0, 0))};
+    btRigidBody& connectedBullet =
+        connected ? *connected->bulletBody() : btTypedConstraint::getFixedBody();
     Pose connectedLocal = connected ? connected->massFrame().inverse() * turned : turned;
-    constraint_ = makeConstraint(connectedBullet, bt::toBt(connectedLocal), *own->bulletBody(), ownLocal);
+    constraint_ =
+        makeConstraint(connectedBullet, bt::toBt(connectedLocal), *own->bulletBody(), ownLocal);
     configure(*constraint_);
     if (std::isfinite(breakForce)) {
         constraint_->setBreakingImpulseThreshold(breakForce * engine().time().fixedDeltaTime());
@@ -120,7 +123,8 @@ bool Joint::tryBuild() {
 Quaternion Joint::frameRotation() const {
     Vector3 x = glm::normalize(axis_);
     Vector3 y = vec::projectOnPlane(secondaryAxis(), x);
-    if (glm::length(y) < 1e-4f) y = vec::projectOnPlane(std::abs(x.y) < 0.9f ? axis::up : axis::right, x);
+    if (glm::length(y) < 1e-4f)
+        y = vec::projectOnPlane(std::abs(x.y) < 0.9f ? axis::up : axis::right, x);
     y = glm::normalize(y);
     return glm::quat_cast(glm::mat3(x, y, glm::cross(x, y)));
 }
@@ -131,7 +135,8 @@ Pose Joint::ownFrame(const Rigidbody& own) const {
 
 void Joint::captureConnectedFrame(const Rigidbody& own, const Rigidbody* connected) {
     Pose world = worldPlacement(own.transform()).pose * ownFrame(own);
-    connectedFrame_ = connected ? worldPlacement(connected->transform()).pose.inverse() * world : world;
+    connectedFrame_ =
+        connected ? worldPlacement(connected->transform()).pose.inverse() * world : world;
     capturedFor_ = connectedBody.id();
     captured_ = true;
 }

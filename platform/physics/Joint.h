@@ -28,7 +28,8 @@ public:
 
     /// The body this one is held to; null holds it to the world.
     Ref<Rigidbody> connectedBody;
-    /// Impulse per physics step above which the joint breaks (and is destroyed); infinite by default.
+    /// Impulse per physics step above which the joint breaks (and is destroyed); infinite by
+    /// default.
     float breakForce = std::numeric_limits<float>::infinity();
     /// Whether the two joined bodies collide with each other.
     bool enableCollision = false;
@@ -52,9 +53,9 @@ public:
 protected:
     /// The Bullet constraint between `connected` (first) and `own` with the given frames.
     virtual std::unique_ptr<btTypedConstraint> makeConstraint(btRigidBody& connected,
-                                                               const btTransform& connectedFrame,
-                                                               btRigidBody& own,
-                                                               const btTransform& ownFrame) = 0;
+                                                              const btTransform& connectedFrame,
+                                                              btRigidBody& own,
+                                                              const btTransform& ownFrame) = 0;
     /// The axis that with `axis` fixes the joint frame's y axis.
     virtual Vector3 secondaryAxis() const { return Vector3(0, 1, 0); }
     /// Extra turn of the connected side's frame about x (the middle of an uneven range).

@@ -1,7 +1,8 @@
 #include "platform/physics/JointTypes.h"
-#include "platform/core/FieldCodec.h"
 
 #include <string>
+
+#include "platform/core/FieldCodec.h"
 
 namespace ragbox::codec {
 namespace {
@@ -23,7 +24,8 @@ bool readOne(const std::string& key, const Json& value, LoadContext& ctx,
     }
     for (const BoolMember& m : bools) {
         if (key != m.name) continue;
-        if (!value.is_boolean()) ctx.fail(std::string("expected true or false, got ") + jsonKind(value));
+        if (!value.is_boolean())
+            ctx.fail(std::string("expected true or false, got ") + jsonKind(value));
         *m.value = value.get<bool>();
         return true;
     }

@@ -54,11 +54,14 @@ void readMembers(const Json& j, LoadContext& ctx, std::initializer_list<FloatMem
 template <>
 struct FieldCodec<JointSpring> {
     static void load(const Json& j, JointSpring& out, LoadContext& ctx) {
-        codec::readMembers(j, ctx, {{"spring", &out.spring}, {"damper", &out.damper},
-                                    {"targetPosition", &out.targetPosition}});
+        codec::readMembers(j, ctx,
+                           {{"spring", &out.spring},
+                            {"damper", &out.damper},
+                            {"targetPosition", &out.targetPosition}});
     }
     static Json save(const JointSpring& v) {
-        return Json{{"spring", codec::writeFloat(v.spring)}, {"damper", codec::writeFloat(v.damper)},
+        return Json{{"spring", codec::writeFloat(v.spring)},
+                    {"damper", codec::writeFloat(v.damper)},
                     {"targetPosition", codec::writeFloat(v.targetPosition)}};
     }
     static void copy(const JointSpring& from, JointSpring& to, const RefRemap&) { to = from; }
@@ -67,11 +70,12 @@ struct FieldCodec<JointSpring> {
 template <>
 struct FieldCodec<JointLimits> {
     static void load(const Json& j, JointLimits& out, LoadContext& ctx) {
-        codec::readMembers(j, ctx, {{"min", &out.min}, {"max", &out.max},
-                                    {"bounciness", &out.bounciness}});
+        codec::readMembers(j, ctx,
+                           {{"min", &out.min}, {"max", &out.max}, {"bounciness", &out.bounciness}});
     }
     static Json save(const JointLimits& v) {
-        return Json{{"min", codec::writeFloat(v.min)}, {"max", codec::writeFloat(v.max)},
+        return Json{{"min", codec::writeFloat(v.min)},
+                    {"max", codec::writeFloat(v.max)},
                     {"bounciness", codec::writeFloat(v.bounciness)}};
     }
     static void copy(const JointLimits& from, JointLimits& to, const RefRemap&) { to = from; }
@@ -80,8 +84,10 @@ struct FieldCodec<JointLimits> {
 template <>
 struct FieldCodec<SoftJointLimit> {
     static void load(const Json& j, SoftJointLimit& out, LoadContext& ctx) {
-        codec::readMembers(j, ctx, {{"limit", &out.limit}, {"bounciness", &out.bounciness},
-                                    {"contactDistance", &out.contactDistance}});
+        codec::readMembers(j, ctx,
+                           {{"limit", &out.limit},
+                            {"bounciness", &out.bounciness},
+                            {"contactDistance", &out.contactDistance}});
     }
     static Json save(const SoftJointLimit& v) {
         return Json{{"limit", codec::writeFloat(v.limit)},
@@ -99,7 +105,8 @@ struct FieldCodec<JointMotor> {
     }
     static Json save(const JointMotor& v) {
         return Json{{"targetVelocity", codec::writeFloat(v.targetVelocity)},
-                    {"force", codec::writeFloat(v.force)}, {"freeSpin", v.freeSpin}};
+                    {"force", codec::writeFloat(v.force)},
+                    {"freeSpin", v.freeSpin}};
     }
     static void copy(const JointMotor& from, JointMotor& to, const RefRemap&) { to = from; }
 };

@@ -16,7 +16,9 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
 
 PhysicsWorld::~PhysicsWorld() = default;
 
-PhysicsWorld* PhysicsWorld::find(Engine& engine) { return engine.module<PhysicsWorld>(); }
+PhysicsWorld* PhysicsWorld::find(Engine& engine) {
+    return engine.module<PhysicsWorld>();
+}
 
 PhysicsWorld& PhysicsWorld::install(Engine& engine) {
     registerCoreTypes();
@@ -25,7 +27,9 @@ PhysicsWorld& PhysicsWorld::install(Engine& engine) {
     return engine.addModule(std::make_unique<PhysicsWorld>(engine));
 }
 
-Log& PhysicsWorld::log() const { return engine_.log(); }
+Log& PhysicsWorld::log() const {
+    return engine_.log();
+}
 
 void PhysicsWorld::physicsStep(float seconds) {
     ++step_;

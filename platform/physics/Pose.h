@@ -37,8 +37,9 @@ struct WorldPlacement {
     /// The world placement of a child whose local values are given.
     WorldPlacement child(const Vector3& localPosition, const Quaternion& localRotation,
                          const Vector3& localScale) const {
-        return WorldPlacement{Pose{pose.apply(scale * localPosition), pose.rotation * localRotation},
-                              scale * localScale};
+        return WorldPlacement{
+            Pose{pose.apply(scale * localPosition), pose.rotation * localRotation},
+            scale * localScale};
     }
     /// Local position and rotation under this placement that put a child at `world`.
     Pose localOf(const Pose& world) const;

@@ -27,11 +27,14 @@ constexpr float kLinearSleepThreshold = 0.4f;
 constexpr float kAngularSleepThreshold = 0.5f;
 
 std::string describeVector(const Vector3& v) {
-    return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) + ")";
+    return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) +
+           ")";
 }
 
 /// Bullet's damping d shrinks velocity by (1 - d)^t; drag shrinks it by exp(-drag t).
-float dampingFor(float drag) { return 1.0f - std::exp(-drag); }
+float dampingFor(float drag) {
+    return 1.0f - std::exp(-drag);
+}
 
 }  // namespace
 
@@ -224,12 +227,17 @@ Quaternion Rigidbody::rotation() const {
     return (bt::fromBt(body_->getWorldTransform()) * massFrame().inverse()).rotation;
 }
 
-void Rigidbody::movePosition(const Vector3& position) { transform().setPosition(position); }
+void Rigidbody::movePosition(const Vector3& position) {
+    transform().setPosition(position);
+}
 
-void Rigidbody::moveRotation(const Quaternion& rotation) { transform().setRotation(rotation); }
+void Rigidbody::moveRotation(const Quaternion& rotation) {
+    transform().setRotation(rotation);
+}
 
 void Rigidbody::createBody() {
-    btRigidBody::btRigidBodyConstructionInfo info(mass_, nullptr, shape_.shape(), btVector3(1, 1, 1));
+    btRigidBody::btRigidBodyConstructionInfo info(mass_, nullptr, shape_.shape(),
+                                                  btVector3(1, 1, 1));
     body_ = std::make_unique<btRigidBody>(info);
     body_->setUserPointer(this);
     body_->setSleepingThresholds(kLinearSleepThreshold, kAngularSleepThreshold);
@@ -297,7 +305,8 @@ void Rigidbody::removeFromWorld() {
 }
 
 void Rigidbody::removeFromWorldQuietly() {
-    if (body_ && body_->getBroadphaseHandle()) world_->bullet().dynamics().removeRigidBody(body_.get());
+    if (body_ && body_->getBroadphaseHandle())
+        world_->bullet().dynamics().removeRigidBody(body_.get());
 }
 
 void Rigidbody::attachCollider(Collider& collider) {
@@ -316,9 +325,13 @@ void Rigidbody::moveColliderPart(Collider& collider) {
     if (!shape_.updatePart(collider, placement_)) rebuildShape();
 }
 
-void Rigidbody::rememberJoint(Joint& joint) { joints_.push_back(&joint); }
+void Rigidbody::rememberJoint(Joint& joint) {
+    joints_.push_back(&joint);
+}
 
-void Rigidbody::forgetJoint(Joint& joint) { std::erase(joints_, &joint); }
+void Rigidbody::forgetJoint(Joint& joint) {
+    std::erase(joints_, &joint);
+}
 
 void Rigidbody::notifyJoints() {
     std::vector<Joint*> attached = joints_;
@@ -329,7 +342,8 @@ void Rigidbody::clampAngularSpeed() {
     const btVector3& w = body_->getAngularVelocity();
     btScalar lengthSquared = w.length2();
     btScalar limit = maxAngularVelocity_;
-    if (lengthSquared > limit * limit) body_->setAngularVelocity(w * (limit / std::sqrt(lengthSquared)));
+    if (lengthSquared > limit * limit)
+        body_->setAngularVelocity(w * (limit / std::sqrt(lengthSquared)));
 }
 
 }  // namespace ragbox

@@ -25,10 +25,18 @@ void Rigidbody::addForce(const Vector3& force, ForceMode mode) {
     if (refuseNonFinite(force, "force") || !physical() || isKinematic_) return;
     btVector3 f = bt::toBt(force);
     switch (mode) {
-        case ForceMode::Force: body_->applyCentralForce(f); break;
-        case ForceMode::Acceleration: body_->applyCentralForce(f * mass_); break;
-        case ForceMode::Impulse: body_->applyCentralImpulse(f); break;
-        case ForceMode::VelocityChange: body_->setLinearVelocity(body_->getLinearVelocity() + f); break;
+        case ForceMode::Force:
+            body_->applyCentralForce(f);
+            break;
+        case ForceMode::Acceleration:
+            body_->applyCentralForce(f * mass_);
+            break;
+        case ForceMode::Impulse:
+            body_->applyCentralImpulse(f);
+            break;
+        case ForceMode::VelocityChange:
+            body_->setLinearVelocity(body_->getLinearVelocity() + f);
+            break;
     }
     body_->activate(true);
 }
@@ -41,9 +49,15 @@ void Rigidbody::addTorque(const Vector3& torque, ForceMode mode) {
     if (refuseNonFinite(torque, "torque") || !physical() || isKinematic_) return;
     btVector3 t = bt::toBt(torque);
     switch (mode) {
-        case ForceMode::Force: body_->applyTorque(t); break;
-        case ForceMode::Acceleration: body_->applyTorque(inertiaTimes(*body_, t)); break;
-        case ForceMode::Impulse: body_->applyTorqueImpulse(t); break;
+        case ForceMode::Force:
+            body_->applyTorque(t);
+            break;
+        case ForceMode::Acceleration:
+            body_->applyTorque(inertiaTimes(*body_, t));
+            break;
+        case ForceMode::Impulse:
+            body_->applyTorqueImpulse(t);
+            break;
         case ForceMode::VelocityChange:
             body_->setAngularVelocity(body_->getAngularVelocity() + t);
             break;
@@ -55,23 +69,33 @@ void Rigidbody::addRelativeTorque(const Vector3& torque, ForceMode mode) {
     addTorque(transform().transformDirection(torque), mode);
 }
 
-void Rigidbody::addForceAtPosition(const Vector3& force, const Vector3& worldPoint, ForceMode mode) {
+void Rigidbody::addForceAtPosition(const Vector3& force, const Vector3& worldPoint,
+                                   ForceMode mode) {
     if (refuseNonFinite(force, "force") || refuseNonFinite(worldPoint, "force position")) return;
     if (!physical() || isKinematic_) return;
     btVector3 f = bt::toBt(force);
     btVector3 arm = bt::toBt(worldPoint) - body_->getCenterOfMassPosition();
     switch (mode) {
-        case ForceMode::Force: body_->applyForce(f, arm); break;
-        case ForceMode::Acceleration: body_->applyForce(f * mass_, arm); break;
-        case ForceMode::Impulse: body_->applyImpulse(f, arm); break;
-        case ForceMode::VelocityChange: body_->applyImpulse(f * mass_, arm); break;
+        case ForceMode::Force:
+            body_->applyForce(f, arm);
+            break;
+        case ForceMode::Acceleration:
+            body_->applyForce(f * mass_, arm);
+            break;
+        case ForceMode::Impulse:
+            body_->applyImpulse(f, arm);
+            break;
+        case ForceMode::VelocityChange:
+            body_->applyImpulse(f * mass_, arm);
+            break;
     }
     body_->activate(true);
 }
 
 void Rigidbody::addExplosionForce(float force, const Vector3& center, float radius,
                                   float upwardsModifier, ForceMode mode) {
-    bool finiteArgs = std::isfinite(force) && std::isfinite(radius) && std::isfinite(upwardsModifier);
+    bool finiteArgs =
+        std::isfinite(force) && std::isfinite(radius) && std::isfinite(upwardsModifier);
     if (!finiteArgs || refuseNonFinite(center, "explosion centre")) {
         if (!finiteArgs) refuseNonFinite(Vector3(force, radius, upwardsModifier), "explosion");
         return;

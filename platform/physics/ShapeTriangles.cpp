@@ -22,8 +22,8 @@ void appendQuad(const Vector3& center, const Vector3& u, const Vector3& v,
 }
 
 // Flips any triangle from `first` on that faces towards the capsule's axis segment.
-void orientOutwards(size_t first, const Vector3& a, const Vector3& b, std::vector<Vector3>& vertices,
-                    std::vector<int>& indices) {
+void orientOutwards(size_t first, const Vector3& a, const Vector3& b,
+                    std::vector<Vector3>& vertices, std::vector<int>& indices) {
     Vector3 segment = b - a;
     float lengthSquared = glm::dot(segment, segment);
     for (size_t i = first; i + 2 < indices.size(); i += 3) {

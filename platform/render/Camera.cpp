@@ -6,9 +6,9 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Screen.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/render/RenderModule.h"
-#include "platform/core/Screen.h"
 
 namespace ragbox {
 
@@ -87,11 +87,14 @@ void Camera::setProjectionMatrix(const Matrix4& matrix) {
 }
 
 Matrix4 Camera::cameraToWorldMatrix() const {
-    Matrix4 pose = glm::translate(Matrix4(1), transform().position()) * glm::mat4_cast(transform().rotation());
+    Matrix4 pose =
+        glm::translate(Matrix4(1), transform().position()) * glm::mat4_cast(transform().rotation());
     return pose * glm::scale(Matrix4(1), Vector3(1, 1, -1));
 }
 
-Matrix4 Camera::worldToCameraMatrix() const { return glm::inverse(cameraToWorldMatrix()); }
+Matrix4 Camera::worldToCameraMatrix() const {
+    return glm::inverse(cameraToWorldMatrix());
+}
 
 Vector3 Camera::worldToViewportPoint(const Vector3& world) const {
     Vector4 view = worldToCameraMatrix() * Vector4(world, 1);
@@ -136,9 +139,13 @@ Ray Camera::screenPointToRay(const Vector3& screen) const {
     return viewportPointToRay({screen.x / pixelWidth(), screen.y / pixelHeight(), 0});
 }
 
-int Camera::pixelWidth() const { return engine().screen().width(); }
+int Camera::pixelWidth() const {
+    return engine().screen().width();
+}
 
-int Camera::pixelHeight() const { return engine().screen().height(); }
+int Camera::pixelHeight() const {
+    return engine().screen().height();
+}
 
 void Camera::onEnable() {
     if (RenderModule* module = engine().module<RenderModule>()) module->addCamera(*this);

@@ -1,4 +1,5 @@
 #include "platform/render/FloatRange.h"
+
 #include "platform/core/FieldCodec.h"
 
 namespace ragbox {

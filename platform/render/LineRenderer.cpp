@@ -18,7 +18,9 @@ void LineRenderer::describe(TypeBuilder<LineRenderer>& t) {
         .field("endColor", &LineRenderer::endColor);
 }
 
-void LineRenderer::setPositionCount(int count) { positions_.resize(size_t(std::max(count, 0)), Vector3(0)); }
+void LineRenderer::setPositionCount(int count) {
+    positions_.resize(size_t(std::max(count, 0)), Vector3(0));
+}
 
 Vector3 LineRenderer::getPosition(int index) const {
     if (index >= 0 && index < positionCount()) return positions_[size_t(index)];

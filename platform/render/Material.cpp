@@ -21,8 +21,10 @@ Vector2 Material::getTextureOffset(const std::string& property) const {
 }
 
 void Material::setTextureOffset(const std::string& property, const Vector2& offset) {
-    if (property == kMainTexture) mainOffset_ = offset;
-    else textures_[property].offset = offset;
+    if (property == kMainTexture)
+        mainOffset_ = offset;
+    else
+        textures_[property].offset = offset;
 }
 
 Vector2 Material::getTextureScale(const std::string& property) const {
@@ -32,8 +34,10 @@ Vector2 Material::getTextureScale(const std::string& property) const {
 }
 
 void Material::setTextureScale(const std::string& property, const Vector2& scale) {
-    if (property == kMainTexture) mainScale_ = scale;
-    else textures_[property].scale = scale;
+    if (property == kMainTexture)
+        mainScale_ = scale;
+    else
+        textures_[property].scale = scale;
 }
 
 std::shared_ptr<Texture2D> Material::getTexture(const std::string& property) const {
@@ -43,8 +47,10 @@ std::shared_ptr<Texture2D> Material::getTexture(const std::string& property) con
 }
 
 void Material::setTexture(const std::string& property, std::shared_ptr<Texture2D> texture) {
-    if (property == kMainTexture) mainTexture_ = std::move(texture);
-    else textures_[property].texture = std::move(texture);
+    if (property == kMainTexture)
+        mainTexture_ = std::move(texture);
+    else
+        textures_[property].texture = std::move(texture);
 }
 
 float Material::getFloat(const std::string& property) const {
@@ -52,7 +58,9 @@ float Material::getFloat(const std::string& property) const {
     return it == floats_.end() ? 0.0f : it->second;
 }
 
-void Material::setFloat(const std::string& property, float value) { floats_[property] = value; }
+void Material::setFloat(const std::string& property, float value) {
+    floats_[property] = value;
+}
 
 Color Material::getColor(const std::string& property) const {
     if (property == kMainColor) return color_;
@@ -61,8 +69,10 @@ Color Material::getColor(const std::string& property) const {
 }
 
 void Material::setColor(const std::string& property, const Color& color) {
-    if (property == kMainColor) color_ = color;
-    else colors_[property] = color;
+    if (property == kMainColor)
+        color_ = color;
+    else
+        colors_[property] = color;
 }
 
 bool Material::hasProperty(const std::string& property) const {

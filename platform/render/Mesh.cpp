@@ -29,8 +29,10 @@ void Mesh::recalculateNormals() {
 }
 
 std::string Mesh::validate() const {
-    if (normals.size() != vertices.size()) return "the mesh has a different number of normals than vertices";
-    if (!uv.empty() && uv.size() != vertices.size()) return "the mesh has a different number of texture coordinates than vertices";
+    if (normals.size() != vertices.size())
+        return "the mesh has a different number of normals than vertices";
+    if (!uv.empty() && uv.size() != vertices.size())
+        return "the mesh has a different number of texture coordinates than vertices";
     if (indices.size() % 3 != 0) return "the index count is not a multiple of 3";
     for (uint32_t index : indices) {
         if (index >= vertices.size()) return "index " + std::to_string(index) + " is out of range";

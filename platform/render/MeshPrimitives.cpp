@@ -93,12 +93,24 @@ std::shared_ptr<Mesh> MeshPrimitives::build(PrimitiveType type) {
     // The round shapes carry an eight-sided stand-in: a limb far off or in a shadow map
     // looks the same with a quarter of the triangles.
     switch (type) {
-        case PrimitiveType::Cube: return cube();
-        case PrimitiveType::Sphere: mesh = sphere(); mesh->coarse = sphere(8, 6); break;
-        case PrimitiveType::Capsule: mesh = capsule(); mesh->coarse = capsule(8, 2); break;
-        case PrimitiveType::Cylinder: mesh = cylinder(); mesh->coarse = cylinder(8); break;
-        case PrimitiveType::Plane: return plane();
-        case PrimitiveType::Quad: return quad();
+        case PrimitiveType::Cube:
+            return cube();
+        case PrimitiveType::Sphere:
+            mesh = sphere();
+            mesh->coarse = sphere(8, 6);
+            break;
+        case PrimitiveType::Capsule:
+            mesh = capsule();
+            mesh->coarse = capsule(8, 2);
+            break;
+        case PrimitiveType::Cylinder:
+            mesh = cylinder();
+            mesh->coarse = cylinder(8);
+            break;
+        case PrimitiveType::Plane:
+            return plane();
+        case PrimitiveType::Quad:
+            return quad();
     }
     return mesh;
 }
@@ -133,7 +145,8 @@ std::shared_ptr<Mesh> MeshPrimitives::capsule(int segments, int capRings) {
     for (int half = 0; half < 2; ++half) {
         float centreY = half == 0 ? 0.5f : -0.5f;
         for (int r = 0; r <= capRings; ++r) {
-            float polar = 0.5f * kPi * (half == 0 ? float(r) / capRings : 1.0f + float(r) / capRings);
+            float polar =
+                0.5f * kPi * (half == 0 ? float(r) / capRings : 1.0f + float(r) / capRings);
             float y = std::cos(polar), radius = std::sin(polar);
             float height = centreY + 0.5f * y;
             addRing(b, segments, 0.5f * radius, height, y, radius, (height + 1.0f) * 0.5f);

@@ -4,6 +4,8 @@
 
 namespace ragbox {
 
-void MeshRenderer::describe(TypeBuilder<MeshRenderer>& t) { t.field("mesh", &MeshRenderer::mesh); }
+void MeshRenderer::describe(TypeBuilder<MeshRenderer>& t) {
+    t.field("mesh", &MeshRenderer::mesh);
+}
 
 }  // namespace ragbox

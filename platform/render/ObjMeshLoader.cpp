@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "platform/core/ContentFile.h"
-#include "platform/core/NumberChars.h"
 #include "platform/core/LoadError.h"
+#include "platform/core/NumberChars.h"
 
 namespace ragbox {
 namespace {
@@ -44,10 +44,14 @@ private:
         std::istringstream words(line.substr(0, line.find('#')));
         std::string keyword;
         if (!(words >> keyword)) return;
-        if (keyword == "v") positions_.push_back(mirror(readVector<3>(words)));
-        else if (keyword == "vn") normals_.push_back(mirror(readVector<3>(words)));
-        else if (keyword == "vt") uvs_.push_back(Vector2(readVector<2>(words)));
-        else if (keyword == "f") face(words);
+        if (keyword == "v")
+            positions_.push_back(mirror(readVector<3>(words)));
+        else if (keyword == "vn")
+            normals_.push_back(mirror(readVector<3>(words)));
+        else if (keyword == "vt")
+            uvs_.push_back(Vector2(readVector<2>(words)));
+        else if (keyword == "f")
+            face(words);
     }
 
     static Vector3 mirror(const glm::vec<3, float>& v) { return {-v.x, v.y, v.z}; }
@@ -94,7 +98,8 @@ private:
         if (first != std::string::npos) {
             c.uv = index(word.substr(first + 1, second - first - 1), uvs_.size(), "texture");
         }
-        if (second != std::string::npos) c.normal = index(word.substr(second + 1), normals_.size(), "normal");
+        if (second != std::string::npos)
+            c.normal = index(word.substr(second + 1), normals_.size(), "normal");
         if (c.position < 0) fail("a face corner needs a vertex index");
         return c;
     }
@@ -105,7 +110,8 @@ private:
         while (words >> word) polygon.push_back(vertexFor(corner(word)));
         if (polygon.size() < 3) fail("a face needs at least 3 corners");
         for (size_t i = 1; i + 1 < polygon.size(); ++i) {
-            // Mirroring X turned the file's outward winding inwards; swapping two corners undoes it.
+            // Mirroring X turned the file's outward winding inwards; swapping two corners undoes
+            // it.
             mesh_->indices.insert(mesh_->indices.end(), {polygon[0], polygon[i + 1], polygon[i]});
         }
     }

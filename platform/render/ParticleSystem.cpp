@@ -36,7 +36,8 @@ Emission sampleShape(ParticleSystem& s, ParticleRandom& random) {
             Vector3 u(random.next(), random.next(), random.next());
             return {(u - 0.5f) * s.shapeBoxSize, axis::forward};
         }
-        case ParticleShape::Cone: break;
+        case ParticleShape::Cone:
+            break;
     }
     // A point on the base disc flies out at the angle of its distance from the centre, so
     // the edge of the spray follows the cone's surface.
@@ -92,7 +93,9 @@ void ParticleSystem::stop(bool clearParticles) {
     if (clearParticles) clear();
 }
 
-int ParticleSystem::capacity() const { return std::clamp(maxParticles, 0, kMaxParticles); }
+int ParticleSystem::capacity() const {
+    return std::clamp(maxParticles, 0, kMaxParticles);
+}
 
 void ParticleSystem::emit(int count) {
     const int room = std::max(0, capacity() - particleCount());
@@ -150,7 +153,8 @@ void ParticleSystem::emitOverTime(float seconds) {
 
 void ParticleSystem::advanceParticles(float seconds) {
     Vector3 gravity(0, -kGravity * gravityModifier, 0);
-    if (simulationSpace == SimulationSpace::Local) gravity = transform().inverseTransformDirection(gravity);
+    if (simulationSpace == SimulationSpace::Local)
+        gravity = transform().inverseTransformDirection(gravity);
     float keep = std::max(0.0f, 1.0f - drag * seconds);
     for (Particle& p : particles_) {
         p.velocity = (p.velocity + gravity * seconds) * keep;

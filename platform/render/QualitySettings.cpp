@@ -46,6 +46,8 @@ int QualitySettings::indexOf(const std::string& name) {
     return -1;
 }
 
-int QualitySettings::defaultLevel() { return 2; }
+int QualitySettings::defaultLevel() {
+    return 2;
+}
 
 }  // namespace ragbox

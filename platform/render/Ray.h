@@ -11,7 +11,8 @@ struct Ray {
     Vector3 direction{0, 0, 1};
 
     Ray() = default;
-    Ray(const Vector3& from, const Vector3& towards) : origin(from), direction(vec::normalized(towards)) {}
+    Ray(const Vector3& from, const Vector3& towards)
+        : origin(from), direction(vec::normalized(towards)) {}
     /// The point `distance` along the ray.
     Vector3 getPoint(float distance) const { return origin + direction * distance; }
 };

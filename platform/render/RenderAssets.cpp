@@ -1,9 +1,9 @@
 #include "platform/render/RenderAssets.h"
-#include "BuildPaths.h"
 
 #include <filesystem>
 #include <map>
 
+#include "BuildPaths.h"
 #include "platform/core/ContentFile.h"
 #include "platform/core/FieldCodec.h"
 #include "platform/core/LoadError.h"
@@ -70,9 +70,9 @@ void readMember(const Json& j, const char* name, LoadContext& ctx, F&& read) {
 }
 
 void checkMaterialMembers(const Json& j, LoadContext& ctx) {
-    static const char* known[] = {"name", "color", "mainTexture", "mainTextureOffset",
-                                  "mainTextureScale", "mode", "doubleSided", "emission",
-                                  "floats", "textureOffsets"};
+    static const char* known[] = {
+        "name",        "color",    "mainTexture", "mainTextureOffset", "mainTextureScale", "mode",
+        "doubleSided", "emission", "floats",      "textureOffsets"};
     for (auto& [key, value] : j.items()) {
         bool ok = false;
         for (const char* k : known) ok = ok || key == k;
@@ -200,14 +200,40 @@ std::shared_ptr<Material> RenderAssets::readMaterial(const Json& j, LoadContext&
     if (!j.is_object()) ctx.fail("a material is an asset name or an object");
     checkMaterialMembers(j, ctx);
     auto m = std::make_shared<Material>();
-    readMember(j, "name", ctx, [&](const Json& v) { std::string n; FieldCodec<std::string>::load(v, n, ctx); m->setName(n); });
-    readMember(j, "color", ctx, [&](const Json& v) { Color c; FieldCodec<Color>::load(v, c, ctx); m->setColor(c); });
-    readMember(j, "emission", ctx, [&](const Json& v) { Color c; FieldCodec<Color>::load(v, c, ctx); m->setColor(Material::kEmissionColor, c); });
-    readMember(j, "mainTexture", ctx, [&](const Json& v) { std::shared_ptr<Texture2D> t; FieldCodec<std::shared_ptr<Texture2D>>::load(v, t, ctx); m->setMainTexture(t); });
-    readMember(j, "mainTextureOffset", ctx, [&](const Json& v) { Vector2 o; FieldCodec<Vector2>::load(v, o, ctx); m->setMainTextureOffset(o); });
-    readMember(j, "mainTextureScale", ctx, [&](const Json& v) { Vector2 s; FieldCodec<Vector2>::load(v, s, ctx); m->setMainTextureScale(s); });
-    readMember(j, "mode", ctx, [&](const Json& v) { FieldCodec<RenderMode>::load(v, m->renderMode, ctx); });
-    readMember(j, "doubleSided", ctx, [&](const Json& v) { FieldCodec<bool>::load(v, m->doubleSided, ctx); });
+    readMember(j, "name", ctx, [&](const Json& v) {
+        std::string n;
+        FieldCodec<std::string>::load(v, n, ctx);
+        m->setName(n);
+    });
+    readMember(j, "color", ctx, [&](const Json& v) {
+        Color c;
+        FieldCodec<Color>::load(v, c, ctx);
+        m->setColor(c);
+    });
+    readMember(j, "emission", ctx, [&](const Json& v) {
+        Color c;
+        FieldCodec<Color>::load(v, c, ctx);
+        m->setColor(Material::kEmissionColor, c);
+    });
+    readMember(j, "mainTexture", ctx, [&](const Json& v) {
+        std::shared_ptr<Texture2D> t;
+        FieldCodec<std::shared_ptr<Texture2D>>::load(v, t, ctx);
+        m->setMainTexture(t);
+    });
+    readMember(j, "mainTextureOffset", ctx, [&](const Json& v) {
+        Vector2 o;
+        FieldCodec<Vector2>::load(v, o, ctx);
+        m->setMainTextureOffset(o);
+    });
+    readMember(j, "mainTextureScale", ctx, [&](const Json& v) {
+        Vector2 s;
+        FieldCodec<Vector2>::load(v, s, ctx);
+        m->setMainTextureScale(s);
+    });
+    readMember(j, "mode", ctx,
+               [&](const Json& v) { FieldCodec<RenderMode>::load(v, m->renderMode, ctx); });
+    readMember(j, "doubleSided", ctx,
+               [&](const Json& v) { FieldCodec<bool>::load(v, m->doubleSided, ctx); });
     readMember(j, "floats", ctx, [&](const Json& v) { readNamedFloats(v, *m, ctx); });
     readMember(j, "textureOffsets", ctx, [&](const Json& v) { readNamedOffsets(v, *m, ctx); });
     return m;
@@ -215,9 +241,12 @@ std::shared_ptr<Material> RenderAssets::readMaterial(const Json& j, LoadContext&
 
 void FieldCodec<std::shared_ptr<Material>>::load(const Json& j, std::shared_ptr<Material>& out,
                                                  LoadContext& ctx) {
-    if (j.is_null()) out = nullptr;
-    else if (j.is_string()) out = ctx.service<RenderAssets>().material(ctx, j.get<std::string>());
-    else out = RenderAssets::readMaterial(j, ctx);
+    if (j.is_null())
+        out = nullptr;
+    else if (j.is_string())
+        out = ctx.service<RenderAssets>().material(ctx, j.get<std::string>());
+    else
+        out = RenderAssets::readMaterial(j, ctx);
 }
 
 Json FieldCodec<std::shared_ptr<Material>>::save(const std::shared_ptr<Material>& m) {
@@ -241,9 +270,12 @@ Json FieldCodec<std::shared_ptr<Material>>::save(const std::shared_ptr<Material>
 
 void FieldCodec<std::shared_ptr<Texture2D>>::load(const Json& j, std::shared_ptr<Texture2D>& out,
                                                   LoadContext& ctx) {
-    if (j.is_null()) out = nullptr;
-    else if (j.is_string()) out = ctx.service<RenderAssets>().texture(ctx, j.get<std::string>());
-    else out = TextureRecipes::build(j, ctx);
+    if (j.is_null())
+        out = nullptr;
+    else if (j.is_string())
+        out = ctx.service<RenderAssets>().texture(ctx, j.get<std::string>());
+    else
+        out = TextureRecipes::build(j, ctx);
 }
 
 Json FieldCodec<std::shared_ptr<Texture2D>>::save(const std::shared_ptr<Texture2D>& texture) {
@@ -258,7 +290,8 @@ void FieldCodec<std::shared_ptr<Mesh>>::load(const Json& j, std::shared_ptr<Mesh
         out = nullptr;
         return;
     }
-    if (!j.is_string()) ctx.fail(std::string("a mesh is a shape name or a mesh file name, not ") + jsonKind(j));
+    if (!j.is_string())
+        ctx.fail(std::string("a mesh is a shape name or a mesh file name, not ") + jsonKind(j));
     PrimitiveType shape;
     std::string name = j.get<std::string>();
     RenderAssets& assets = ctx.service<RenderAssets>();

@@ -34,9 +34,13 @@ RenderModule& RenderModule::install(Engine& engine) {
     return engine.addModule(std::make_unique<RenderModule>(engine));
 }
 
-void RenderModule::addCamera(Camera& camera) { addOnce(cameras_, camera); }
+void RenderModule::addCamera(Camera& camera) {
+    addOnce(cameras_, camera);
+}
 
-void RenderModule::removeCamera(Camera& camera) { removeFrom(cameras_, camera); }
+void RenderModule::removeCamera(Camera& camera) {
+    removeFrom(cameras_, camera);
+}
 
 void RenderModule::addRenderer(Renderer& renderer) {
     if (renderer.moduleSlot_ >= 0) return;
@@ -58,11 +62,17 @@ void RenderModule::removeRenderer(Renderer& renderer) {
     }
 }
 
-void RenderModule::addLight(Light& light) { addOnce(lights_, light); }
+void RenderModule::addLight(Light& light) {
+    addOnce(lights_, light);
+}
 
-void RenderModule::removeLight(Light& light) { removeFrom(lights_, light); }
+void RenderModule::removeLight(Light& light) {
+    removeFrom(lights_, light);
+}
 
-void RenderModule::addEnvironment(RenderEnvironment& environment) { addOnce(environments_, environment); }
+void RenderModule::addEnvironment(RenderEnvironment& environment) {
+    addOnce(environments_, environment);
+}
 
 void RenderModule::removeEnvironment(RenderEnvironment& environment) {
     removeFrom(environments_, environment);
@@ -75,13 +85,18 @@ Camera* RenderModule::mainCamera() const {
     return nullptr;
 }
 
-Camera* RenderModule::currentCamera() const { return current_.get(); }
+Camera* RenderModule::currentCamera() const {
+    return current_.get();
+}
 
-void RenderModule::setCurrentCamera(Camera* camera) { current_ = camera; }
+void RenderModule::setCurrentCamera(Camera* camera) {
+    current_ = camera;
+}
 
 std::vector<Camera*> RenderModule::camerasInDrawingOrder() const {
     std::vector<Camera*> out = cameras_;
-    std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](Camera* a, Camera* b) { return a->depth < b->depth; });
     return out;
 }
 
@@ -132,19 +147,23 @@ void RenderModule::updateVisibility() {
 
 void RenderModule::dispatchVisibility(Renderer& renderer, bool visible) {
     std::vector<Ref<Component>> receivers;
-    for (auto& component : renderer.gameObject().components()) receivers.emplace_back(component.get());
+    for (auto& component : renderer.gameObject().components())
+        receivers.emplace_back(component.get());
     for (Ref<Component>& ref : receivers) {
         Component* c = ref.get();
         if (!c || !c->isActiveAndEnabled()) continue;
         try {
             visible ? c->onBecameVisible() : c->onBecameInvisible();
         } catch (const std::exception& e) {
-            engine_.log().error(c->name() + ": " + (visible ? "onBecameVisible" : "onBecameInvisible") +
+            engine_.log().error(c->name() + ": " +
+                                (visible ? "onBecameVisible" : "onBecameInvisible") +
                                 " failed: " + e.what());
         }
     }
 }
 
-void RenderModule::endFrame() { current_ = nullptr; }
+void RenderModule::endFrame() {
+    current_ = nullptr;
+}
 
 }  // namespace ragbox

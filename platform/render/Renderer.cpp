@@ -20,7 +20,8 @@ void Renderer::setSharedMaterial(std::shared_ptr<Material> material) {
 
 std::shared_ptr<Material> Renderer::material() {
     if (!ownsMaterial_) {
-        material_ = material_ ? material_->clone() : std::make_shared<Material>("Default (Instance)");
+        material_ =
+            material_ ? material_->clone() : std::make_shared<Material>("Default (Instance)");
         ownsMaterial_ = true;
     }
     return material_;

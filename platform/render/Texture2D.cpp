@@ -10,7 +10,9 @@
 namespace ragbox {
 namespace {
 
-int clampSide(int side) { return std::clamp(side, 1, Texture2D::kMaxSide); }
+int clampSide(int side) {
+    return std::clamp(side, 1, Texture2D::kMaxSide);
+}
 
 // The decoder hands rows over top first; textures keep the bottom row first.
 std::vector<Color32> bottomRowFirst(const unsigned char* data, int width, int height) {
@@ -25,7 +27,8 @@ std::vector<Color32> bottomRowFirst(const unsigned char* data, int width, int he
 }  // namespace
 
 Texture2D::Texture2D(int width, int height, Color32 fill)
-    : width_(clampSide(width)), height_(clampSide(height)),
+    : width_(clampSide(width)),
+      height_(clampSide(height)),
       pixels_(size_t(width_) * size_t(height_), fill) {}
 
 Texture2D::Texture2D(int width, int height, std::vector<Color32> pixels)
@@ -63,8 +66,8 @@ bool Texture2D::setPixels(const std::vector<Color>& pixels) {
     return true;
 }
 
-std::shared_ptr<Texture2D> Texture2D::decode(const std::vector<uint8_t>& bytes,
-                                             std::string& error, size_t maxPixels) {
+std::shared_ptr<Texture2D> Texture2D::decode(const std::vector<uint8_t>& bytes, std::string& error,
+                                             size_t maxPixels) {
     RgbaPixels decoded;
     if (!StbImageCodec::decode(bytes, maxPixels, kMaxSide, decoded, error)) return nullptr;
     return std::make_shared<Texture2D>(

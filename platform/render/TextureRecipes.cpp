@@ -85,19 +85,20 @@ std::shared_ptr<Texture2D> pixelsRecipe(const Json& recipe, LoadContext& ctx) {
 }
 
 void checkRecipeMembers(const Json& recipe, LoadContext& ctx) {
-    static const char* known[] = {"recipe", "name", "width", "height", "size", "cells", "color",
-                                  "color2", "scale", "seed", "pixels", "filter", "wrap"};
+    static const char* known[] = {"recipe", "name",  "width", "height", "size",   "cells", "color",
+                                  "color2", "scale", "seed",  "pixels", "filter", "wrap"};
     for (const auto& item : recipe.items()) {
         const std::string& key = item.key();
-        if (std::find_if(std::begin(known), std::end(known), [&](const char* k) { return key == k; }) ==
-            std::end(known)) {
+        if (std::find_if(std::begin(known), std::end(known),
+                         [&](const char* k) { return key == k; }) == std::end(known)) {
             auto scope = ctx.enter(key);
             ctx.fail("unknown member '" + key + "' of a texture recipe");
         }
     }
 }
 
-std::shared_ptr<Texture2D> buildByKind(const std::string& kind, const Json& recipe, LoadContext& ctx) {
+std::shared_ptr<Texture2D> buildByKind(const std::string& kind, const Json& recipe,
+                                       LoadContext& ctx) {
     int size = readSide(recipe, "size", 64, ctx);
     Color32 color = readColor(recipe, "color", {255, 255, 255, 255}, ctx);
     uint32_t seed = uint32_t(readNumber(recipe, "seed", 1, ctx));
@@ -107,14 +108,17 @@ std::shared_ptr<Texture2D> buildByKind(const std::string& kind, const Json& reci
     }
     if (kind == "checker") {
         int cells = readSide(recipe, "cells", 8, ctx);
-        return TextureRecipes::checker(size, cells, color, readColor(recipe, "color2", {0, 0, 0, 255}, ctx));
+        return TextureRecipes::checker(size, cells, color,
+                                       readColor(recipe, "color2", {0, 0, 0, 255}, ctx));
     }
-    if (kind == "noise") return TextureRecipes::noise(size, color, readNumber(recipe, "scale", 6, ctx), seed);
+    if (kind == "noise")
+        return TextureRecipes::noise(size, color, readNumber(recipe, "scale", 6, ctx), seed);
     if (kind == "splat") return TextureRecipes::splat(size, color, seed);
     if (kind == "dot") return TextureRecipes::softDot(size, color);
     if (kind == "pixels") return pixelsRecipe(recipe, ctx);
     auto scope = ctx.enter("recipe");
-    ctx.fail("unknown texture recipe '" + kind + "'; expected solid, checker, noise, splat, dot or pixels");
+    ctx.fail("unknown texture recipe '" + kind +
+             "'; expected solid, checker, noise, splat, dot or pixels");
 }
 
 }  // namespace
@@ -132,7 +136,8 @@ std::shared_ptr<Texture2D> TextureRecipes::build(const Json& recipe, LoadContext
     if (const Json* filter = member(recipe, "filter"); filter && *filter == "point") {
         texture->filterMode = FilterMode::Point;
     }
-    if (const Json* wrap = member(recipe, "wrap"); wrap && *wrap == "clamp") texture->wrapMode = WrapMode::Clamp;
+    if (const Json* wrap = member(recipe, "wrap"); wrap && *wrap == "clamp")
+        texture->wrapMode = WrapMode::Clamp;
     texture->setRecipe(recipe.dump());
     return texture;
 }
@@ -148,13 +153,15 @@ std::shared_ptr<Texture2D> TextureRecipes::checker(int size, int cells, Color32 
     return texture;
 }
 
-std::shared_ptr<Texture2D> TextureRecipes::noise(int size, Color32 color, float scale, uint32_t seed) {
+std::shared_ptr<Texture2D> TextureRecipes::noise(int size, Color32 color, float scale,
+                                                 uint32_t seed) {
     auto texture = std::make_shared<Texture2D>(size, size);
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
             float n = fractalNoise(x * scale / size, y * scale / size, seed);
             float shade = 0.8f + 0.4f * n;
-            Color32 c{uint8_t(std::min(255.0f, color.r * shade)), uint8_t(std::min(255.0f, color.g * shade)),
+            Color32 c{uint8_t(std::min(255.0f, color.r * shade)),
+                      uint8_t(std::min(255.0f, color.g * shade)),
                       uint8_t(std::min(255.0f, color.b * shade)), alphaByte(n, 250)};
             texture->setPixel(x, y, c);
         }

@@ -67,7 +67,8 @@ SettingsFile::MoveResult SettingsFile::moveAside(const std::string& path,
 
 void SettingsFile::removeNewShm(const std::string& path,
                                 const std::vector<std::string>& companionsBefore) {
-    if (std::find(companionsBefore.begin(), companionsBefore.end(), "-shm") != companionsBefore.end()) {
+    if (std::find(companionsBefore.begin(), companionsBefore.end(), "-shm") !=
+        companionsBefore.end()) {
         return;
     }
     std::error_code ec;

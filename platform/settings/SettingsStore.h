@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "platform/core/EngineService.h"
-#include "platform/settings/SqliteConnection.h"
 #include "platform/settings/SettingsWriter.h"
+#include "platform/settings/SqliteConnection.h"
 #include "platform/settings/SqliteStatement.h"
 
 namespace ragbox {

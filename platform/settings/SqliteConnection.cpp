@@ -42,7 +42,8 @@ SqliteConnection& SqliteConnection::operator=(SqliteConnection&& other) noexcept
         db_ = std::exchange(other.db_, nullptr);
         openError_ = std::move(other.openError_);
         deadline_ = other.deadline_;
-        if (db_) sqlite3_progress_handler(db_, kProgressSteps, &SqliteConnection::pastDeadline, this);
+        if (db_)
+            sqlite3_progress_handler(db_, kProgressSteps, &SqliteConnection::pastDeadline, this);
     }
     return *this;
 }

@@ -1,9 +1,9 @@
 #include "platform/ui/Image.h"
 
-#include "platform/core/TypeBuilder.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "platform/core/TypeBuilder.h"
 
 namespace ragbox {
 

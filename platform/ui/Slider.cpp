@@ -1,9 +1,9 @@
 #include "platform/ui/Slider.h"
 
-#include "platform/core/TypeBuilder.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "platform/core/TypeBuilder.h"
 
 namespace ragbox {
 

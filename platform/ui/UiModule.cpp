@@ -158,7 +158,8 @@ UiScreenRect UiModule::rectOf(const Selectable& control) const {
 void UiModule::beginGui() {
     if (ImGuiUiPainter::frameActive()) {
         const Vector2 display = ImGuiUiPainter::displaySize();
-        if (display.x > 0 && display.y > 0) engine_.screen().setSize(int(display.x), int(display.y));
+        if (display.x > 0 && display.y > 0)
+            engine_.screen().setSize(int(display.x), int(display.y));
     }
     const UiDrawListBuilder builder(*this);
     drawList_ = builder.build(UiTree::collect(canvases(), screenSize()));
@@ -198,7 +199,8 @@ void UiModule::addNotice() {
     constexpr float kHeight = 56;
     constexpr float kFontSize = 24;
     // Within every aspect from 4:3 to 21:9: a band as wide as the text, a third from the top.
-    const float width = std::min(screenSize().x - 40, float(notice_.size()) * kFontSize * 0.6f + 60);
+    const float width =
+        std::min(screenSize().x - 40, float(notice_.size()) * kFontSize * 0.6f + 60);
     const UiScreenRect band{(screenSize().x - width) / 2, screenSize().y * 0.66f, width, kHeight};
     UiDrawCommand back;
     back.rect = band;

@@ -9,7 +9,8 @@ namespace ragbox {
 std::optional<DecodedImage> ImageDecoder::decode(std::span<const std::uint8_t> bytes,
                                                  std::size_t maxPixels, std::string& error) {
     RgbaPixels pixels;
-    if (!StbImageCodec::decode(bytes, maxPixels, StbImageCodec::kMaxSide, pixels, error)) return std::nullopt;
+    if (!StbImageCodec::decode(bytes, maxPixels, StbImageCodec::kMaxSide, pixels, error))
+        return std::nullopt;
     DecodedImage image{pixels.width, pixels.height, std::move(pixels.rgba)};
     flipRows(image);
     return image;

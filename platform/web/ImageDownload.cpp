@@ -20,7 +20,9 @@ ImageDownload::ImageDownload(std::string address, Log& log, DownloadLimits limit
     startTransfer(*parsed);
 }
 
-ImageDownload::~ImageDownload() { cancelTransfer(); }
+ImageDownload::~ImageDownload() {
+    cancelTransfer();
+}
 
 // The browser build transfers through the browser's fetch (ImageDownloadFetch.cpp).
 #ifndef __EMSCRIPTEN__

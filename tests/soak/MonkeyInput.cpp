@@ -27,7 +27,10 @@ constexpr float kOnTarget = 3;
 }  // namespace
 
 MonkeyInput::MonkeyInput(uint64_t seed, Vector2 screenSize, AimHint aimHint, MayPress mayPress)
-    : random_(seed), screen_(screenSize), aimHint_(std::move(aimHint)), mayPress_(std::move(mayPress)) {}
+    : random_(seed),
+      screen_(screenSize),
+      aimHint_(std::move(aimHint)),
+      mayPress_(std::move(mayPress)) {}
 
 void MonkeyInput::poll(InputFrame& frame) {
     if (frame.unscaledTime() >= until_) {
@@ -39,8 +42,8 @@ void MonkeyInput::poll(InputFrame& frame) {
 }
 
 void MonkeyInput::startAct(InputFrame& frame) {
-    static constexpr Act kActs[] = {Act::Walk, Act::Walk, Act::Walk, Act::Look, Act::Look, Act::Burst,
-                                    Act::Drag, Act::Hunt, Act::Hunt, Act::Idle};
+    static constexpr Act kActs[] = {Act::Walk,  Act::Walk, Act::Walk, Act::Look, Act::Look,
+                                    Act::Burst, Act::Drag, Act::Hunt, Act::Hunt, Act::Idle};
     act_ = kActs[std::uniform_int_distribution<int>(0, 9)(random_)];
     if (act_ == Act::Hunt && !(aimHint_ && aimHint_(true))) act_ = Act::Burst;
     std::optional<Vector2> dragStart = act_ == Act::Drag ? pressPoint() : std::nullopt;
@@ -50,9 +53,17 @@ void MonkeyInput::startAct(InputFrame& frame) {
     if (pitch_ > kPitchLimit) lookRate_.y = -std::abs(lookRate_.y);
     if (pitch_ < -kPitchLimit) lookRate_.y = std::abs(lookRate_.y);
     switch (act_) {
-        case Act::Walk: holdMovement(frame); ++tally_.walks; break;
-        case Act::Look: ++tally_.looks; break;
-        case Act::Burst: frame.buttonDown("Fire1"); ++tally_.bursts; break;
+        case Act::Walk:
+            holdMovement(frame);
+            ++tally_.walks;
+            break;
+        case Act::Look:
+            ++tally_.looks;
+            break;
+        case Act::Burst:
+            frame.buttonDown("Fire1");
+            ++tally_.bursts;
+            break;
         case Act::Drag:
             dragAt_ = *dragStart;
             dragRate_ = Vector2(uniform(-300, 300), uniform(-300, 300));
@@ -60,8 +71,11 @@ void MonkeyInput::startAct(InputFrame& frame) {
             frame.mouseButtonDown(0);
             ++tally_.drags;
             break;
-        case Act::Hunt: ++tally_.hunts; break;
-        case Act::Idle: break;
+        case Act::Hunt:
+            ++tally_.hunts;
+            break;
+        case Act::Idle:
+            break;
     }
 }
 

@@ -51,7 +51,9 @@ private:
     bool tapScreen(InputFrame& frame);
     /// A random point where the monkey may press, or none after a few tries.
     std::optional<Vector2> pressPoint();
-    float uniform(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random_); }
+    float uniform(float lo, float hi) {
+        return std::uniform_real_distribution<float>(lo, hi)(random_);
+    }
     bool chance(double p) { return std::bernoulli_distribution(p)(random_); }
 
     std::mt19937_64 random_;
@@ -61,10 +63,10 @@ private:
     bool firing_ = false;
     Act act_ = Act::Idle;
     double until_ = 0;
-    Vector2 lookRate_{0};   // pixels per second while looking
+    Vector2 lookRate_{0};  // pixels per second while looking
     Vector2 dragAt_{0};
     Vector2 dragRate_{0};
-    float pitch_ = 0;       // pixels of vertical look so far, kept near level
+    float pitch_ = 0;  // pixels of vertical look so far, kept near level
     std::vector<KeyCode> held_;
     Tally tally_;
 };

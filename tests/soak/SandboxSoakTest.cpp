@@ -27,12 +27,12 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RaycastHit.h"
-#include "platform/core/Screen.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiRect.h"
 
@@ -122,7 +122,8 @@ protected:
     bool overControl(Vector2 point) {
         for (Selectable* control : engine.scene().findObjectsOfType<Selectable>()) {
             const UiRect* rect = control->gameObject().getComponent<UiRect>();
-            if (rect && control->isInteractable() && rect->screenRect().contains(point)) return true;
+            if (rect && control->isInteractable() && rect->screenRect().contains(point))
+                return true;
         }
         return false;
     }
@@ -158,8 +159,8 @@ protected:
         Vector3 from = view.transform().position();
         Vector3 to = part.transform().position();
         RaycastHit hit;
-        return Physics::raycast(engine, from, glm::normalize(to - from), hit, glm::length(to - from) + 1,
-                                kWeaponRays) &&
+        return Physics::raycast(engine, from, glm::normalize(to - from), hit,
+                                glm::length(to - from) + 1, kWeaponRays) &&
                hit.gameObject() == &part;
     }
 
@@ -185,7 +186,8 @@ protected:
         Vector3 f = view->transform().forward();
         float yaw = degrees(std::atan2(d.x, d.z) - std::atan2(f.x, f.z));
         yaw = std::remainder(yaw, 360.0f);
-        float pitch = degrees(std::atan2(d.y, std::hypot(d.x, d.z)) - std::asin(std::clamp(f.y, -1.0f, 1.0f)));
+        float pitch = degrees(std::atan2(d.y, std::hypot(d.x, d.z)) -
+                              std::asin(std::clamp(f.y, -1.0f, 1.0f)));
         return Vector2(yaw, pitch);
     }
     static float degrees(float radians) { return radians * 57.29578f; }
@@ -210,7 +212,8 @@ protected:
     std::vector<std::string> errorLines() {
         std::vector<std::string> out;
         for (const Log::Line& line : engine.log().lines()) {
-            if (line.level == Log::Level::Error) out.push_back(line.text + " (on '" + line.context + "')");
+            if (line.level == Log::Level::Error)
+                out.push_back(line.text + " (on '" + line.context + "')");
         }
         return out;
     }
@@ -237,18 +240,22 @@ TEST_F(SandboxSoakTest, TenMinutesOfRandomPlayKeepTheLevelRunningWithoutErrorsOr
         topUpAmmunition();
         playOneMinute(start);
         samples.push_back(takeCensus(engine.scene()));
-        ASSERT_EQ(engine.scene().name(), level) << "the monkey left the level in minute " << minute + 1;
+        ASSERT_EQ(engine.scene().name(), level)
+            << "the monkey left the level in minute " << minute + 1;
     }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
 
     std::string totals;
     for (const Census& c : samples) totals += " " + std::to_string(c.total);
     const MonkeyInput::Tally& t = monkey->tally();
-    std::printf("soak: %d min of play in %.0f s; live objects per minute:%s; %d falls; acts: %d walks, "
-                "%d looks, %d bursts, %d drags, %d switches, %d jumps, %d reloads, %d slow motions, "
-                "%d taps, %d hunts; %d of %zu humans dead\n",
-                kMinutes, seconds, totals.c_str(), returnsToStart, t.walks, t.looks, t.bursts, t.drags,
-                t.switches, t.jumps, t.reloads, t.slowMotions, t.taps, t.hunts, deadHumans(), humans().size());
+    std::printf(
+        "soak: %d min of play in %.0f s; live objects per minute:%s; %d falls; acts: %d walks, "
+        "%d looks, %d bursts, %d drags, %d switches, %d jumps, %d reloads, %d slow motions, "
+        "%d taps, %d hunts; %d of %zu humans dead\n",
+        kMinutes, seconds, totals.c_str(), returnsToStart, t.walks, t.looks, t.bursts, t.drags,
+        t.switches, t.jumps, t.reloads, t.slowMotions, t.taps, t.hunts, deadHumans(),
+        humans().size());
 
     std::printf("soak: most numerous at the end:%s\n", mostNumerous(samples.back()).c_str());
 

@@ -11,7 +11,8 @@ namespace ragbox {
 void CrossfadeOnButton::onFrame() {
     if (!input().getButtonDown(buttonName)) return;
     if (tracks.empty()) {
-        if (!warnedEmpty_) log().error("CrossfadeOnButton on '" + gameObject().path() + "': no tracks");
+        if (!warnedEmpty_)
+            log().error("CrossfadeOnButton on '" + gameObject().path() + "': no tracks");
         warnedEmpty_ = true;
         return;
     }

@@ -15,7 +15,8 @@ void RandomSoundClip::onCreate() {
         log().error("RandomSoundClip on '" + gameObject().path() + "': no soundClips");
         return;
     }
-    source.clip = soundClips[static_cast<size_t>(random().range(0, static_cast<int>(soundClips.size())))];
+    source.clip =
+        soundClips[static_cast<size_t>(random().range(0, static_cast<int>(soundClips.size())))];
     if (playOnAwake) source.play();
 }
 

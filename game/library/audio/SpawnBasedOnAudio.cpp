@@ -8,7 +8,8 @@ namespace ragbox {
 
 void SpawnBasedOnAudio::onFrame() {
     ListenerReadout::spectrum(engine(), samples, fftWindow);
-    SpectrumSpawner::spawnIfLoud(*this, samples, frequency, spawnThreshold, objectTemplate, warned_);
+    SpectrumSpawner::spawnIfLoud(*this, samples, frequency, spawnThreshold, objectTemplate,
+                                 warned_);
 }
 
 void SpawnBasedOnAudio::describe(TypeBuilder<SpawnBasedOnAudio>& t) {

@@ -11,11 +11,12 @@
 namespace ragbox {
 
 void SpectrumSpawner::spawnIfLoud(Behaviour& owner, const std::vector<float>& bands, int frequency,
-                                  float threshold, const Ref<GameObject>& objectTemplate, bool& warned) {
+                                  float threshold, const Ref<GameObject>& objectTemplate,
+                                  bool& warned) {
     if (frequency < 0 || frequency >= static_cast<int>(bands.size())) {
         if (!warned)
-            owner.log().error(owner.type().name() + " on '" + owner.gameObject().path() + "': band " +
-                              std::to_string(frequency) + " is outside the " +
+            owner.log().error(owner.type().name() + " on '" + owner.gameObject().path() +
+                              "': band " + std::to_string(frequency) + " is outside the " +
                               std::to_string(bands.size()) + " bands of the spectrum");
         warned = true;
         return;

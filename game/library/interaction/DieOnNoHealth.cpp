@@ -9,7 +9,9 @@ void DieOnNoHealth::onEnable() {
     healthSubscription_ = PlayerHealth::OnNoHealth.join([this] { die(); });
 }
 
-void DieOnNoHealth::onDisable() { PlayerHealth::OnNoHealth.leave(healthSubscription_); }
+void DieOnNoHealth::onDisable() {
+    PlayerHealth::OnNoHealth.leave(healthSubscription_);
+}
 
 void DieOnNoHealth::die() {
     // Raised again by every later reduction; the scene destroys an object only once.

@@ -1,9 +1,9 @@
 #include "game/library/interaction/HitscanRay.h"
 
 #include "game/library/interaction/GunHit.h"
+#include "platform/core/Arg.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
-#include "platform/core/Arg.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Rotation.h"
 #include "platform/physics/Collider.h"

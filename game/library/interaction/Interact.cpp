@@ -11,7 +11,9 @@
 
 namespace ragbox {
 
-void Interact::onStart() { Instance = this; }
+void Interact::onStart() {
+    Instance = this;
+}
 
 void Interact::onFrame() {
     RaycastHit hit;

@@ -7,15 +7,21 @@
 
 namespace ragbox {
 
-void PlayerHealth::onStart() { currentHealth = healthAmount; }
+void PlayerHealth::onStart() {
+    currentHealth = healthAmount;
+}
 
 void PlayerHealth::onEnable() {
     oxygenSubscription_ = PlayerOxygen::OnNoOxygen.join([this] { OnNoOxygen(); });
 }
 
-void PlayerHealth::onDisable() { PlayerOxygen::OnNoOxygen.leave(oxygenSubscription_); }
+void PlayerHealth::onDisable() {
+    PlayerOxygen::OnNoOxygen.leave(oxygenSubscription_);
+}
 
-void PlayerHealth::onTriggerEntered(Collider&) { ReduceHealth(1); }
+void PlayerHealth::onTriggerEntered(Collider&) {
+    ReduceHealth(1);
+}
 
 void PlayerHealth::ReduceHealth(float amount) {
     currentHealth -= amount;
@@ -26,7 +32,9 @@ void PlayerHealth::ReduceHealth(float amount) {
     OnNoHealth.raise();
 }
 
-void PlayerHealth::OnNoOxygen() { ReduceHealth(time().deltaTime()); }
+void PlayerHealth::OnNoOxygen() {
+    ReduceHealth(time().deltaTime());
+}
 
 void PlayerHealth::describe(TypeBuilder<PlayerHealth>& t) {
     t.field("healthBar", &PlayerHealth::healthBar)

@@ -9,9 +9,13 @@
 
 namespace ragbox {
 
-void PlayerOxygen::onStart() { currentOxygen = oxygenAmount; }
+void PlayerOxygen::onStart() {
+    currentOxygen = oxygenAmount;
+}
 
-void PlayerOxygen::onPhysicsTick() { isUnderwater = false; }
+void PlayerOxygen::onPhysicsTick() {
+    isUnderwater = false;
+}
 
 void PlayerOxygen::onTriggerStay(Collider&) {
     if (isUnderwater) return;  // already counted in this step

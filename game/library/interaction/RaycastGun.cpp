@@ -15,7 +15,8 @@ void RaycastGun::onFrame() {
     }
     fireTime += time().deltaTime();
     if (!readyToFire) return;
-    if (!HitscanRay::fire(*this, HitscanRay::scatter(*this, spreadNow()), layerMask, damage)) return;
+    if (!HitscanRay::fire(*this, HitscanRay::scatter(*this, spreadNow()), layerMask, damage))
+        return;
     readyToFire = false;
     invoke("SetReadyToFire", fireDelay);
 }
@@ -25,7 +26,9 @@ float RaycastGun::spreadNow() {
     return random().range(0.0f, bulletSpreadCurve.evaluate(progress) * maxBulletSpreadAngle);
 }
 
-void RaycastGun::SetReadyToFire() { readyToFire = true; }
+void RaycastGun::SetReadyToFire() {
+    readyToFire = true;
+}
 
 void RaycastGun::describe(TypeBuilder<RaycastGun>& t) {
     t.field("fireDelay", &RaycastGun::fireDelay)

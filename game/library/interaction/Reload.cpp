@@ -5,10 +5,16 @@
 
 namespace ragbox {
 
-void Reload::onStart() { invoke("ReloadNow", 5); }
+void Reload::onStart() {
+    invoke("ReloadNow", 5);
+}
 
-void Reload::ReloadNow() { engine().requestReload(); }
+void Reload::ReloadNow() {
+    engine().requestReload();
+}
 
-void Reload::describe(TypeBuilder<Reload>& t) { t.op("ReloadNow", &Reload::ReloadNow); }
+void Reload::describe(TypeBuilder<Reload>& t) {
+    t.op("ReloadNow", &Reload::ReloadNow);
+}
 
 }  // namespace ragbox

@@ -19,7 +19,9 @@ void ShootOnAxisInput::onFrame() {
     invoke("ResetShot", shootDelay);
 }
 
-void ShootOnAxisInput::ResetShot() { canShoot = true; }
+void ShootOnAxisInput::ResetShot() {
+    canShoot = true;
+}
 
 void ShootOnAxisInput::describe(TypeBuilder<ShootOnAxisInput>& t) {
     t.field("bullet", &ShootOnAxisInput::bullet)

@@ -22,11 +22,13 @@ void SwitchCamera::InteractEvent() {
 }
 
 void SwitchCamera::onFrame() {
-    if (!activeNow || changed_.changedThisFrame(input()) || !input().getButtonDown(escapeKey)) return;
+    if (!activeNow || changed_.changedThisFrame(input()) || !input().getButtonDown(escapeKey))
+        return;
     activeNow = false;
     changed_.mark(input());
     if (Camera* main = mainCamera_.get()) main->setEnabled(true);
-    if (Camera* camera = newCamera.get(); camera && camera != mainCamera_.get()) camera->setEnabled(false);
+    if (Camera* camera = newCamera.get(); camera && camera != mainCamera_.get())
+        camera->setEnabled(false);
 }
 
 void SwitchCamera::describe(TypeBuilder<SwitchCamera>& t) {

@@ -26,7 +26,8 @@ void SwitchToVehicleOnInteract::InteractEvent() {
 }
 
 void SwitchToVehicleOnInteract::onFrame() {
-    if (!activeNow || changed_.changedThisFrame(input()) || !input().getButtonDown(escapeKey)) return;
+    if (!activeNow || changed_.changedThisFrame(input()) || !input().getButtonDown(escapeKey))
+        return;
     leave();
 }
 

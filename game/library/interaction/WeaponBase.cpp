@@ -7,9 +7,13 @@
 
 namespace ragbox {
 
-void WeaponBase::onStart() { currentAmmo = maxAmmo; }
+void WeaponBase::onStart() {
+    currentAmmo = maxAmmo;
+}
 
-void WeaponBase::onFrame() { CheckInput(); }
+void WeaponBase::onFrame() {
+    CheckInput();
+}
 
 void WeaponBase::CheckInput() {
     if (!triggered() || !readyToFire || !hasAmmo()) return;
@@ -27,7 +31,9 @@ void WeaponBase::spendRound() {
     if (currentAmmo > INT_MIN) --currentAmmo;
 }
 
-void WeaponBase::SetReadyToFire() { readyToFire = true; }
+void WeaponBase::SetReadyToFire() {
+    readyToFire = true;
+}
 
 void WeaponBase::describe(TypeBuilder<WeaponBase>& t) {
     t.field("damage", &WeaponBase::damage)

@@ -14,7 +14,9 @@ namespace {
 constexpr float kSmallestHeading = 1e-4f;
 }
 
-void AIRobot::onStart() { perlinOffset = random().range(-1000.0f, 1000.0f); }
+void AIRobot::onStart() {
+    perlinOffset = random().range(-1000.0f, 1000.0f);
+}
 
 void AIRobot::onFrame() {
     float dt = time().deltaTime();
@@ -34,7 +36,9 @@ void AIRobot::onContactBegan(const Collision& collision) {
     stopBody();
 }
 
-void AIRobot::onContactEnded(const Collision&) { stopBody(); }
+void AIRobot::onContactEnded(const Collision&) {
+    stopBody();
+}
 
 void AIRobot::bounceOff(const Vector3& normal) {
     Vector3 forward = transform().forward();

@@ -21,7 +21,8 @@ void FollowMouse::onFrame() {
     Camera& camera = movement::requireMainCamera(engine());
     if (!measured_) measureDistance(camera);
     Vector3 pointer = input().mousePosition();
-    transform().setPosition(camera.screenToWorldPoint(Vector3(pointer.x, pointer.y, actualDistance)));
+    transform().setPosition(
+        camera.screenToWorldPoint(Vector3(pointer.x, pointer.y, actualDistance)));
 }
 
 void FollowMouse::measureDistance(const Camera& camera) {

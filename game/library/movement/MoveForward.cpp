@@ -11,6 +11,8 @@ void MoveForward::onFrame() {
     own.setPosition(own.position() + own.forward() * speed * time().deltaTime());
 }
 
-void MoveForward::describe(TypeBuilder<MoveForward>& t) { t.field("speed", &MoveForward::speed); }
+void MoveForward::describe(TypeBuilder<MoveForward>& t) {
+    t.field("speed", &MoveForward::speed);
+}
 
 }  // namespace ragbox

@@ -9,7 +9,8 @@
 namespace ragbox {
 
 void MoveOnAxisInput::onFrame() {
-    Vector3 stick = axis::right * input().getAxis(horizontalAxis) + axis::forward * input().getAxis(verticalAxis);
+    Vector3 stick = axis::right * input().getAxis(horizontalAxis) +
+                    axis::forward * input().getAxis(verticalAxis);
     Transform& own = transform();
     own.setPosition(own.position() + vec::normalized(stick) * speed * time().deltaTime());
 }

@@ -7,9 +7,13 @@
 
 namespace ragbox {
 
-void MoveToGoalWithCallback::onStart() { startRoutine("MoveToGoal", MoveToGoal()); }
+void MoveToGoalWithCallback::onStart() {
+    startRoutine("MoveToGoal", MoveToGoal());
+}
 
-void MoveToGoalWithCallback::MoveAgain() { startRoutine("MoveToGoal", MoveToGoal()); }
+void MoveToGoalWithCallback::MoveAgain() {
+    startRoutine("MoveToGoal", MoveToGoal());
+}
 
 Routine MoveToGoalWithCallback::MoveToGoal() {
     float elapsed = 0;

@@ -5,7 +5,9 @@
 
 namespace ragbox {
 
-void MoveToRaycastPositionFunction::MoveToPosition(RaycastHit hit) { transform().setPosition(hit.point); }
+void MoveToRaycastPositionFunction::MoveToPosition(RaycastHit hit) {
+    transform().setPosition(hit.point);
+}
 
 void MoveToRaycastPositionFunction::describe(TypeBuilder<MoveToRaycastPositionFunction>& t) {
     t.op("MoveToPosition", &MoveToRaycastPositionFunction::MoveToPosition);

@@ -9,7 +9,9 @@
 
 namespace ragbox {
 
-void MoveTowardsPlayer::onStart() { findPlayer(); }
+void MoveTowardsPlayer::onStart() {
+    findPlayer();
+}
 
 void MoveTowardsPlayer::onFrame() {
     if (!player) findPlayer();

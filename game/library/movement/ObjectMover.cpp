@@ -8,12 +8,15 @@
 
 namespace ragbox {
 
-void ObjectMover::onStart() { startPos = transform().position(); }
+void ObjectMover::onStart() {
+    startPos = transform().position();
+}
 
 void ObjectMover::onFrame() {
     // Double precision for the phase: the game clock grows, the product should not round.
     double phase = time().timeAsDouble() * speed;
-    Vector3 swing = mainDir * static_cast<float>(std::sin(phase)) + secondaryDir * static_cast<float>(std::cos(phase));
+    Vector3 swing = mainDir * static_cast<float>(std::sin(phase)) +
+                    secondaryDir * static_cast<float>(std::cos(phase));
     transform().setPosition(startPos + swing * range);
 }
 

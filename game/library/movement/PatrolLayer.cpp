@@ -4,6 +4,8 @@
 
 namespace ragbox {
 
-void PatrolLayer::describe(TypeBuilder<PatrolLayer>& t) { t.field("Waypoints", &PatrolLayer::Waypoints); }
+void PatrolLayer::describe(TypeBuilder<PatrolLayer>& t) {
+    t.field("Waypoints", &PatrolLayer::Waypoints);
+}
 
 }  // namespace ragbox

@@ -11,7 +11,8 @@ void RandomlyMoveFunction::RandomMove() {
 }
 
 void RandomlyMoveFunction::describe(TypeBuilder<RandomlyMoveFunction>& t) {
-    t.field("radius", &RandomlyMoveFunction::radius).op("RandomMove", &RandomlyMoveFunction::RandomMove);
+    t.field("radius", &RandomlyMoveFunction::radius)
+        .op("RandomMove", &RandomlyMoveFunction::RandomMove);
 }
 
 }  // namespace ragbox

@@ -15,7 +15,8 @@ void RemoteControlRobot::onFrame() {
 }
 
 void RemoteControlRobot::describe(TypeBuilder<RemoteControlRobot>& t) {
-    t.field("speed", &RemoteControlRobot::speed).field("rotationSpeed", &RemoteControlRobot::rotationSpeed);
+    t.field("speed", &RemoteControlRobot::speed)
+        .field("rotationSpeed", &RemoteControlRobot::rotationSpeed);
 }
 
 }  // namespace ragbox

@@ -5,7 +5,9 @@
 
 namespace ragbox {
 
-void ResetPosition::onStart() { startPosition = transform().position(); }
+void ResetPosition::onStart() {
+    startPosition = transform().position();
+}
 
 void ResetPosition::onFrame() {
     if (glm::distance(startPosition, transform().position()) >= distanceToReset) {

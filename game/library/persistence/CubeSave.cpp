@@ -10,7 +10,9 @@ namespace ragbox {
 
 int CubeSave::currentCubeID = 0;
 
-std::string CubeSave::key(const char* prefix, int id) { return prefix + std::to_string(id); }
+std::string CubeSave::key(const char* prefix, int id) {
+    return prefix + std::to_string(id);
+}
 
 void CubeSave::onStart() {
     cubeID = currentCubeID++;
@@ -41,6 +43,8 @@ void CubeSave::onDestroy() {
                               body->angularVelocity());
 }
 
-void CubeSave::describe(TypeBuilder<CubeSave>& t) { t.field("cubeID", &CubeSave::cubeID); }
+void CubeSave::describe(TypeBuilder<CubeSave>& t) {
+    t.field("cubeID", &CubeSave::cubeID);
+}
 
 }  // namespace ragbox

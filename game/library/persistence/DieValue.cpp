@@ -4,6 +4,8 @@
 
 namespace ragbox {
 
-void DieValue::describe(TypeBuilder<DieValue>& t) { t.field("value", &DieValue::value); }
+void DieValue::describe(TypeBuilder<DieValue>& t) {
+    t.field("value", &DieValue::value);
+}
 
 }  // namespace ragbox

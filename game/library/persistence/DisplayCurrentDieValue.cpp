@@ -27,7 +27,8 @@ void DisplayCurrentDieValue::readUpperFace() {
         return;
     }
     // The face is the struck collider's own object, not the die that carries the body.
-    if (auto* face = hit.collider->gameObject().getComponent<DieValue>()) currentValue = face->value;
+    if (auto* face = hit.collider->gameObject().getComponent<DieValue>())
+        currentValue = face->value;
 }
 
 void DisplayCurrentDieValue::trackRest(const Rigidbody& body) {
@@ -39,7 +40,9 @@ void DisplayCurrentDieValue::trackRest(const Rigidbody& body) {
     }
 }
 
-void DisplayCurrentDieValue::onGui() { Gui::label(engine(), std::to_string(currentValue)); }
+void DisplayCurrentDieValue::onGui() {
+    Gui::label(engine(), std::to_string(currentValue));
+}
 
 void DisplayCurrentDieValue::describe(TypeBuilder<DisplayCurrentDieValue>& t) {
     t.field("dieValueColliderLayer", &DisplayCurrentDieValue::dieValueColliderLayer)

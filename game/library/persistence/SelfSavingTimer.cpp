@@ -8,11 +8,17 @@
 
 namespace ragbox {
 
-void SelfSavingTimer::onStart() { time = settings().getFloat(kKey, 0); }
+void SelfSavingTimer::onStart() {
+    time = settings().getFloat(kKey, 0);
+}
 
-void SelfSavingTimer::onFrame() { time += Behaviour::time().deltaTime(); }
+void SelfSavingTimer::onFrame() {
+    time += Behaviour::time().deltaTime();
+}
 
-void SelfSavingTimer::onGui() { Gui::label(engine(), numberText(time)); }
+void SelfSavingTimer::onGui() {
+    Gui::label(engine(), numberText(time));
+}
 
 void SelfSavingTimer::onDestroy() {
     // A timer that never started holds no loaded total; storing it would wipe the saved one.

@@ -55,8 +55,8 @@ template <>
 struct FieldCodec<std::shared_ptr<TestDataAsset>> {
     static void load(const Json& j, std::shared_ptr<TestDataAsset>& out, LoadContext& ctx);
     static Json save(const std::shared_ptr<TestDataAsset>& asset);
-    static void copy(const std::shared_ptr<TestDataAsset>& from,
-                     std::shared_ptr<TestDataAsset>& to, const RefRemap&) {
+    static void copy(const std::shared_ptr<TestDataAsset>& from, std::shared_ptr<TestDataAsset>& to,
+                     const RefRemap&) {
         to = from;
     }
 };

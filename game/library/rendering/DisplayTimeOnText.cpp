@@ -8,7 +8,9 @@
 
 namespace ragbox {
 
-void DisplayTimeOnText::onStart() { clockText = Ref<Text>(gameObject().getComponent<Text>()); }
+void DisplayTimeOnText::onStart() {
+    clockText = Ref<Text>(gameObject().getComponent<Text>());
+}
 
 void DisplayTimeOnText::onFrame() {
     Text* text = clockText.get();

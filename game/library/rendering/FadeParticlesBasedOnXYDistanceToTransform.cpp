@@ -22,20 +22,22 @@ void FadeParticlesBasedOnXYDistanceToTransform::onFrame() {
 }
 
 float FadeParticlesBasedOnXYDistanceToTransform::alphaAt(const Vector3& worldPosition) const {
-    const Vector3 local = rotation::inverse(transform().rotation()) * (worldPosition - transform().position());
+    const Vector3 local =
+        rotation::inverse(transform().rotation()) * (worldPosition - transform().position());
     const float squaredDistance = local.x * local.x + local.y * local.y;
     return 1.0f - std::min(1.0f, std::max(0.0f, squaredDistance * distanceFalloffMultiplier));
 }
 
 Vector3 FadeParticlesBasedOnXYDistanceToTransform::worldPositionOf(const ParticleSystem& system,
-                                                                  const Particle& particle) const {
+                                                                   const Particle& particle) const {
     if (system.simulationSpace == SimulationSpace::World) return particle.position;
     return system.transform().transformPoint(particle.position);
 }
 
 void FadeParticlesBasedOnXYDistanceToTransform::describe(
     TypeBuilder<FadeParticlesBasedOnXYDistanceToTransform>& t) {
-    t.field("distanceFalloffMultiplier", &FadeParticlesBasedOnXYDistanceToTransform::distanceFalloffMultiplier);
+    t.field("distanceFalloffMultiplier",
+            &FadeParticlesBasedOnXYDistanceToTransform::distanceFalloffMultiplier);
 }
 
 }  // namespace ragbox

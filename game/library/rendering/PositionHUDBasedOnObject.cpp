@@ -13,7 +13,8 @@ void PositionHUDBasedOnObject::onFrame() {
     if (!camera) return;
     const Vector3 screen = camera->worldToScreenPoint(require(target, "target").position());
     transform().setPosition(screen);
-    if (UiRect* rect = gameObject().getComponent<UiRect>()) rect->setScreenPosition({screen.x, screen.y});
+    if (UiRect* rect = gameObject().getComponent<UiRect>())
+        rect->setScreenPosition({screen.x, screen.y});
 }
 
 void PositionHUDBasedOnObject::describe(TypeBuilder<PositionHUDBasedOnObject>& t) {

@@ -37,6 +37,7 @@ public:
 };
 
 template <>
-struct FieldCodec<RandomTextureOffset::MaterialInfo> : StructCodec<RandomTextureOffset::MaterialInfo> {};
+struct FieldCodec<RandomTextureOffset::MaterialInfo>
+    : StructCodec<RandomTextureOffset::MaterialInfo> {};
 
 }  // namespace ragbox

@@ -11,7 +11,8 @@ void ScrollTextureBasedOnPosition::onFrame() {
     Renderer* renderer = gameObject().getComponent<Renderer>();
     if (!renderer) return;
     const Vector3 position = transform().position();
-    renderer->material()->setMainTextureOffset({position.x * scrollSpeedX, position.y * scrollSpeedY});
+    renderer->material()->setMainTextureOffset(
+        {position.x * scrollSpeedX, position.y * scrollSpeedY});
 }
 
 void ScrollTextureBasedOnPosition::describe(TypeBuilder<ScrollTextureBasedOnPosition>& t) {

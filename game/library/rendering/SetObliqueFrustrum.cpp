@@ -6,7 +6,9 @@
 
 namespace ragbox {
 
-void SetObliqueFrustrum::onStart() { SetObliqueness(horizontalOblique, verticalOblique); }
+void SetObliqueFrustrum::onStart() {
+    SetObliqueness(horizontalOblique, verticalOblique);
+}
 
 void SetObliqueFrustrum::onFrame() {
     if (setEveryFrame) SetObliqueness(horizontalOblique, verticalOblique);

@@ -23,7 +23,8 @@ void SpotShadow::onFrame() {
 GameObject& SpotShadow::blob() {
     if (GameObject* existing = spotShadowInstance.get()) return *existing;
     GameObject& original = require(spotShadow, "spotShadow");
-    GameObject& copy = spawn(original, original.transform().position(), original.transform().rotation());
+    GameObject& copy =
+        spawn(original, original.transform().position(), original.transform().rotation());
     spotShadowInstance = Ref<GameObject>(&copy);
     return copy;
 }

@@ -12,9 +12,13 @@ void TriggerAnimationOnTrigger::onStart() {
     if (!animator.get()) log().error(kNoAnimatorLine, gameObject().path());
 }
 
-void TriggerAnimationOnTrigger::onTriggerEntered(Collider&) { fire(onVolumeEnterParameterName); }
+void TriggerAnimationOnTrigger::onTriggerEntered(Collider&) {
+    fire(onVolumeEnterParameterName);
+}
 
-void TriggerAnimationOnTrigger::onTriggerExited(Collider&) { fire(onVolumeExitParameterName); }
+void TriggerAnimationOnTrigger::onTriggerExited(Collider&) {
+    fire(onVolumeExitParameterName);
+}
 
 void TriggerAnimationOnTrigger::fire(const std::optional<std::string>& parameter) {
     // A missing animator was reported once at the start step; it is not repeated per visit.

@@ -6,7 +6,9 @@
 
 namespace ragbox {
 
-void UIFillBasedOnVelocity::onStart() { image = Ref<Image>(gameObject().getComponent<Image>()); }
+void UIFillBasedOnVelocity::onStart() {
+    image = Ref<Image>(gameObject().getComponent<Image>());
+}
 
 void UIFillBasedOnVelocity::onFrame() {
     Image* own = image.get();

@@ -7,7 +7,9 @@
 
 namespace ragbox {
 
-void CreateCubesFromTexture::onStart() { build(); }
+void CreateCubesFromTexture::onStart() {
+    build();
+}
 
 void CreateCubesFromTexture::build() {
     Renderer& original = require(cube, "cube");

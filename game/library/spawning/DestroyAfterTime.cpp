@@ -5,9 +5,13 @@
 
 namespace ragbox {
 
-void DestroyAfterTime::onStart() { invoke("DestroyNow", delay); }
+void DestroyAfterTime::onStart() {
+    invoke("DestroyNow", delay);
+}
 
-void DestroyAfterTime::DestroyNow() { destroy(gameObject()); }
+void DestroyAfterTime::DestroyNow() {
+    destroy(gameObject());
+}
 
 void DestroyAfterTime::describe(TypeBuilder<DestroyAfterTime>& t) {
     t.field("delay", &DestroyAfterTime::delay).op("DestroyNow", &DestroyAfterTime::DestroyNow);

@@ -5,8 +5,12 @@
 
 namespace ragbox {
 
-void DetachFromParent::onStart() { transform().setParent(nullptr, true); }
+void DetachFromParent::onStart() {
+    transform().setParent(nullptr, true);
+}
 
-void DetachFromParent::describe(TypeBuilder<DetachFromParent>& t) { (void)t; }
+void DetachFromParent::describe(TypeBuilder<DetachFromParent>& t) {
+    (void)t;
+}
 
 }  // namespace ragbox

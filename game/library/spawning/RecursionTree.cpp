@@ -54,8 +54,8 @@ int RecursionTree::levelsWithinBudget(int children) {
 void RecursionTree::clampIterations(int children) {
     const int levels = std::max(1, levelsWithinBudget(children));
     if (double(iterations) < double(levels) + 1) return;
-    log().warning("RecursionTree on '" + gameObject().path() + "': " +
-                  std::to_string(int(std::min(double(iterations), 1e9))) + " levels of " +
+    log().warning("RecursionTree on '" + gameObject().path() +
+                  "': " + std::to_string(int(std::min(double(iterations), 1e9))) + " levels of " +
                   std::to_string(children) + " splits would pass " + std::to_string(kMaxTwigs) +
                   " twigs; growing " + std::to_string(levels) + " levels");
     iterations = float(levels);
@@ -77,8 +77,10 @@ void RecursionTree::growChild(const GameObject& original) {
 }
 
 void RecursionTree::onFrame() {
-    if (doneParenting) sway();
-    else parentChildren();
+    if (doneParenting)
+        sway();
+    else
+        parentChildren();
 }
 
 void RecursionTree::parentChildren() {

@@ -7,7 +7,9 @@
 
 namespace ragbox {
 
-void Snake::onStart() { invoke("MoveSnake", spawnTime); }
+void Snake::onStart() {
+    invoke("MoveSnake", spawnTime);
+}
 
 void Snake::MoveSnake() {
     reportMissing(*this, [this] {
@@ -20,8 +22,10 @@ void Snake::MoveSnake() {
 
 void Snake::turnAtRandom() {
     int r = random().range(0, 3);
-    if (r == 1) transform().rotate(axis::up, 90, Space::Self);
-    else if (r == 2) transform().rotate(axis::up, -90, Space::Self);
+    if (r == 1)
+        transform().rotate(axis::up, 90, Space::Self);
+    else if (r == 2)
+        transform().rotate(axis::up, -90, Space::Self);
 }
 
 void Snake::describe(TypeBuilder<Snake>& t) {

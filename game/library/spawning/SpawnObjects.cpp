@@ -6,7 +6,9 @@
 
 namespace ragbox {
 
-void SpawnObjects::onStart() { invoke("Spawn", delay); }
+void SpawnObjects::onStart() {
+    invoke("Spawn", delay);
+}
 
 void SpawnObjects::Spawn() {
     reportMissing(*this, [this] {

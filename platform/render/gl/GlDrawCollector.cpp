@@ -5,9 +5,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/render/Decal.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/render/MeshPrimitives.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
-#include "platform/render/MeshPrimitives.h"
 #include "platform/render/TextureRecipes.h"
 
 namespace ragbox {
@@ -17,7 +17,8 @@ namespace {
 std::shared_ptr<Mesh> makeDecalQuad() {
     std::shared_ptr<Mesh> quad = MeshPrimitives::build(PrimitiveType::Quad);
     for (Vector3& n : quad->normals) n = axis::forward;
-    for (size_t i = 0; i + 2 < quad->indices.size(); i += 3) std::swap(quad->indices[i + 1], quad->indices[i + 2]);
+    for (size_t i = 0; i + 2 < quad->indices.size(); i += 3)
+        std::swap(quad->indices[i + 1], quad->indices[i + 2]);
     quad->setName("decal quad");
     quad->markChanged();
     return quad;
@@ -42,7 +43,8 @@ bool batchOrder(const GlMeshDraw& a, const GlMeshDraw& b) {
 }  // namespace
 
 GlDrawCollector::GlDrawCollector()
-    : decalQuad_(makeDecalQuad()), defaultMaterial_(std::make_shared<Material>("Default")),
+    : decalQuad_(makeDecalQuad()),
+      defaultMaterial_(std::make_shared<Material>("Default")),
       defaultDecalMaterial_(std::make_shared<Material>("Default decal")) {
     defaultMaterial_->setColor({0.8f, 0.8f, 0.8f, 1.0f});
     defaultDecalMaterial_->setMainTexture(TextureRecipes::splat(64, {110, 8, 8, 235}, 3));
@@ -66,8 +68,8 @@ bool GlDrawCollector::sees(const GlView& view, const Entry& e) const {
     return view.frustum.intersects(e.bounds);
 }
 
-const std::shared_ptr<Mesh>& GlDrawCollector::detailFor(const std::shared_ptr<Mesh>& mesh, const Bounds& bounds,
-                                                       float distance) {
+const std::shared_ptr<Mesh>& GlDrawCollector::detailFor(const std::shared_ptr<Mesh>& mesh,
+                                                        const Bounds& bounds, float distance) {
     if (!mesh->coarse) return mesh;
     return glm::length(bounds.extents) < distance * kCoarseBelow ? mesh->coarse : mesh;
 }
@@ -79,16 +81,23 @@ void GlDrawCollector::addMesh(const Entry& e, const GlView& view, GlViewDraws& o
     const Material& m = material ? *material : *defaultMaterial_;
     if (cutsOutEverything(m)) return;
     float distance = glm::length(e.bounds.center - view.position);
-    GlMeshDraw draw{detailFor(renderer->mesh, e.bounds, distance), m.mainTexture(), m.renderMode, m.doubleSided,
-                    false, distance, makeMeshInstance(e.world, m, renderer->receiveShadows)};
-    bool seeThrough = m.renderMode == RenderMode::Transparent || m.renderMode == RenderMode::Additive;
+    GlMeshDraw draw{detailFor(renderer->mesh, e.bounds, distance),
+                    m.mainTexture(),
+                    m.renderMode,
+                    m.doubleSided,
+                    false,
+                    distance,
+                    makeMeshInstance(e.world, m, renderer->receiveShadows)};
+    bool seeThrough =
+        m.renderMode == RenderMode::Transparent || m.renderMode == RenderMode::Additive;
     (seeThrough ? out.transparent : out.opaque).push_back(std::move(draw));
 }
 
 void GlDrawCollector::addDecal(const Entry& e, const GlView& view, GlViewDraws& out) const {
     std::shared_ptr<Material> material = e.renderer->sharedMaterial();
     const Material& m = material ? *material : *defaultDecalMaterial_;
-    RenderMode mode = m.renderMode == RenderMode::Additive ? RenderMode::Additive : RenderMode::Transparent;
+    RenderMode mode =
+        m.renderMode == RenderMode::Additive ? RenderMode::Additive : RenderMode::Transparent;
     GlMeshInstance instance = makeMeshInstance(e.world, m, e.renderer->receiveShadows);
     instance.normal[2].w = 1.0f;  // decals are seen from either side
     out.decals.push_back({decalQuad_, m.mainTexture(), mode, true, true,
@@ -100,15 +109,24 @@ void GlDrawCollector::collect(const GlView& view, GlViewDraws& out) const {
     for (const Entry& e : entries_) {
         if (!sees(view, e)) continue;
         switch (e.renderer->kind()) {
-            case RendererKind::Mesh: addMesh(e, view, out); break;
-            case RendererKind::Decal: addDecal(e, view, out); break;
-            case RendererKind::Particles: out.particles.push_back(static_cast<ParticleSystem*>(e.renderer)); break;
-            case RendererKind::Line: out.lines.push_back(static_cast<LineRenderer*>(e.renderer)); break;
+            case RendererKind::Mesh:
+                addMesh(e, view, out);
+                break;
+            case RendererKind::Decal:
+                addDecal(e, view, out);
+                break;
+            case RendererKind::Particles:
+                out.particles.push_back(static_cast<ParticleSystem*>(e.renderer));
+                break;
+            case RendererKind::Line:
+                out.lines.push_back(static_cast<LineRenderer*>(e.renderer));
+                break;
         }
     }
     std::sort(out.opaque.begin(), out.opaque.end(), batchOrder);
     // Decals keep their order of appearance within a texture, so newer blood lies on top.
-    std::stable_sort(out.decals.begin(), out.decals.end(), [](auto& a, auto& b) { return a.texture < b.texture; });
+    std::stable_sort(out.decals.begin(), out.decals.end(),
+                     [](auto& a, auto& b) { return a.texture < b.texture; });
     std::sort(out.transparent.begin(), out.transparent.end(),
               [](auto& a, auto& b) { return a.distance > b.distance; });
 }
@@ -117,7 +135,8 @@ void GlDrawCollector::collectShadowCasters(const GlView& view, float coarseBelow
                                            std::vector<GlMeshDraw>& out) const {
     out.clear();
     for (const Entry& e : entries_) {
-        if (e.renderer->kind() != RendererKind::Mesh || !e.renderer->castShadows || !sees(view, e)) continue;
+        if (e.renderer->kind() != RendererKind::Mesh || !e.renderer->castShadows || !sees(view, e))
+            continue;
         auto* renderer = static_cast<MeshRenderer*>(e.renderer);
         std::shared_ptr<Material> material = renderer->sharedMaterial();
         RenderMode mode = material ? material->renderMode : RenderMode::Opaque;

@@ -41,7 +41,8 @@ public:
     /// The opaque meshes that cast shadows inside `view` (the sun's volume), by mesh.
     /// Casters smaller than `coarseBelow` (world units across) go in as their coarse
     /// stand-ins, whose outline differs from the shape's by less than a shadow texel.
-    void collectShadowCasters(const GlView& view, float coarseBelow, std::vector<GlMeshDraw>& out) const;
+    void collectShadowCasters(const GlView& view, float coarseBelow,
+                              std::vector<GlMeshDraw>& out) const;
 
 private:
     struct Entry {
@@ -52,8 +53,8 @@ private:
     bool sees(const GlView& view, const Entry& entry) const;
     /// `mesh` or, where its `bounds` are small for their `distance` from the eye, its coarse
     /// stand-in.
-    static const std::shared_ptr<Mesh>& detailFor(const std::shared_ptr<Mesh>& mesh, const Bounds& bounds,
-                                                  float distance);
+    static const std::shared_ptr<Mesh>& detailFor(const std::shared_ptr<Mesh>& mesh,
+                                                  const Bounds& bounds, float distance);
     void addMesh(const Entry& entry, const GlView& view, GlViewDraws& out) const;
     void addDecal(const Entry& entry, const GlView& view, GlViewDraws& out) const;
 

@@ -20,8 +20,12 @@ namespace ragbox {
 class GlDriverCall {
 public:
 #if defined(RAGBOX_LEAK_CHECKED)
-    GlDriverCall() { __lsan_disable(); }
-    ~GlDriverCall() { __lsan_enable(); }
+    GlDriverCall() {
+        __lsan_disable();
+    }
+    ~GlDriverCall() {
+        __lsan_enable();
+    }
 #else
     // User-provided, so that a guard object is not an "unused variable" to the compiler.
     GlDriverCall() {}

@@ -12,7 +12,9 @@
 namespace ragbox {
 namespace {
 
-Vector3 rgb(const Color& c) { return {c.r, c.g, c.b}; }
+Vector3 rgb(const Color& c) {
+    return {c.r, c.g, c.b};
+}
 
 // Moves `c` the fraction `amount` towards the grey of the same brightness.
 Vector3 desaturate(const Vector3& c, float amount) {
@@ -26,13 +28,16 @@ void readEnvironment(const RenderEnvironment& env, GlFrameLighting& out) {
     out.ground = rgb(env.groundColor);
     // Surfaces facing up take the light of the whole sky dome, which reads as a faint tint
     // of its colour rather than the deep blue overhead; those facing down see the ground.
-    out.ambientSky = desaturate(glm::mix(out.skyHorizon, out.skyTop, 0.4f), 0.7f) * 0.6f * env.ambientIntensity;
-    out.ambientGround = desaturate(glm::mix(out.ground, out.skyHorizon, 0.3f), 0.5f) * 0.5f * env.ambientIntensity;
+    out.ambientSky =
+        desaturate(glm::mix(out.skyHorizon, out.skyTop, 0.4f), 0.7f) * 0.6f * env.ambientIntensity;
+    out.ambientGround =
+        desaturate(glm::mix(out.ground, out.skyHorizon, 0.3f), 0.5f) * 0.5f * env.ambientIntensity;
     out.fogColor = env.fogColor.a > 0 ? rgb(env.fogColor) : out.skyHorizon;
     out.fogDensity = env.fog ? std::max(env.fogDensity, 0.0f) : 0.0f;
 }
 
-void readPointLights(const RenderModule& module, const Vector3& cameraPosition, GlFrameLighting& out) {
+void readPointLights(const RenderModule& module, const Vector3& cameraPosition,
+                     GlFrameLighting& out) {
     std::vector<std::pair<float, const Light*>> points;
     for (const Light* light : module.lights()) {
         if (light->type != LightType::Point || light->range <= 0) continue;

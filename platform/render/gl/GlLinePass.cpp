@@ -2,24 +2,28 @@
 
 #include "platform/core/Transform.h"
 #include "platform/render/LineRenderer.h"
-#include "platform/render/gl/GlFrameLighting.h"
 #include "platform/render/gl/GlDriverCall.h"
+#include "platform/render/gl/GlFrameLighting.h"
 #include "platform/render/gl/GlShaders.h"
 
 namespace ragbox {
 namespace {
 
-Vector4 rgba(const Color& c) { return {c.r, c.g, c.b, c.a}; }
+Vector4 rgba(const Color& c) {
+    return {c.r, c.g, c.b, c.a};
+}
 
 }  // namespace
 
-GlLinePass::GlLinePass() : program_("lines", shaders::lineVertex().c_str(), shaders::lineFragment().c_str()) {
+GlLinePass::GlLinePass()
+    : program_("lines", shaders::lineVertex().c_str(), shaders::lineFragment().c_str()) {
     glGenVertexArrays(1, &vertexArray_);
     glGenBuffers(1, &vertexBuffer_);
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), (void*)offsetof(Vertex, position));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          (void*)offsetof(Vertex, position));
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), (void*)offsetof(Vertex, color));
     glBindVertexArray(0);
@@ -39,7 +43,9 @@ void GlLinePass::addSegment(const Vector3& a, const Vector3& b, float widthA, fl
     side /= length;
     Vector3 a0 = a - side * widthA * 0.5f, a1 = a + side * widthA * 0.5f;
     Vector3 b0 = b - side * widthB * 0.5f, b1 = b + side * widthB * 0.5f;
-    vertices_.insert(vertices_.end(), {{a0, colorA}, {b0, colorB}, {b1, colorB}, {a0, colorA}, {b1, colorB}, {a1, colorA}});
+    vertices_.insert(
+        vertices_.end(),
+        {{a0, colorA}, {b0, colorB}, {b1, colorB}, {a0, colorA}, {b1, colorB}, {a1, colorA}});
 }
 
 void GlLinePass::addLine(const LineRenderer& line, const Vector3& eye) {
@@ -61,7 +67,8 @@ void GlLinePass::addLine(const LineRenderer& line, const Vector3& eye) {
     }
 }
 
-int GlLinePass::draw(const std::vector<LineRenderer*>& lines, const GlEye& eye, const GlFrameLighting& lighting) {
+int GlLinePass::draw(const std::vector<LineRenderer*>& lines, const GlEye& eye,
+                     const GlFrameLighting& lighting) {
     vertices_.clear();
     for (const LineRenderer* line : lines) addLine(*line, eye.position);
     if (vertices_.empty()) return 0;
@@ -74,7 +81,8 @@ int GlLinePass::draw(const std::vector<LineRenderer*>& lines, const GlEye& eye, 
     glDisable(GL_CULL_FACE);
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(Vertex)), vertices_.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+                 GL_STREAM_DRAW);
     {
         GlDriverCall draw;
         glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices_.size()));

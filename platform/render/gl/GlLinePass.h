@@ -19,7 +19,8 @@ public:
     GlLinePass& operator=(const GlLinePass&) = delete;
 
     /// Returns the number of draw calls (0 or 1).
-    int draw(const std::vector<LineRenderer*>& lines, const GlEye& eye, const GlFrameLighting& lighting);
+    int draw(const std::vector<LineRenderer*>& lines, const GlEye& eye,
+             const GlFrameLighting& lighting);
 
 private:
     struct Vertex {
@@ -27,8 +28,8 @@ private:
         Vector4 color;
     };
     void addLine(const LineRenderer& line, const Vector3& eye);
-    void addSegment(const Vector3& a, const Vector3& b, float widthA, float widthB, const Vector4& colorA,
-                    const Vector4& colorB, const Vector3& eye);
+    void addSegment(const Vector3& a, const Vector3& b, float widthA, float widthB,
+                    const Vector4& colorA, const Vector4& colorB, const Vector3& eye);
 
     GlProgram program_;
     GLuint vertexArray_ = 0;

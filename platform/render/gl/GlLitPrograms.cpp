@@ -16,8 +16,8 @@ GlProgram& GlLitPrograms::get(bool cutOut, bool glossy) {
     std::unique_ptr<GlProgram>& program = programs_[size_t(slot(features))];
     if (!program) {
         std::string name = "lit (" + std::to_string(features.shadowLookups) + " shadow lookups" +
-                           (features.pointLights ? ", point lights" : "") + (cutOut ? ", cut-out" : "") +
-                           (glossy ? ", glossy" : "") + ")";
+                           (features.pointLights ? ", point lights" : "") +
+                           (cutOut ? ", cut-out" : "") + (glossy ? ", glossy" : "") + ")";
         program = std::make_unique<GlProgram>(name.c_str(), shaders::litVertex(features).c_str(),
                                               shaders::litFragment(features).c_str());
     }

@@ -2,7 +2,8 @@
 
 namespace ragbox {
 
-GlMeshInstance makeMeshInstance(const Matrix4& world, const Material& material, bool receiveShadows) {
+GlMeshInstance makeMeshInstance(const Matrix4& world, const Material& material,
+                                bool receiveShadows) {
     GlMeshInstance out;
     for (int c = 0; c < 4; ++c) out.model[c] = world[c];
     glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(world)));
@@ -15,7 +16,7 @@ GlMeshInstance makeMeshInstance(const Matrix4& world, const Material& material, 
     out.uv = Vector4(material.mainTextureOffset(), material.mainTextureScale());
     Color e = material.getColor(Material::kEmissionColor);
     // "_Cutoff" cuts out in any mode; a cut-out material without one uses the usual 0.5.
-    float cutoff = material.hasProperty(Material::kCutoff) ? material.alphaCutoff()
+    float cutoff = material.hasProperty(Material::kCutoff)     ? material.alphaCutoff()
                    : material.renderMode == RenderMode::Cutout ? 0.5f
                                                                : 0.0f;
     out.emission = Vector4(e.r, e.g, e.b, cutoff);

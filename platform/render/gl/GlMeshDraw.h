@@ -36,13 +36,14 @@ struct GlMeshDraw {
     /// Whether `other` can share this draw's instanced call.
     bool sameBatch(const GlMeshDraw& other) const {
         return mesh == other.mesh && texture == other.texture && mode == other.mode &&
-               doubleSided == other.doubleSided && decal == other.decal && cutsOut() == other.cutsOut() &&
-               glossy() == other.glossy();
+               doubleSided == other.doubleSided && decal == other.decal &&
+               cutsOut() == other.cutsOut() && glossy() == other.glossy();
     }
 };
 
 /// The instance data of a renderer with world matrix `world` drawn with `material`.
-GlMeshInstance makeMeshInstance(const Matrix4& world, const Material& material, bool receiveShadows);
+GlMeshInstance makeMeshInstance(const Matrix4& world, const Material& material,
+                                bool receiveShadows);
 
 /// Whether `material` cuts out its whole surface (a "_Cutoff" of 1 or more, as wound overlays
 /// have at full health): nothing of it shows, so it is neither drawn nor casts a shadow.

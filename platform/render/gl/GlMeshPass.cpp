@@ -1,7 +1,7 @@
 #include "platform/render/gl/GlMeshPass.h"
 
-#include "platform/render/gl/GlMeshCache.h"
 #include "platform/render/gl/GlDriverCall.h"
+#include "platform/render/gl/GlMeshCache.h"
 #include "platform/render/gl/GlShaders.h"
 #include "platform/render/gl/GlTextureCache.h"
 
@@ -20,11 +20,14 @@ size_t runLength(const std::vector<GlMeshDraw>& draws, size_t first) {
 
 }  // namespace
 
-GlMeshPass::GlMeshPass() : depth_("shadow", shaders::shadowVertex().c_str(), shaders::shadowFragment().c_str()) {
+GlMeshPass::GlMeshPass()
+    : depth_("shadow", shaders::shadowVertex().c_str(), shaders::shadowFragment().c_str()) {
     glGenBuffers(1, &instanceBuffer_);
 }
 
-GlMeshPass::~GlMeshPass() { glDeleteBuffers(1, &instanceBuffer_); }
+GlMeshPass::~GlMeshPass() {
+    glDeleteBuffers(1, &instanceBuffer_);
+}
 
 void GlMeshPass::upload(const std::vector<GlMeshDraw>& draws) {
     staging_.clear();
@@ -32,8 +35,10 @@ void GlMeshPass::upload(const std::vector<GlMeshDraw>& draws) {
     for (const GlMeshDraw& d : draws) staging_.push_back(d.instance);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     // Orphaning the old storage lets the driver keep drawing from it while we refill.
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(staging_.size() * sizeof(GlMeshInstance)), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(staging_.size() * sizeof(GlMeshInstance)), staging_.data());
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(staging_.size() * sizeof(GlMeshInstance)), nullptr,
+                 GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(staging_.size() * sizeof(GlMeshInstance)),
+                    staging_.data());
 }
 
 void GlMeshPass::bindInstances(size_t first) const {
@@ -42,22 +47,27 @@ void GlMeshPass::bindInstances(size_t first) const {
         GLuint location = kFirstInstanceAttribute + i;
         size_t offset = first * sizeof(GlMeshInstance) + i * sizeof(Vector4);
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(GlMeshInstance), (void*)offset);
+        glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(GlMeshInstance),
+                              (void*)offset);
         glVertexAttribDivisor(location, 1);
     }
 }
 
 void GlMeshPass::applyState(const GlMeshDraw& draw) {
-    bool blended = draw.decal || draw.mode == RenderMode::Transparent || draw.mode == RenderMode::Additive;
+    bool blended =
+        draw.decal || draw.mode == RenderMode::Transparent || draw.mode == RenderMode::Additive;
     if (blended) {
         glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, draw.mode == RenderMode::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+        glBlendFunc(GL_SRC_ALPHA,
+                    draw.mode == RenderMode::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
     } else {
         glDisable(GL_BLEND);
     }
     glDepthMask(blended ? GL_FALSE : GL_TRUE);
-    if (draw.doubleSided) glDisable(GL_CULL_FACE);
-    else glEnable(GL_CULL_FACE);
+    if (draw.doubleSided)
+        glDisable(GL_CULL_FACE);
+    else
+        glEnable(GL_CULL_FACE);
     if (draw.decal) {
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(-1.0f, -4.0f);
@@ -73,7 +83,8 @@ void GlMeshPass::resetState() {
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-int GlMeshPass::drawLit(const std::vector<GlMeshDraw>& draws, GlMeshCache& meshes, GlTextureCache& textures) {
+int GlMeshPass::drawLit(const std::vector<GlMeshDraw>& draws, GlMeshCache& meshes,
+                        GlTextureCache& textures) {
     if (draws.empty()) return 0;
     upload(draws);
     int calls = 0;
@@ -95,7 +106,8 @@ int GlMeshPass::drawLit(const std::vector<GlMeshDraw>& draws, GlMeshCache& meshe
         bindInstances(first);
         {
             GlDriverCall draw;
-            glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(count));
+            glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
+                                    GLsizei(count));
         }
         triangles_ += int64_t(mesh.indexCount / 3) * int64_t(count);
         ++calls;
@@ -120,7 +132,8 @@ int GlMeshPass::drawDepth(const std::vector<GlMeshDraw>& draws, GlMeshCache& mes
         bindInstances(first);
         {
             GlDriverCall draw;
-            glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(end - first));
+            glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
+                                    GLsizei(end - first));
         }
         triangles_ += int64_t(mesh.indexCount / 3) * int64_t(end - first);
         ++calls;

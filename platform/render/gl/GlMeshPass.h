@@ -30,7 +30,8 @@ public:
     /// Draws `draws` in order with the lit program (which the caller has set up), choosing
     /// blending, depth writes, culling and depth offset from each run's render mode.
     /// Returns the number of draw calls.
-    int drawLit(const std::vector<GlMeshDraw>& draws, GlMeshCache& meshes, GlTextureCache& textures);
+    int drawLit(const std::vector<GlMeshDraw>& draws, GlMeshCache& meshes,
+                GlTextureCache& textures);
     /// Draws `draws` into the bound depth buffer with the depth program. Returns draw calls.
     int drawDepth(const std::vector<GlMeshDraw>& draws, GlMeshCache& meshes);
     /// Triangles sent to the driver by both kinds of draw since the last call, which clears it.

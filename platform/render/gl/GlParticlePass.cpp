@@ -5,8 +5,8 @@
 #include "platform/core/Transform.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/TextureRecipes.h"
-#include "platform/render/gl/GlFrameLighting.h"
 #include "platform/render/gl/GlDriverCall.h"
+#include "platform/render/gl/GlFrameLighting.h"
 #include "platform/render/gl/GlShaders.h"
 #include "platform/render/gl/GlTextureCache.h"
 
@@ -20,13 +20,16 @@ GlParticlePass::GlParticlePass()
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), (void*)offsetof(Instance, positionSize));
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                          (void*)offsetof(Instance, positionSize));
     glVertexAttribDivisor(3, 1);
     glEnableVertexAttribArray(4);
-    glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), (void*)offsetof(Instance, color));
+    glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                          (void*)offsetof(Instance, color));
     glVertexAttribDivisor(4, 1);
     glEnableVertexAttribArray(5);
-    glVertexAttribPointer(5, 1, GL_FLOAT, GL_FALSE, sizeof(Instance), (void*)offsetof(Instance, rotation));
+    glVertexAttribPointer(5, 1, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                          (void*)offsetof(Instance, rotation));
     glVertexAttribDivisor(5, 1);
     glBindVertexArray(0);
 }
@@ -49,14 +52,16 @@ void GlParticlePass::fill(const ParticleSystem& system, int maxParticles) {
         float size = p.startSize * glm::mix(1.0f, system.endSize, age);
         Color c = toColor(p.startColor);
         float alpha = c.a * glm::mix(1.0f, system.endAlpha, age);
-        staging_.push_back({Vector4(position, size), Vector4(c.r, c.g, c.b, alpha), glm::radians(p.rotation)});
+        staging_.push_back(
+            {Vector4(position, size), Vector4(c.r, c.g, c.b, alpha), glm::radians(p.rotation)});
     }
 }
 
 void GlParticlePass::drawSystem(const ParticleSystem& system, GlTextureCache& textures) {
     std::shared_ptr<Material> material = system.sharedMaterial();
     bool additive = material && material->renderMode == RenderMode::Additive;
-    std::shared_ptr<Texture2D> texture = material && material->mainTexture() ? material->mainTexture() : defaultTexture_;
+    std::shared_ptr<Texture2D> texture =
+        material && material->mainTexture() ? material->mainTexture() : defaultTexture_;
     Color tint = material ? material->color() : Color{};
     glBlendFunc(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
     program_.set("uTint", Vector4(tint.r, tint.g, tint.b, tint.a));
@@ -64,16 +69,21 @@ void GlParticlePass::drawSystem(const ParticleSystem& system, GlTextureCache& te
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, textures.get(texture));
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(staging_.size() * sizeof(Instance)), staging_.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(staging_.size() * sizeof(Instance)), staging_.data(),
+                 GL_STREAM_DRAW);
     GlDriverCall draw;
     glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, GLsizei(staging_.size()));
 }
 
 int GlParticlePass::draw(std::vector<ParticleSystem*>& systems, const GlEye& eye,
-                         const GlFrameLighting& lighting, GlTextureCache& textures, int maxPerSystem) {
+                         const GlFrameLighting& lighting, GlTextureCache& textures,
+                         int maxPerSystem) {
     if (systems.empty()) return 0;
-    auto distance = [&](ParticleSystem* s) { return glm::length(s->bounds().center - eye.position); };
-    std::sort(systems.begin(), systems.end(), [&](auto* a, auto* b) { return distance(a) > distance(b); });
+    auto distance = [&](ParticleSystem* s) {
+        return glm::length(s->bounds().center - eye.position);
+    };
+    std::sort(systems.begin(), systems.end(),
+              [&](auto* a, auto* b) { return distance(a) > distance(b); });
     program_.use();
     program_.set("uViewProjection", eye.viewProjection);
     program_.set("uCameraRight", eye.right);

@@ -31,8 +31,8 @@ public:
 
     /// Sorts `systems` back to front and draws at most `maxPerSystem` particles of each.
     /// Returns the number of draw calls.
-    int draw(std::vector<ParticleSystem*>& systems, const GlEye& eye, const GlFrameLighting& lighting,
-             GlTextureCache& textures, int maxPerSystem);
+    int draw(std::vector<ParticleSystem*>& systems, const GlEye& eye,
+             const GlFrameLighting& lighting, GlTextureCache& textures, int maxPerSystem);
 
 private:
     struct Instance {

@@ -11,7 +11,9 @@ GlPostPass::GlPostPass()
     glGenVertexArrays(1, &vertexArray_);
 }
 
-GlPostPass::~GlPostPass() { glDeleteVertexArrays(1, &vertexArray_); }
+GlPostPass::~GlPostPass() {
+    glDeleteVertexArrays(1, &vertexArray_);
+}
 
 void GlPostPass::draw(GLuint image, int imageWidth, int imageHeight, bool fxaa) {
     GlProgram& program = fxaa ? fxaa_ : copy_;

@@ -30,7 +30,8 @@ GLuint compile(const std::string& name, GLenum stage, const char* desktopSource)
     if (!ok) {
         std::string log = shaderLog(shader);
         glDeleteShader(shader);
-        throw std::runtime_error("shader " + name + (stage == GL_VERTEX_SHADER ? " (vertex)" : " (fragment)") +
+        throw std::runtime_error("shader " + name +
+                                 (stage == GL_VERTEX_SHADER ? " (vertex)" : " (fragment)") +
                                  " does not compile: " + log);
     }
     return shader;
@@ -58,7 +59,9 @@ GlProgram::GlProgram(const char* name, const char* vertexSource, const char* fra
     }
 }
 
-GlProgram::~GlProgram() { glDeleteProgram(program_); }
+GlProgram::~GlProgram() {
+    glDeleteProgram(program_);
+}
 
 GLint GlProgram::location(const char* uniform) {
     auto it = locations_.find(uniform);

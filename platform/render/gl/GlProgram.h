@@ -24,8 +24,12 @@ public:
     void set(const char* uniform, int value) { glUniform1i(location(uniform), value); }
     void set(const char* uniform, float value) { glUniform1f(location(uniform), value); }
     void set(const char* uniform, const Vector2& v) { glUniform2f(location(uniform), v.x, v.y); }
-    void set(const char* uniform, const Vector3& v) { glUniform3f(location(uniform), v.x, v.y, v.z); }
-    void set(const char* uniform, const Vector4& v) { glUniform4f(location(uniform), v.x, v.y, v.z, v.w); }
+    void set(const char* uniform, const Vector3& v) {
+        glUniform3f(location(uniform), v.x, v.y, v.z);
+    }
+    void set(const char* uniform, const Vector4& v) {
+        glUniform4f(location(uniform), v.x, v.y, v.z, v.w);
+    }
     void set(const char* uniform, const Matrix4& m) {
         glUniformMatrix4fv(location(uniform), 1, GL_FALSE, &m[0][0]);
     }

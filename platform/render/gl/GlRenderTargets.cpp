@@ -26,16 +26,19 @@ GLuint renderbuffer(GLenum format, int width, int height, int samples) {
     GLuint id = 0;
     glGenRenderbuffers(1, &id);
     glBindRenderbuffer(GL_RENDERBUFFER, id);
-    if (samples > 0) glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
-    else glRenderbufferStorage(GL_RENDERBUFFER, format, width, height);
+    if (samples > 0)
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
+    else
+        glRenderbufferStorage(GL_RENDERBUFFER, format, width, height);
     return id;
 }
 
 void checkComplete(const char* what) {
     GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     if (status != GL_FRAMEBUFFER_COMPLETE) {
-        throw std::runtime_error(std::string("the ") + what + " framebuffer is incomplete (status " +
-                                 std::to_string(status) + ")");
+        throw std::runtime_error(std::string("the ") + what +
+                                 " framebuffer is incomplete (status " + std::to_string(status) +
+                                 ")");
     }
 }
 
@@ -75,7 +78,8 @@ void GlRenderTargets::ensure(int outputWidth, int outputHeight, float renderScal
         outputHeight_ = outputHeight;
         buildOutput();
     }
-    if (sceneWidth != sceneWidth_ || sceneHeight != sceneHeight_ || samples != samples_ || !sceneFramebuffer_) {
+    if (sceneWidth != sceneWidth_ || sceneHeight != sceneHeight_ || samples != samples_ ||
+        !sceneFramebuffer_) {
         sceneWidth_ = sceneWidth;
         sceneHeight_ = sceneHeight;
         samples_ = samples;
@@ -97,7 +101,8 @@ void GlRenderTargets::buildScene() {
         glGenFramebuffers(1, &msaaFramebuffer_);
         glBindFramebuffer(GL_FRAMEBUFFER, msaaFramebuffer_);
         msaaColor_ = renderbuffer(GL_RGBA8, sceneWidth_, sceneHeight_, samples_);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msaaColor_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                                  msaaColor_);
         msaaDepth_ = renderbuffer(GL_DEPTH_COMPONENT24, sceneWidth_, sceneHeight_, samples_);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, msaaDepth_);
         checkComplete("multisampled scene");
@@ -123,7 +128,8 @@ void GlRenderTargets::ensureShadowMap(int size) {
     glGenTextures(1, &shadowDepth_);
     glBindTexture(GL_TEXTURE_2D, shadowDepth_);
     // Unsigned integers: the only type OpenGL ES 3 (WebGL 2) takes for a 24-bit depth texture.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_INT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -145,8 +151,8 @@ void GlRenderTargets::resolve() const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, msaaFramebuffer_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, sceneFramebuffer_);
     GlDriverCall blit;
-    glBlitFramebuffer(0, 0, sceneWidth_, sceneHeight_, 0, 0, sceneWidth_, sceneHeight_, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
+    glBlitFramebuffer(0, 0, sceneWidth_, sceneHeight_, 0, 0, sceneWidth_, sceneHeight_,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

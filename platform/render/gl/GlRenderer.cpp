@@ -7,7 +7,6 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
-#include "platform/core/Engine.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/render/RenderModule.h"
 #include "platform/render/ThumbnailStudio.h"
@@ -178,7 +177,8 @@ void GlRenderer::drawCamera(Camera& camera) {
     stats_.drawCalls += meshPass_.drawLit(viewDraws_.transparent, meshes_, textures_);
     GlEye eye{viewProjection, eyePosition, camera.transform().right(), camera.transform().up()};
     int maxParticles = quality_.current().maxParticlesPerSystem;
-    stats_.drawCalls += particlePass_.draw(viewDraws_.particles, eye, lighting_, textures_, maxParticles);
+    stats_.drawCalls +=
+        particlePass_.draw(viewDraws_.particles, eye, lighting_, textures_, maxParticles);
     stats_.drawCalls += linePass_.draw(viewDraws_.lines, eye, lighting_);
 }
 

@@ -26,7 +26,8 @@ void main() {
 // The preprocessor switches of a lit program: see LitFeatures.
 std::string litDefines(const LitFeatures& features) {
     std::string defines;
-    if (features.shadowLookups > 0) defines += "#define SHADOWS " + std::to_string(features.shadowLookups) + "\n";
+    if (features.shadowLookups > 0)
+        defines += "#define SHADOWS " + std::to_string(features.shadowLookups) + "\n";
     if (features.pointLights) defines += "#define POINT_LIGHTS\n";
     if (features.cutOut) defines += "#define CUT_OUT\n";
     if (features.glossy) defines += "#define GLOSSY\n";
@@ -113,7 +114,8 @@ uniform int uPointCount;
 uniform vec4 uPointPosition[4];  // xyz position, w range
 uniform vec3 uPointColor[4];
 #endif
-)" + kFogChunk + R"(
+)" + kFogChunk +
+           R"(
 float sunVisibility(float facing) {
 #ifndef SHADOWS
     return 1.0;
@@ -262,7 +264,8 @@ uniform sampler2D uTexture;
 uniform vec4 uTint;
 uniform int uAdditive;
 out vec4 fragColor;
-)") + kFogChunk + R"(
+)") + kFogChunk +
+           R"(
 void main() {
     vec4 color = texture(uTexture, vUv) * vColor * uTint;
     if (color.a < 0.004) discard;
@@ -294,12 +297,15 @@ std::string lineFragment() {
 in vec4 vColor;
 in vec3 vWorld;
 out vec4 fragColor;
-)") + kFogChunk + R"(
+)") + kFogChunk +
+           R"(
 void main() { fragColor = vec4(applyFog(vColor.rgb, vWorld), vColor.a); }
 )";
 }
 
-std::string postVertex() { return kFullScreenTriangle; }
+std::string postVertex() {
+    return kFullScreenTriangle;
+}
 
 std::string copyFragment() {
     return R"(#version 330 core

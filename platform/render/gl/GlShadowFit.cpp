@@ -14,11 +14,14 @@ constexpr float kCasterReach = 60.0f;
 
 }  // namespace
 
-GlShadowFit GlShadowFit::fit(const Camera& camera, const Vector3& toSun, float shadowDistance, int mapSize) {
-    float farDepth = std::min(camera.farClipPlane(), std::max(shadowDistance, camera.nearClipPlane() * 2));
+GlShadowFit GlShadowFit::fit(const Camera& camera, const Vector3& toSun, float shadowDistance,
+                             int mapSize) {
+    float farDepth =
+        std::min(camera.farClipPlane(), std::max(shadowDistance, camera.nearClipPlane() * 2));
     Vector3 corners[8];
     for (int i = 0; i < 8; ++i) {
-        Vector3 viewport(float(i & 1), float((i >> 1) & 1), (i & 4) ? farDepth : camera.nearClipPlane());
+        Vector3 viewport(float(i & 1), float((i >> 1) & 1),
+                         (i & 4) ? farDepth : camera.nearClipPlane());
         corners[i] = camera.viewportToWorldPoint(viewport);
     }
     GlShadowFit out;
@@ -35,7 +38,8 @@ GlShadowFit GlShadowFit::fit(const Camera& camera, const Vector3& toSun, float s
     Matrix4 projection = glm::ortho(-out.radius, out.radius, -out.radius, out.radius, 0.0f,
                                     2 * out.radius + kCasterReach);
     out.viewProjection = projection * view;
-    Matrix4 toTexture = glm::translate(Matrix4(1), Vector3(0.5f)) * glm::scale(Matrix4(1), Vector3(0.5f));
+    Matrix4 toTexture =
+        glm::translate(Matrix4(1), Vector3(0.5f)) * glm::scale(Matrix4(1), Vector3(0.5f));
     out.textureMatrix = toTexture * out.viewProjection;
     return out;
 }

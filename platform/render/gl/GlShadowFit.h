@@ -18,7 +18,8 @@ struct GlShadowFit {
     float texel = 0;
 
     /// Fits the shadow camera for `camera` and sunlight arriving from `toSun`.
-    static GlShadowFit fit(const Camera& camera, const Vector3& toSun, float shadowDistance, int mapSize);
+    static GlShadowFit fit(const Camera& camera, const Vector3& toSun, float shadowDistance,
+                           int mapSize);
 };
 
 }  // namespace ragbox

@@ -1,16 +1,19 @@
 #include "platform/render/gl/GlSkyPass.h"
 
-#include "platform/render/gl/GlFrameLighting.h"
 #include "platform/render/gl/GlDriverCall.h"
+#include "platform/render/gl/GlFrameLighting.h"
 #include "platform/render/gl/GlShaders.h"
 
 namespace ragbox {
 
-GlSkyPass::GlSkyPass() : program_("sky", shaders::skyVertex().c_str(), shaders::skyFragment().c_str()) {
+GlSkyPass::GlSkyPass()
+    : program_("sky", shaders::skyVertex().c_str(), shaders::skyFragment().c_str()) {
     glGenVertexArrays(1, &vertexArray_);
 }
 
-GlSkyPass::~GlSkyPass() { glDeleteVertexArrays(1, &vertexArray_); }
+GlSkyPass::~GlSkyPass() {
+    glDeleteVertexArrays(1, &vertexArray_);
+}
 
 void GlSkyPass::draw(const Matrix4& viewProjection, const GlFrameLighting& lighting) {
     program_.use();

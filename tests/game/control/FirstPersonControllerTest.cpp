@@ -33,11 +33,10 @@ struct GateCase {
 TEST_F(FirstPersonControllerTest, RunningIsRefusedWhileStaminaIsBelowHalfThePain) {
     // Each tick regains 0.1 first (the controller was walking), so 30 reads 30.1.
     const GateCase cases[] = {
-        {30, 80, true},    // 30.1 < 40: refused
-        {30, 50, false},   // 30.1 >= 25: allowed
-        {-5, 0, true},     // stamina below 0 refuses running even without pain
-        {100, 0, false},
-        {19.9f, 40, false},  // 20.0 >= 20: the gate is strict
+        {30, 80, true},                       // 30.1 < 40: refused
+        {30, 50, false},                      // 30.1 >= 25: allowed
+        {-5, 0, true},                        // stamina below 0 refuses running even without pain
+        {100, 0, false}, {19.9f, 40, false},  // 20.0 >= 20: the gate is strict
     };
     input("key down left shift");
     for (const GateCase& c : cases) {
@@ -63,7 +62,8 @@ TEST_F(FirstPersonControllerTest, StaminaRegainsATenthPerTickWhileWalkingButNotI
     EXPECT_NEAR(fps->Stamina, 100.1f, 1e-4f) << "regains while at most 100, so it stops at 100.1";
 }
 
-TEST_F(FirstPersonControllerTest, EveryRunningFootstepCostsTwoAndWalkingRegainsOnlyAfterShiftIsLetGo) {
+TEST_F(FirstPersonControllerTest,
+       EveryRunningFootstepCostsTwoAndWalkingRegainsOnlyAfterShiftIsLetGo) {
     input("key down w\nkey down left shift");
     int footsteps = 0;
     float last = fps->m_NextStep;
@@ -115,7 +115,8 @@ TEST_F(FirstPersonControllerTest, AJumpWaitsForTenStaminaAndThenHappensWithoutAn
     frames(1);  // the landing is handled by the frame tick after the grounded move
     EXPECT_FALSE(fps->m_Jumping);
     EXPECT_EQ(source->clip, fps->m_LandSound);
-    EXPECT_NEAR(fps->m_NextStep, fps->m_StepCycle + 0.5f, 1e-4f) << "no footstep right after landing";
+    EXPECT_NEAR(fps->m_NextStep, fps->m_StepCycle + 0.5f, 1e-4f)
+        << "no footstep right after landing";
     EXPECT_NEAR(player->transform().position().y, startY, 0.05f);
 }
 
@@ -158,7 +159,8 @@ TEST_F(FirstPersonControllerTest, WalkingMovesAlongTheBodysForwardAtWalkingSpeed
     EXPECT_TRUE(capsule->isGrounded());
 }
 
-TEST_F(FirstPersonControllerTest, WalkingIntoALooseBoxPushesItWithATenthOfTheVelocityButStandingOnOneDoesNot) {
+TEST_F(FirstPersonControllerTest,
+       WalkingIntoALooseBoxPushesItWithATenthOfTheVelocityButStandingOnOneDoesNot) {
     // A weightless box floating in the capsule's way: nothing but the push moves it.
     Rigidbody& box = buildBox(Vector3(0, 0.95f, 1.5f), 0.6f, 2);
     box.setUseGravity(false);
@@ -250,7 +252,7 @@ struct CursorStep {
 
 TEST_F(FirstPersonControllerTest, EscapeFreesTheCursorAndTheLeftButtonLocksItAgain) {
     const CursorStep steps[] = {
-        {"key down a", CursorLockMode::Locked, false},  // locked from the start
+        {"key down a", CursorLockMode::Locked, false},      // locked from the start
         {"key tap escape", CursorLockMode::Locked, false},  // acts when released
         {"key up a", CursorLockMode::None, true},
         {"pointer down 0", CursorLockMode::None, true},

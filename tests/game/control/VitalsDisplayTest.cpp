@@ -54,7 +54,7 @@ TEST_F(VitalsDisplayTest, BarsShowTheVitalsClampedToTheirEnds) {
     const VitalsCase cases[] = {
         {100, 0, 5, 100, 1, 0, 1, 1},
         {50, 125, 3.75f, 50, 0.5f, 0.5f, 0.5f, 0.5f},
-        {-10, 500, 2, -20, 0, 1, 0, 0},     // beyond the ends
+        {-10, 500, 2, -20, 0, 1, 0, 0},      // beyond the ends
         {100, 0, 2.5f, 100.1f, 1, 0, 0, 1},  // the blood bar is empty at the deadly 2.5 litres
     };
     for (const VitalsCase& c : cases) {

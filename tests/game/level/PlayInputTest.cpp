@@ -15,11 +15,11 @@
 #include "game/weapons/WeaponSwitching.h"
 #include "game/weapons/gun.h"
 #include "platform/audio/AudioModule.h"
+#include "platform/core/Screen.h"
 #include "platform/core/Transform.h"
 #include "platform/input/InputDevices.h"
 #include "platform/input/SdlInputSource.h"
 #include "platform/math/Rotation.h"
-#include "platform/core/Screen.h"
 
 namespace ragbox::test {
 namespace {

@@ -2,9 +2,8 @@
 // keeps its layout through ten quiet seconds with the player on the concrete, lets the first
 // weapon kill the human standing ahead without aiming, selects what a click points at for the
 // inspector, and shows its help on H and on "?".
-#include <glm/geometric.hpp>
-
 #include <algorithm>
+#include <glm/geometric.hpp>
 #include <string>
 #include <vector>
 
@@ -49,13 +48,16 @@ protected:
         run.frames(2);
     }
 
-    FirstPersonController& player() { return run.component<FirstPersonController>("FPSController"); }
+    FirstPersonController& player() {
+        return run.component<FirstPersonController>("FPSController");
+    }
     Transform& view() { return run.at("FPSController/MainCamera").transform(); }
     Character& target() { return run.component<Character>("TargetHuman"); }
     gun& firstWeapon() { return run.component<gun>("WeaponHolder/Weapons/Shotgun"); }
     std::vector<GameObject*> childrenOf(const std::string& path) {
         std::vector<GameObject*> out;
-        for (Transform* child : run.at(path).transform().children()) out.push_back(&child->gameObject());
+        for (Transform* child : run.at(path).transform().children())
+            out.push_back(&child->gameObject());
         return out;
     }
 
@@ -116,13 +118,14 @@ TEST_F(SandboxLevelTest, EachHazardAndPropKindCarriesItsBehaviour) {
     // The pit is deeper than the ground check reaches, so whoever walks over it falls limp.
     Vector3 pitCentre = run.at("Pit/PitBottom").transform().position();
     RaycastHit below;
-    EXPECT_FALSE(Physics::raycast(run.engine, Vector3(pitCentre.x, 0.5f, pitCentre.z), Vector3(0, -1, 0), below,
-                                  GroundChecker::kReach));
+    EXPECT_FALSE(Physics::raycast(run.engine, Vector3(pitCentre.x, 0.5f, pitCentre.z),
+                                  Vector3(0, -1, 0), below, GroundChecker::kReach));
     EXPECT_NE(run.at("PitHuman/GroundCheck").getComponent<GroundChecker>(), nullptr);
 
     std::vector<GameObject*> sharp = run.scene().findAllWithTag("Sharp");
     ASSERT_FALSE(sharp.empty());
-    for (GameObject* blade : sharp) EXPECT_NE(blade->getComponent<Collider>(), nullptr) << blade->path();
+    for (GameObject* blade : sharp)
+        EXPECT_NE(blade->getComponent<Collider>(), nullptr) << blade->path();
 
     for (GameObject* prop : childrenOf("Props")) {
         SCOPED_TRACE(prop->path());
@@ -173,9 +176,11 @@ TEST_F(SandboxLevelTest, TenQuietSecondsKeepThePlayerOnTheConcreteAndTheYardAsLa
     EXPECT_TRUE(run.component<CharacterController>("FPSController").isGrounded());
     EXPECT_LT(glm::distance(run.at("FPSController").transform().position(), start), 0.1f);
     EXPECT_FALSE(target().ragdoll);
-    EXPECT_LT(glm::distance(run.at("TargetHuman").transform().position(), targetStart), 0.1f) << "it stays put";
+    EXPECT_LT(glm::distance(run.at("TargetHuman").transform().position(), targetStart), 0.1f)
+        << "it stays put";
     for (Character* human : run.scene().findObjectsOfType<Character>()) {
-        EXPECT_FALSE(human->ragdoll) << human->gameObject().path() << " fell with nobody touching it";
+        EXPECT_FALSE(human->ragdoll)
+            << human->gameObject().path() << " fell with nobody touching it";
     }
     EXPECT_EQ(namesOf(childrenOf("Bottles")), bottles) << "a bottle standing still is no collision";
     for (GameObject* piece : childrenOf("Explosives")) {
@@ -221,7 +226,8 @@ TEST_F(SandboxLevelTest, FiringAheadKillsTargetHumanIntoABleedingRagdoll) {
 TEST_F(SandboxLevelTest, BLaunchesTheBoostersLyingReady) {
     std::vector<std::pair<boost*, float>> boosters;
     for (GameObject* piece : childrenOf("Explosives")) {
-        if (auto* thruster = piece->getComponent<boost>()) boosters.emplace_back(thruster, piece->transform().position().y);
+        if (auto* thruster = piece->getComponent<boost>())
+            boosters.emplace_back(thruster, piece->transform().position().y);
     }
     ASSERT_FALSE(boosters.empty());
     run.frames(30);

@@ -1,11 +1,10 @@
 // Money earned from a linked human's pain, its texts, and loot chests bought with it.
+#include <climits>
 #include <limits>
 #include <map>
 #include <optional>
 
 #include "game/bodies/Character.h"
-#include <climits>
-
 #include "game/meta/Chest.h"
 #include "game/meta/MoneyFormat.h"
 #include "game/meta/MoneySystem.h"
@@ -22,10 +21,11 @@ TEST(MoneyText, RoundsHalvesAwayFromZeroAndPadsWithZeros) {
         int digits;
         const char* shown;
     };
-    for (const Case c : {Case{0, 6, "000000"}, Case{1234.6f, 6, "001235"}, Case{1234.4f, 6, "001234"},
-                         Case{2.5f, 6, "000003"}, Case{-3, 6, "-000003"}, Case{-0.4f, 6, "000000"},
-                         Case{1234567, 6, "1234567"}, Case{25, 3, "025"}, Case{0.5f, 3, "001"},
-                         Case{3e9f, 6, "3000000000"}}) {
+    for (const Case c :
+         {Case{0, 6, "000000"}, Case{1234.6f, 6, "001235"}, Case{1234.4f, 6, "001234"},
+          Case{2.5f, 6, "000003"}, Case{-3, 6, "-000003"}, Case{-0.4f, 6, "000000"},
+          Case{1234567, 6, "1234567"}, Case{25, 3, "025"}, Case{0.5f, 3, "001"},
+          Case{3e9f, 6, "3000000000"}}) {
         EXPECT_EQ(paddedWhole(c.value, c.digits), c.shown) << c.value;
     }
 }
@@ -132,7 +132,8 @@ struct Shop {
         chest = run.scene().createObject("Chest").addComponent<Chest>();
         chest->moneySys = wallet.money;
         chest->containsWeapons = containsWeapons;
-        for (const std::string& name : names) chest->SyncedWithWeaponNames.push_back("picture_" + name);
+        for (const std::string& name : names)
+            chest->SyncedWithWeaponNames.push_back("picture_" + name);
         chest->containedWeaponNames = std::move(names);
         chest->maxBullets = 9;
         chest->Showcase = picture;
@@ -171,14 +172,16 @@ TEST(Chest, DrawsOneToThreeTimesThreeSecondsApartShowingEachInThePanel) {
         EXPECT_TRUE(shop.host->activeSelf()) << "the first draw shows at once";
         EXPECT_EQ(run.infoStartingWith("Got").size(), 1u);
         EXPECT_EQ(shop.caption->text, run.infoStartingWith("Got").back());
-        EXPECT_EQ(shop.picture->sprite, "picture_" + shop.chest->containedWeaponNames[size_t(shop.chest->RanNum2)]);
+        EXPECT_EQ(shop.picture->sprite,
+                  "picture_" + shop.chest->containedWeaponNames[size_t(shop.chest->RanNum2)]);
         std::vector<int> drawFrames{0};
         for (int frame = 1; frame <= 600; ++frame) {
             run.frames(1);
             if (run.infoStartingWith("Got").size() > drawFrames.size()) drawFrames.push_back(frame);
         }
         for (size_t i = 1; i < drawFrames.size(); ++i) {
-            EXPECT_NEAR(drawFrames[i] - drawFrames[i - 1], 150, 1) << "3 s of 0.02 s frames between draws";
+            EXPECT_NEAR(drawFrames[i] - drawFrames[i - 1], 150, 1)
+                << "3 s of 0.02 s frames between draws";
         }
         const int draws = int(drawFrames.size());
         EXPECT_GE(draws, 1);
@@ -192,7 +195,8 @@ TEST(Chest, DrawsOneToThreeTimesThreeSecondsApartShowingEachInThePanel) {
 std::optional<std::pair<int, std::string>> bulletDraw(const std::string& line) {
     const std::string prefix = "Got ", middle = " Bullets for ";
     const size_t at = line.find(middle);
-    if (line.rfind(prefix, 0) != 0 || at == std::string::npos || at == prefix.size()) return std::nullopt;
+    if (line.rfind(prefix, 0) != 0 || at == std::string::npos || at == prefix.size())
+        return std::nullopt;
     const std::string count = line.substr(prefix.size(), at - prefix.size());
     if (count.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
     return std::make_pair(std::stoi(count), line.substr(at + middle.size()));
@@ -223,7 +227,8 @@ TEST(Chest, WithoutWeaponsEveryDrawGrantsBulletsAndTheAmmoKeysAddUp) {
         won[draw->second] += draw->first;
     }
     EXPECT_EQ(won.size(), 3u) << "every name can receive bullets";
-    for (const auto& [weapon, total] : won) EXPECT_EQ(run.settings().getInt(weapon + "Ammo"), total) << weapon;
+    for (const auto& [weapon, total] : won)
+        EXPECT_EQ(run.settings().getInt(weapon + "Ammo"), total) << weapon;
 }
 
 // The settings file is the player's to edit: a count at the limit stays there.
@@ -283,7 +288,8 @@ TEST(Chest, TooShortListsAreReportedInsteadOfDrawn) {
     run.frames(10);
     EXPECT_TRUE(run.infoStartingWith("Got").empty());
     ASSERT_EQ(run.lines().size(), 1u);
-    EXPECT_NE(run.lines()[0].find("containedWeaponNames needs at least 2 names"), std::string::npos);
+    EXPECT_NE(run.lines()[0].find("containedWeaponNames needs at least 2 names"),
+              std::string::npos);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Scene changes that carry one object across, buttons and keys that raise events, pausing,
 // quality levels, switching behaviours, trigger volumes, and the stored volumes.
-#include "game/meta/ButtonToNextScene.h"
 #include "BuildPaths.h"
+#include "game/meta/ButtonToNextScene.h"
 #include "game/meta/MusicMaster.h"
 #include "game/meta/Pause.h"
 #include "game/meta/PressEvent.h"
@@ -32,7 +32,9 @@ public:
     int entered = 0, exited = 0;
     void Enter() { ++entered; }
     void Exit() { ++exited; }
-    static void describe(TypeBuilder<TestCounter>& t) { t.op("Enter", &TestCounter::Enter).op("Exit", &TestCounter::Exit); }
+    static void describe(TypeBuilder<TestCounter>& t) {
+        t.op("Enter", &TestCounter::Enter).op("Exit", &TestCounter::Exit);
+    }
 };
 
 namespace test {
@@ -40,9 +42,7 @@ namespace {
 
 class FlowScenes : public ::testing::Test {
 protected:
-    FlowScenes() : run(":memory:") {
-        registerType<TestCounter, Behaviour>("TestCounter");
-    }
+    FlowScenes() : run(":memory:") { registerType<TestCounter, Behaviour>("TestCounter"); }
     /// Loads a scene of this folder's assets.
     void load(const std::string& name) {
         run.engine.loadScene(scenePath(name));
@@ -50,7 +50,8 @@ protected:
     }
     int countNamed(const std::string& name) {
         int n = 0;
-        for (GameObject* object : run.scene().objectsInHierarchyOrder()) n += object->name() == name ? 1 : 0;
+        for (GameObject* object : run.scene().objectsInHierarchyOrder())
+            n += object->name() == name ? 1 : 0;
         return n;
     }
     static std::string scenePath(const std::string& name) {
@@ -59,7 +60,8 @@ protected:
     /// Changes scene through the Changer object of the current scene (its scene is in this folder).
     void change() {
         auto& changer = run.component<SceneChanger>("Changer");
-        if (changer.sceneName.find('/') == std::string::npos) changer.sceneName = scenePath(changer.sceneName);
+        if (changer.sceneName.find('/') == std::string::npos)
+            changer.sceneName = scenePath(changer.sceneName);
         changer.LoadScene();
         run.frames(2);
     }

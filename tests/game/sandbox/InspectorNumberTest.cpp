@@ -56,11 +56,38 @@ TEST(InspectorNumber, InvariantCultureAcceptsTheFloatGrammar) {
 }
 
 TEST(InspectorNumber, InvariantCultureRefusesEverythingElse) {
-    for (const char* text :
-         {"", "   ", "-", "+", ".", "abc", "1a", "a1", "1.2.3", "1,234,5.6.7", ",5", "1.5,0",
-          "--1", "+-1", "- 1", "1-", "1e", "1e+", "e5", "1 2", "1e5.5", "0x10", "Infinity",
-          "-Infinity", "NaN", "inf", "1e39", "-1e39", "3.5e38", "1e99999999999999999999",
-          "1\xC2\xA0" "000"}) {
+    for (const char* text : {"",
+                             "   ",
+                             "-",
+                             "+",
+                             ".",
+                             "abc",
+                             "1a",
+                             "a1",
+                             "1.2.3",
+                             "1,234,5.6.7",
+                             ",5",
+                             "1.5,0",
+                             "--1",
+                             "+-1",
+                             "- 1",
+                             "1-",
+                             "1e",
+                             "1e+",
+                             "e5",
+                             "1 2",
+                             "1e5.5",
+                             "0x10",
+                             "Infinity",
+                             "-Infinity",
+                             "NaN",
+                             "inf",
+                             "1e39",
+                             "-1e39",
+                             "3.5e38",
+                             "1e99999999999999999999",
+                             "1\xC2\xA0"
+                             "000"}) {
         EXPECT_FALSE(InspectorNumber().parse(text).has_value()) << "'" << text << "'";
     }
 }
@@ -74,7 +101,9 @@ TEST(InspectorNumber, OtherCulturesUseTheirOwnSeparators) {
                                          {"-0,25e1", -2.5f},
                                      });
     expectParses(inCulture("fr-FR"), {
-                                         {"1\xC2\xA0" "234,5", 1234.5f},
+                                         {"1\xC2\xA0"
+                                          "234,5",
+                                          1234.5f},
                                          {"1 234,5", 1234.5f},
                                          {"1.5", std::nullopt},
                                      });

@@ -65,8 +65,9 @@ TEST_F(FighterAndToolWeaponsTest, TheFighterGunsIntervalFollowsItsRateWithRandom
         float shortest;
         float longest;
     };
-    const Case cases[] = {{2, 0.5f, 2.25f}, {3, 1 / 3.0f, 1 / 3.0f + 1.25f}, {5, 0.2f, 0.45f},
-                          {6, 1 / 6.0f, 1 / 6.0f}, {15, 1 / 15.0f, 1 / 15.0f}, {0, inf, inf}};
+    const Case cases[] = {{2, 0.5f, 2.25f},           {3, 1 / 3.0f, 1 / 3.0f + 1.25f},
+                          {5, 0.2f, 0.45f},           {6, 1 / 6.0f, 1 / 6.0f},
+                          {15, 1 / 15.0f, 1 / 15.0f}, {0, inf, inf}};
     for (const Case& c : cases) {
         EXPECT_FLOAT_EQ(eventGun::intervalFor(c.rate, 0), c.shortest) << "rate " << c.rate;
         float widest = c.rate <= 5 ? 5.5f - c.rate : 0;
@@ -103,7 +104,8 @@ TEST_F(FighterAndToolWeaponsTest, TenShotsThenAFourAndAHalfSecondReloadThenFirin
     eventGun& g = fighterGun(10, 1, 15);
     std::vector<float> first = shotTimes(g, 1.0f);
     ASSERT_EQ(first.size(), 10u);
-    for (size_t i = 1; i < first.size(); ++i) EXPECT_NEAR(first[i] - first[i - 1], 1 / 15.0f, 1 / 60.0f + 1e-4f);
+    for (size_t i = 1; i < first.size(); ++i)
+        EXPECT_NEAR(first[i] - first[i - 1], 1 / 15.0f, 1 / 60.0f + 1e-4f);
     EXPECT_TRUE(g.reloading);
     EXPECT_EQ(g.totalClips, 1);
     while (now() < first.back() + 4.2f) frames(1);  // refilled, not yet firing

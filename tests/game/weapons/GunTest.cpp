@@ -60,7 +60,8 @@ TEST_F(GunTest, RaysStayWithinTheSpreadAndZeroSpreadGoesAlongTheView) {
     Vector3 forward = vec::normalized(Vector3(0.3f, -0.2f, 1));
     float widest = 0;
     for (int i = 0; i < 2000; ++i) {
-        widest = std::max(widest, vec::angle(forward, ShotRays::spreadDirection(random, forward, 14.1667f)));
+        widest = std::max(
+            widest, vec::angle(forward, ShotRays::spreadDirection(random, forward, 14.1667f)));
     }
     EXPECT_LE(widest, 14.1667f + 0.01f);
     EXPECT_GT(widest, 12.0f);
@@ -230,7 +231,9 @@ TEST_F(GunTest, AWallGetsImpactEffectsAndNoHoleWhileAHumanBleedsAndKeepsTheHoles
     EXPECT_EQ(named("ImpactSparks").size(), 0u);
     Vector3 offset = holes[0]->transform().position() - h.head->transform().position();
     h.head->transform().setPosition(h.head->transform().position() + Vector3(1, 0, 0));
-    EXPECT_NEAR(glm::length(holes[0]->transform().position() - h.head->transform().position() - offset), 0, 1e-4f);
+    EXPECT_NEAR(
+        glm::length(holes[0]->transform().position() - h.head->transform().position() - offset), 0,
+        1e-4f);
     frames(200);
     EXPECT_EQ(named("BloodHole").size(), 3u) << "holes stay";
 }

@@ -12,14 +12,16 @@ class HolderAndSwitchingTest : public WeaponFixture {
 protected:
     WeaponSwitching& switcher(int weapons, int selected) {
         GameObject& root = scene().createObject("Weapons", &holder->transform());
-        for (int i = 0; i < weapons; ++i) scene().createObject("W" + std::to_string(i), &root.transform());
+        for (int i = 0; i < weapons; ++i)
+            scene().createObject("W" + std::to_string(i), &root.transform());
         auto* s = root.addComponent<WeaponSwitching>();
         s->selectedWeapon = selected;
         return *s;
     }
     std::string active(WeaponSwitching& s) {
         std::string out;
-        for (Transform* child : s.transform().children()) out += child->gameObject().activeSelf() ? "1" : "0";
+        for (Transform* child : s.transform().children())
+            out += child->gameObject().activeSelf() ? "1" : "0";
         return out;
     }
     void pressBoth() {
@@ -44,8 +46,8 @@ TEST_F(HolderAndSwitchingTest, ArrowsCycleThroughTheWeaponsAndWrapAtBothEnds) {
         {0, {KeyCode::DownArrow}, 2, "001"},
         {0, {KeyCode::UpArrow, KeyCode::UpArrow}, 2, "001"},
         {1, {KeyCode::DownArrow, KeyCode::DownArrow, KeyCode::DownArrow}, 1, "010"},
-        {5, {KeyCode::UpArrow}, 0, "100"},      // beyond the last: wraps to the first
-        {-3, {KeyCode::DownArrow}, 2, "001"},   // before the first: wraps to the last
+        {5, {KeyCode::UpArrow}, 0, "100"},     // beyond the last: wraps to the first
+        {-3, {KeyCode::DownArrow}, 2, "001"},  // before the first: wraps to the last
     };
     for (const Case& c : cases) {
         WeaponSwitching& s = switcher(3, c.selected);
@@ -58,7 +60,8 @@ TEST_F(HolderAndSwitchingTest, ArrowsCycleThroughTheWeaponsAndWrapAtBothEnds) {
     }
 }
 
-TEST_F(HolderAndSwitchingTest, StartShowsOneWeaponAnIndexOutsideShowsNoneAndBothArrowsChangeNothing) {
+TEST_F(HolderAndSwitchingTest,
+       StartShowsOneWeaponAnIndexOutsideShowsNoneAndBothArrowsChangeNothing) {
     WeaponSwitching& s = switcher(3, 1);
     frames(1);
     EXPECT_EQ(active(s), "010");
@@ -94,8 +97,10 @@ TEST_F(HolderAndSwitchingTest, TheHolderKeepsItsWorldOffsetAndItsRotationLagsBeh
     holder->transform().setPosition(Vector3(0.3f, 1.4f, 0.2f));
     frames(1, 0.02f);
     EXPECT_NEAR(glm::length(follow->v3Offset - Vector3(0.3f, -0.2f, 0.2f)), 0, 1e-5f);
-    player->transform().setPositionAndRotation(Vector3(5, 0, 5), rotation::fromEuler(Vector3(0, 90, 0)));
-    controller->m_MouseLook.m_CharacterTargetRot = player->transform().rotation();  // the look keeps it
+    player->transform().setPositionAndRotation(Vector3(5, 0, 5),
+                                               rotation::fromEuler(Vector3(0, 90, 0)));
+    controller->m_MouseLook.m_CharacterTargetRot =
+        player->transform().rotation();  // the look keeps it
     frames(1, 0.02f);
     // The offset does not turn with the camera.
     EXPECT_NEAR(glm::length(holder->transform().position() - Vector3(5.3f, 1.4f, 5.2f)), 0, 1e-4f);

@@ -1,6 +1,5 @@
 // Runs the real `ragbox` program as a player or a test script would.
 #include <gtest/gtest.h>
-#include "BuildPaths.h"
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -105,7 +104,8 @@ TEST_F(CommandLineTest, TheLogIsCopiedToAFile) {
 }
 
 // A scene whose values nest 300 deep: refused at the bracket that passes 256.
-const std::string kDeepScene = "{\"objects\": " + std::string(300, '[') + std::string(300, ']') + "}";
+const std::string kDeepScene =
+    "{\"objects\": " + std::string(300, '[') + std::string(300, ']') + "}";
 
 struct BadRun {
     const char* name;
@@ -136,19 +136,26 @@ INSTANTIATE_TEST_SUITE_P(
                "/objects/0/components/0/type: unknown component type 'Nothing'"},
         BadRun{"field", R"({"objects": [{"components": [{"type": "Transform", "size": 1}]}]})",
                "--scene {file}", "/objects/0/components/0/size: unknown field 'size' of Transform"},
-        BadRun{"value", R"({"objects": [{"name": 5}]})", "--scene {file}", "/objects/0/name: expected a string"},
+        BadRun{"value", R"({"objects": [{"name": 5}]})", "--scene {file}",
+               "/objects/0/name: expected a string"},
         BadRun{"missing", "", "--scene no-such-scene", "no-such-scene.json: no such file"},
-        BadRun{"nesting", kDeepScene.c_str(), "--scene {file}", "nesting.txt:1:268: values are nested too deeply (more than 256 levels)"},
-        BadRun{"script", "@1 key down space\n@2 jump\n", "--scene example --input {file}", ".txt:2:"},
+        BadRun{"nesting", kDeepScene.c_str(), "--scene {file}",
+               "nesting.txt:1:268: values are nested too deeply (more than 256 levels)"},
+        BadRun{"script", "@1 key down space\n@2 jump\n", "--scene example --input {file}",
+               ".txt:2:"},
         BadRun{"option", "", "--scene example --frames many", "--frames"},
         // "nan" passed every range check (no comparison with NaN is true) and never ended.
-        BadRun{"secondsNan", "", "--scene example --seconds nan", "--seconds: 'nan' is not a finite number"},
-        BadRun{"secondsInf", "", "--scene example --seconds inf", "--seconds: 'inf' is not a finite number"},
+        BadRun{"secondsNan", "", "--scene example --seconds nan",
+               "--seconds: 'nan' is not a finite number"},
+        BadRun{"secondsInf", "", "--scene example --seconds inf",
+               "--seconds: 'inf' is not a finite number"},
         BadRun{"dtNan", "", "--scene example --dt nan", "--dt: 'nan' is not a finite number"},
-        BadRun{"dtRange", "", "--scene example --dt 2", "--dt: '2' is out of range; give a number of seconds from 0.00001 to 1"},
+        BadRun{"dtRange", "", "--scene example --dt 2",
+               "--dt: '2' is out of range; give a number of seconds from 0.00001 to 1"},
         BadRun{"framesWord", "", "--scene example --frames abc",
                "--frames: 'abc' is not a whole number; give a whole number from 0 to 2147483647"},
-        BadRun{"framesFraction", "", "--scene example --frames 1.5", "--frames: '1.5' is not a whole number"},
+        BadRun{"framesFraction", "", "--scene example --frames 1.5",
+               "--frames: '1.5' is not a whole number"},
         BadRun{"unknown", "", "--fly", "--fly"},
         // The demo is its own scene and script; another one given with it would be ignored.
         BadRun{"demoScene", "", "--demo --scene example", "--scene excludes --demo"},
@@ -206,19 +213,23 @@ TEST_F(CommandLineTest, StoredQualityLevelIsAppliedAtStart) {
 TEST_F(CommandLineTest, AStartSceneThatIsNoFileIsNamedForWhatItIs) {
     RunResult folder = ragbox("--scene " + dir_ + memory);
     EXPECT_EQ(folder.exitCode, 2) << folder.output;
-    EXPECT_NE(folder.output.find(dir_ + ": is a folder, not a file"), std::string::npos) << folder.output;
+    EXPECT_NE(folder.output.find(dir_ + ": is a folder, not a file"), std::string::npos)
+        << folder.output;
     EXPECT_EQ(folder.output.find("64 MiB"), std::string::npos) << folder.output;
 
     const std::string fifo = dir_ + "/pipe.json";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     RunResult pipe = ragbox("--scene " + fifo + memory);
     EXPECT_EQ(pipe.exitCode, 2) << pipe.output;
-    EXPECT_NE(pipe.output.find("pipe.json: is a pipe, not a file"), std::string::npos) << pipe.output;
+    EXPECT_NE(pipe.output.find("pipe.json: is a pipe, not a file"), std::string::npos)
+        << pipe.output;
 
-    RunResult noDisplay = ragbox("--scene nosuch --settings :memory:",
-                                 "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER ");
+    RunResult noDisplay =
+        ragbox("--scene nosuch --settings :memory:",
+               "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER ");
     EXPECT_EQ(noDisplay.exitCode, 2) << noDisplay.output;
-    EXPECT_NE(noDisplay.output.find("nosuch.json: no such file"), std::string::npos) << noDisplay.output;
+    EXPECT_NE(noDisplay.output.find("nosuch.json: no such file"), std::string::npos)
+        << noDisplay.output;
     EXPECT_EQ(noDisplay.output.find("display"), std::string::npos) << noDisplay.output;
     EXPECT_EQ(noDisplay.output.find("XDG_RUNTIME_DIR"), std::string::npos) << noDisplay.output;
 }
@@ -227,7 +238,9 @@ TEST_F(CommandLineTest, AStartSceneThatIsNoFileIsNamedForWhatItIs) {
 TEST_F(CommandLineTest, AnInputScriptThatIsADeviceIsRefused) {
     RunResult run = ragbox("--scene example --frames 1 --input /dev/zero" + memory);
     EXPECT_EQ(run.exitCode, 2) << run.output;
-    EXPECT_NE(run.output.find("/dev/zero: cannot open input script: is a device, not a file"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("/dev/zero: cannot open input script: is a device, not a file"),
+              std::string::npos)
+        << run.output;
 }
 
 TEST_F(CommandLineTest, HelpListsTheOptions) {

@@ -106,7 +106,8 @@ TEST_F(HandlesTest, SpawningATemplateRunsCreationAndEnableForTheWholeCopy) {
     journal().clear();
     GameObject& spawned = scene().instantiate(root, Vector3(0, 5, 0), kIdentityRotation);
     EXPECT_EQ(spawned.name(), "Crate");
-    EXPECT_EQ(journal(), (std::vector<std::string>{"Crate.create", "Crate.enable", "Lid.create", "Lid.enable"}));
+    EXPECT_EQ(journal(), (std::vector<std::string>{"Crate.create", "Crate.enable", "Lid.create",
+                                                   "Lid.enable"}));
     auto* probe = spawned.getComponent<Probe>();
     // The template refers to its own child and to itself.
     EXPECT_EQ(probe->other.get(), &spawned.transform().find("Lid")->gameObject());

@@ -82,10 +82,19 @@ TEST_F(LifecycleTest, OneFrameRunsEveryStepInTheDocumentedOrder) {
     engine.frame(0.02f);  // starts run; routines begin waiting
     journal().clear();
     engine.frame(0.02f);
-    std::vector<std::string> expected = {
-        "module.begin",      "A.physics",          "module.physicsStep", "A.frame",
-        "routine.nextFrame", "A.late",            "module.animate",     "module.visibility",  "module.render",
-        "module.beginGui",   "A.gui",              "module.endGui",      "module.endFrame"};
+    std::vector<std::string> expected = {"module.begin",
+                                         "A.physics",
+                                         "module.physicsStep",
+                                         "A.frame",
+                                         "routine.nextFrame",
+                                         "A.late",
+                                         "module.animate",
+                                         "module.visibility",
+                                         "module.render",
+                                         "module.beginGui",
+                                         "A.gui",
+                                         "module.endGui",
+                                         "module.endFrame"};
     EXPECT_EQ(journal(), expected);
 }
 
@@ -97,9 +106,9 @@ TEST_F(LifecycleTest, WaitsAndDelayedCallsEndAtTheirPlaceInTheFrame) {
     a.addComponent<SelfDestroyer>();
     engine.frame(0.02f);
     std::vector<std::string> expected = {
-        "module.begin",      "module.physicsStep", "routine.physicsTick", "delayed",
-        "module.animate",    "module.visibility",  "module.render",       "module.beginGui",
-        "module.endGui",     "routine.endOfFrame", "destroyed",           "module.endFrame"};
+        "module.begin",   "module.physicsStep", "routine.physicsTick", "delayed",
+        "module.animate", "module.visibility",  "module.render",       "module.beginGui",
+        "module.endGui",  "routine.endOfFrame", "destroyed",           "module.endFrame"};
     EXPECT_EQ(journal(), expected);
     journal().clear();
     engine.frame(0.02f);
@@ -157,7 +166,8 @@ TEST_F(LifecycleTest, ATickThatThrowsIsLoggedAndTheOthersStillRun) {
     make("B").addComponent<Recorder>();
     journal().clear();
     frames(1);
-    EXPECT_TRUE(engine.log().containsFragment("TestThrower on 'Broken': missing reference 'target'"));
+    EXPECT_TRUE(
+        engine.log().containsFragment("TestThrower on 'Broken': missing reference 'target'"));
     EXPECT_NE(std::find(journal().begin(), journal().end(), "B.frame"), journal().end());
 }
 

@@ -1,12 +1,11 @@
 // Fields that may be absent, and log lines that name the scene object they are about.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
-
-#include <unistd.h>
 
 #include "platform/core/FieldCodec.h"
 #include "platform/core/LoadError.h"
@@ -46,8 +45,8 @@ TEST(OptionalField, AValueOfTheWrongKindFailsWithThePlace) {
 }
 
 TEST(LogContext, KeepsTheTextExactAndNamesTheObjectInTheCopy) {
-    const std::string path = std::filesystem::temp_directory_path().string() + "/ragbox-log-context-" +
-                             std::to_string(::getpid()) + ".txt";
+    const std::string path = std::filesystem::temp_directory_path().string() +
+                             "/ragbox-log-context-" + std::to_string(::getpid()) + ".txt";
     {
         Log log;
         log.setEcho(false);

@@ -46,7 +46,8 @@ TEST(Random, ShapesHaveTheirRadiiAndSeedsRepeat) {
         EXPECT_LE(glm::length(a.insideUnitCircle()), 1.0001f);
         EXPECT_NEAR(glm::length(a.rotationUniform()), 1.0f, 1e-4f);
     }
-    for (int i = 0; i < 200; ++i) b.onUnitSphere(), b.insideUnitSphere(), b.insideUnitCircle(), b.rotationUniform();
+    for (int i = 0; i < 200; ++i)
+        b.onUnitSphere(), b.insideUnitSphere(), b.insideUnitCircle(), b.rotationUniform();
     EXPECT_EQ(a.nextU32(), b.nextU32());
     EXPECT_NE(Random(1).nextU32(), Random(2).nextU32());
 }

@@ -64,7 +64,8 @@ TEST_F(SceneLoaderTest, TemplateInstanceTakesOverridesAndKeepsTheRest) {
     auto* probe = crate->getComponent<Probe>();
     EXPECT_EQ(probe->amount, 9.0f);
     EXPECT_EQ(probe->other.get(), &crate->transform().find("Lid")->gameObject());
-    EXPECT_EQ(crate->getComponents<Probe>().size(), 1u) << "an override does not add a second probe";
+    EXPECT_EQ(crate->getComponents<Probe>().size(), 1u)
+        << "an override does not add a second probe";
     EXPECT_EQ(crate->tag(), "Crate");
 }
 
@@ -123,18 +124,25 @@ INSTANTIATE_TEST_SUITE_P(
                  "/objects/0/components/0/amount: expected a number, got string"},
         BadScene{"intvalue", R"({"objects":[{"components":[{"type":"TestProbe","count":1.5}]}]})",
                  "/objects/0/components/0/count: expected an integer"},
-        BadScene{"reference", R"({"objects":[{"components":[{"type":"TestProbe","other":"Nobody"}]}]})",
+        BadScene{"reference",
+                 R"({"objects":[{"components":[{"type":"TestProbe","other":"Nobody"}]}]})",
                  "/objects/0/components/0/other: reference 'Nobody' names no object"},
-        BadScene{"wrongtype", R"({"objects":[{"name":"X"},{"components":[{"type":"TestProbe","partner":"X"}]}]})",
-                 "/objects/1/components/0/partner: 'X' has no TestProbe"},
+        BadScene{
+            "wrongtype",
+            R"({"objects":[{"name":"X"},{"components":[{"type":"TestProbe","partner":"X"}]}]})",
+            "/objects/1/components/0/partner: 'X' has no TestProbe"},
         BadScene{"cycle", R"({"objects":[{"template":"cycle_a"}]})", "cycle_a"},
-        BadScene{"missing", R"({"objects":[{"template":"no_such_template"}]})", "no_such_template.json: no such file"},
-        BadScene{"member", R"({"objects":[{"nmae":"A"}]})", "/objects/0: unknown object member 'nmae'"},
-        BadScene{"vector", R"({"objects":[{"position":[1,2]}]})", "/objects/0/position: expected an array of 3 numbers"}),
+        BadScene{"missing", R"({"objects":[{"template":"no_such_template"}]})",
+                 "no_such_template.json: no such file"},
+        BadScene{"member", R"({"objects":[{"nmae":"A"}]})",
+                 "/objects/0: unknown object member 'nmae'"},
+        BadScene{"vector", R"({"objects":[{"position":[1,2]}]})",
+                 "/objects/0/position: expected an array of 3 numbers"}),
     [](const ::testing::TestParamInfo<BadScene>& info) { return std::string(info.param.name); });
 
 TEST_F(SceneLoaderTest, ValuesAndObjectsNestedTooDeeplyAreRefused) {
-    std::string values = "{\"objects\": [], \"deep\": " + std::string(5000, '[') + std::string(5000, ']') + "}";
+    std::string values =
+        "{\"objects\": [], \"deep\": " + std::string(5000, '[') + std::string(5000, ']') + "}";
     std::string objects = "{\"objects\":[";
     for (int i = 0; i < 140; ++i) objects += "{\"children\":[";
     objects += "{}";
@@ -145,7 +153,8 @@ TEST_F(SceneLoaderTest, ValuesAndObjectsNestedTooDeeplyAreRefused) {
             engine.loadScene(writeScene("nested", text));
             FAIL() << "loaded a scene nested too deeply";
         } catch (const LoadError& e) {
-            EXPECT_NE(std::string(e.what()).find("nested too deeply"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("nested too deeply"), std::string::npos)
+                << e.what();
         }
     }
 }
@@ -158,7 +167,8 @@ TEST_F(SceneLoaderTest, EachEntryOnATemplateInstanceFillsItsOwnComponent) {
     engine.loadScene(writeScene("twice", R"({"objects": [{"name": "Door"},
         {"template": "crate", "name": "Crate", "components": [
           {"type": "TestProbe", "amount": 9, "targets": ["Door"]},
-          {"type": "TestProbe", "targets": [)" + many + R"(]}]}]})"));
+          {"type": "TestProbe", "targets": [)" +
+                                             many + R"(]}]}]})"));
     GameObject* crate = scene().find("Crate");
     ASSERT_NE(crate, nullptr);
     std::vector<Probe*> probes = crate->getComponents<Probe>();
@@ -180,15 +190,17 @@ TEST_F(SceneLoaderTest, ListenersWiredInALoopAreStoppedWithAnError) {
     std::string chain;
     for (int i = 0; i < 20; ++i) {
         const std::string operation = i < 19 ? "FirePing" : "Ping";
-        chain += R"(, {"name": "Chain)" + std::to_string(i) + R"(", "components": [{"type": "TestProbe",
-            "onPing": [{"target": "Chain)" + std::to_string(i + 1) + R"(", "operation": ")" +
-                 operation + R"("}]}]})";
+        chain += R"(, {"name": "Chain)" + std::to_string(i) +
+                 R"(", "components": [{"type": "TestProbe",
+            "onPing": [{"target": "Chain)" +
+                 std::to_string(i + 1) + R"(", "operation": ")" + operation + R"("}]}]})";
     }
     engine.loadScene(writeScene("loop", R"({"objects": [
         {"name": "Loop", "components": [{"type": "TestProbe", "onPing": [
           {"target": "Loop", "operation": "FirePing"}, {"target": "Loop", "operation": "FirePing"},
           {"target": "Chain20", "operation": "Ping"}]}]},
-        {"name": "Chain20", "components": [{"type": "TestProbe"}]})" + chain + "]}"));
+        {"name": "Chain20", "components": [{"type": "TestProbe"}]})" +
+                                            chain + "]}"));
     scene().find("Loop")->getComponent<Probe>()->FirePing();
     EXPECT_EQ(engine.log().errorCount(), 1);
     EXPECT_TRUE(engine.log().containsFragment("listeners wired in a loop"))

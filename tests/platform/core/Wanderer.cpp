@@ -1,6 +1,6 @@
+#include "CoreFixture.h"
 #include "platform/input/Input.h"
 #include "platform/math/VectorMath.h"
-#include "CoreFixture.h"
 
 namespace ragbox::test {
 

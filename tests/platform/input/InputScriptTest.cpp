@@ -1,12 +1,12 @@
 // The input script: its parser's errors and a script driving Input over frames.
 #include <gtest/gtest.h>
-#include "BuildPaths.h"
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputScriptParser.h"

@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "InputFixture.h"
-#include "platform/input/SdlInputSource.h"
 #include "platform/core/Screen.h"
+#include "platform/input/SdlInputSource.h"
 
 namespace ragbox::test {
 namespace {

@@ -9,7 +9,8 @@ namespace {
 
 TEST(MathPerlinNoise, LatticePointsReadOneHalf) {
     for (float x : {-1000.0f, -3.0f, 0.0f, 7.0f, 255.0f}) {
-        for (float y : {-2.0f, 0.0f, 41.0f}) EXPECT_FLOAT_EQ(noise::perlin(x, y), 0.5f) << x << "," << y;
+        for (float y : {-2.0f, 0.0f, 41.0f})
+            EXPECT_FLOAT_EQ(noise::perlin(x, y), 0.5f) << x << "," << y;
     }
 }
 

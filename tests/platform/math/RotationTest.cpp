@@ -31,7 +31,8 @@ TEST(MathRotation, EulerRoundTripsIntoZeroTo360) {
     const Vector3 cases[] = {{10, 20, 30}, {350, 5, 0}, {0, 270, 0}, {80, 190, 359}, {0, 0, 0}};
     for (const Vector3& euler : cases) {
         Vector3 back = rotation::toEuler(rotation::fromEuler(euler));
-        EXPECT_NEAR(rotation::angle(rotation::fromEuler(back), rotation::fromEuler(euler)), 0, 1e-2f);
+        EXPECT_NEAR(rotation::angle(rotation::fromEuler(back), rotation::fromEuler(euler)), 0,
+                    1e-2f);
         for (int i = 0; i < 3; ++i) {
             EXPECT_GE(back[i], 0.0f);
             EXPECT_LT(back[i], 360.0f);
@@ -40,7 +41,8 @@ TEST(MathRotation, EulerRoundTripsIntoZeroTo360) {
     expectNear(rotation::toEuler(rotation::fromEuler({-30, 0, 0})), {330, 0, 0}, 1e-3f);
     // Straight down is a gimbal lock; the result must still describe the same rotation.
     Vector3 locked = rotation::toEuler(rotation::fromEuler({90, 30, 20}));
-    EXPECT_NEAR(rotation::angle(rotation::fromEuler(locked), rotation::fromEuler({90, 30, 20})), 0, 0.05f);
+    EXPECT_NEAR(rotation::angle(rotation::fromEuler(locked), rotation::fromEuler({90, 30, 20})), 0,
+                0.05f);
 }
 
 TEST(MathRotation, LookRotationPointsForwardAndKeepsUp) {

@@ -13,7 +13,8 @@ TEST_F(PhysicsContactTest, DroppedBoxReportsTheImpactSpeedBeforeTheSolverStopsIt
     const float heights[] = {0.5f, 2.0f, 5.0f};
     std::vector<GameObject*> boxes;
     for (int i = 0; i < 3; ++i) {
-        GameObject& box = dynamicBox("Box" + std::to_string(i), Vector3(4.0f * i, heights[i] + 0.5f, 0));
+        GameObject& box =
+            dynamicBox("Box" + std::to_string(i), Vector3(4.0f * i, heights[i] + 0.5f, 0));
         probe(box);
         boxes.push_back(&box);
     }

@@ -123,7 +123,8 @@ TEST_F(PhysicsControllerTest, RefusesSlopesSteeperThanItsLimit) {
         if (degrees < controller->slopeLimit) {
             EXPECT_GT(rise, 1.5f) << "walked up the " << degrees << " degree ramp";
         } else {
-            EXPECT_LT(rise, controller->stepOffset + 0.1f) << "stayed below the " << degrees << " degree ramp";
+            EXPECT_LT(rise, controller->stepOffset + 0.1f)
+                << "stayed below the " << degrees << " degree ramp";
         }
         engine.scene().destroy(ramp);
         engine.scene().destroy(controller->gameObject());

@@ -64,7 +64,8 @@ TEST_F(CameraConversion, RaysStartOnTheNearPlaneAndPassThroughTheScreenPoint) {
     Camera& camera = makeCamera({1, 2, 3}, {20, 45, 0});
     Ray centre = camera.screenPointToRay({640, 360, 0});
     expectNear(centre.direction, camera.transform().forward(), 1e-4f);
-    expectNear(centre.origin, Vector3(1, 2, 3) + camera.transform().forward() * camera.nearClipPlane(), 1e-4f);
+    expectNear(centre.origin,
+               Vector3(1, 2, 3) + camera.transform().forward() * camera.nearClipPlane(), 1e-4f);
     Ray corner = camera.screenPointToRay({100, 600, 0});
     Vector3 farPoint = camera.screenToWorldPoint({100, 600, 50});
     float along = glm::dot(farPoint - corner.origin, corner.direction);

@@ -83,7 +83,8 @@ TEST_F(RenderGl, TheSunCastsTheCubesShadowOntoTheFloorAtEveryLevelWithShadows) {
         Rgb shaded = meanAround(draw(), inShadow);
         cube->setActive(false);
         Rgb open = meanAround(draw(), inShadow);
-        EXPECT_LT(shaded.r, open.r * 0.8f) << "the floor behind the cube is darker with the cube there";
+        EXPECT_LT(shaded.r, open.r * 0.8f)
+            << "the floor behind the cube is darker with the cube there";
     }
     EXPECT_EQ(lookupsSeen, (std::set<int>{1, 4})) << "both shadow filters are drawn";
 }
@@ -102,7 +103,9 @@ TEST_F(RenderGl, APointLightBrightensWhatItReachesAndNothingBeyond) {
     light.range = 2.2f;
     std::vector<uint8_t> lit = draw();
     Vector3 near(-1.2f, 0, -0.75f), far(1.2f, 0, -0.75f);
-    auto at = [&](const std::vector<uint8_t>& image, const Vector3& p) { return meanAround(image, p, 4); };
+    auto at = [&](const std::vector<uint8_t>& image, const Vector3& p) {
+        return meanAround(image, p, 4);
+    };
     EXPECT_GT(at(lit, near).r, at(unlit, near).r + 0.15f);
     EXPECT_GT(at(lit, near).r, at(lit, near).b + 0.1f) << "in the light's colour";
     EXPECT_NEAR(at(lit, far).r, at(unlit, far).r, 0.02f) << "out of range";
@@ -112,7 +115,8 @@ TEST_F(RenderGl, CutoffHidesTexelsWhoseAlphaIsBelowIt) {
     makeCameraOnBlack({0, 0, -3});
     MeshRenderer& overlay = makeCube({0, 0, 0});
     overlay.setSharedMaterial(colored({1, 1, 1, 1}, RenderMode::Cutout));
-    overlay.sharedMaterial()->setMainTexture(std::make_shared<Texture2D>(4, 4, Color32{255, 255, 255, 128}));
+    overlay.sharedMaterial()->setMainTexture(
+        std::make_shared<Texture2D>(4, 4, Color32{255, 255, 255, 128}));
     overlay.sharedMaterial()->setFloat("_Cutoff", 0.9f);
     std::vector<uint8_t> hidden = draw();
     overlay.sharedMaterial()->setFloat("_Cutoff", 0.2f);
@@ -169,10 +173,10 @@ TEST_F(RenderGl, RoundShapesSmallInViewAreDrawnWithTheirCoarseStandIn) {
         int64_t atLeast, atMost;
     };
     const Case cases[] = {
-        {4, 1, full, 0},             // near: the full shape in view
-        {80, 1, 0, 2 * coarse},      // far and small: the stand-in
-        {80, 10, full, 0},           // far but large: still the full shape
-        {8, 4, 2 * full, 0},         // large in the shadow map too: full shape there as well
+        {4, 1, full, 0},         // near: the full shape in view
+        {80, 1, 0, 2 * coarse},  // far and small: the stand-in
+        {80, 10, full, 0},       // far but large: still the full shape
+        {8, 4, 2 * full, 0},     // large in the shadow map too: full shape there as well
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.distance << " m away, " << c.scale << " across");

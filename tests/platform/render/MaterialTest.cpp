@@ -92,7 +92,8 @@ TEST_F(RenderMaterialFiles, ObjectsNamingOneMaterialAssetShareIt) {
     assets.write("materials/blood.json",
                  R"({"color": [0.5, 0, 0, 1], "mode": "cutout", "floats": {"_Cutoff": 1},
                      "mainTexture": {"recipe": "noise", "size": 16}})");
-    load(R"({"name": "A", "components": [{"type": "MeshRenderer", "mesh": "capsule", "material": "blood"}]},
+    load(
+        R"({"name": "A", "components": [{"type": "MeshRenderer", "mesh": "capsule", "material": "blood"}]},
             {"name": "B", "components": [{"type": "MeshRenderer", "mesh": "capsule", "material": "blood"}]},
             {"name": "C", "components": [{"type": "MeshRenderer", "mesh": "sphere",
                                           "material": {"color": "#00ff00", "textureOffsets": {"_DetailTex": [0.5, 0]}}}]})");
@@ -108,7 +109,8 @@ TEST_F(RenderMaterialFiles, ObjectsNamingOneMaterialAssetShareIt) {
     std::shared_ptr<Material> green = renderer("C")->sharedMaterial();
     EXPECT_EQ(green->color(), (Color{0, 1, 0, 1}));
     EXPECT_EQ(green->getTextureOffset("_DetailTex"), Vector2(0.5f, 0));
-    EXPECT_EQ(renderer("C")->mesh, engine.services().get<RenderAssets>().primitive(PrimitiveType::Sphere));
+    EXPECT_EQ(renderer("C")->mesh,
+              engine.services().get<RenderAssets>().primitive(PrimitiveType::Sphere));
 }
 
 TEST_F(RenderMaterialFiles, BadMaterialContentNamesTheFileAndThePlace) {
@@ -160,21 +162,27 @@ TEST_F(RenderMaterialFiles, ATextureThatIsNoFileIsRefusedAtItsPlace) {
                           {"fifo", "fifo.png: is a pipe, not a file"},
                           {"zero", "zero.png: resolves to /dev/zero, outside the asset folder"}};
     for (const Case& c : cases) {
-        const std::string objects = R"({"name": "Held", "components": [{"type": "MeshRenderer", "mesh": "cube",
-            "material": {"mainTexture": ")" + c.name + R"("}}]})";
+        const std::string objects =
+            R"({"name": "Held", "components": [{"type": "MeshRenderer", "mesh": "cube",
+            "material": {"mainTexture": ")" +
+            c.name + R"("}}]})";
         try {
             load(objects);
             ADD_FAILURE() << c.name.substr(0, 20) << " loaded";
         } catch (const LoadError& e) {
             const std::string message = e.what();
-            EXPECT_NE(message.find("s.json: /objects/0/components/0/material/mainTexture"), std::string::npos) << message;
+            EXPECT_NE(message.find("s.json: /objects/0/components/0/material/mainTexture"),
+                      std::string::npos)
+                << message;
             EXPECT_NE(message.find(c.expected), std::string::npos) << message;
             EXPECT_LT(message.size(), 1000u) << "a long name is not echoed whole";
         }
     }
     load(R"({"name": "Kept"})");
-    assets.write("scenes/long.json", R"({"objects": [{"name": "Held", "components": [{"type": "MeshRenderer",
-        "mesh": "cube", "material": {"mainTexture": ")" + std::string(5000, 't') + R"("}}]}]})");
+    assets.write("scenes/long.json",
+                 R"({"objects": [{"name": "Held", "components": [{"type": "MeshRenderer",
+        "mesh": "cube", "material": {"mainTexture": ")" +
+                     std::string(5000, 't') + R"("}}]}]})");
     engine.log().setEcho(false);
     engine.requestSceneLoad(assets.path("scenes/long.json"));
     EXPECT_NO_THROW(frame());

@@ -1,21 +1,21 @@
 #pragma once
 // A headless engine with the render module, and helpers to place cameras and renderers.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Screen.h"
 #include "platform/math/Rotation.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderAssets.h"
 #include "platform/render/RenderModule.h"
-#include "platform/core/Screen.h"
 
 namespace ragbox::test {
 
@@ -26,7 +26,8 @@ protected:
     }
 
     /// A camera at `position` turned by Euler angles `euler` (degrees).
-    Camera& makeCamera(const Vector3& position, const Vector3& euler = Vector3(0), const char* tag = "MainCamera") {
+    Camera& makeCamera(const Vector3& position, const Vector3& euler = Vector3(0),
+                       const char* tag = "MainCamera") {
         GameObject& object = engine.scene().createObject("Camera");
         object.setTag(tag);
         object.transform().setPosition(position);

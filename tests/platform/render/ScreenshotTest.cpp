@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
-#include "BuildPaths.h"
 
 #include <cstdlib>
 #include <string>
 
+#include "BuildPaths.h"
 #include "RenderFixture.h"
 #include "platform/app/Window.h"
 #include "platform/render/Texture2D.h"
@@ -19,7 +19,8 @@ protected:
         std::string error;
         WindowOptions options;
         options.offscreen = true;
-        if (!Window::open(options, error)) GTEST_SKIP() << "no GL 3.3 context can be created here: " << error;
+        if (!Window::open(options, error))
+            GTEST_SKIP() << "no GL 3.3 context can be created here: " << error;
     }
 
     int run(const std::string& arguments) {
@@ -68,7 +69,9 @@ TEST_F(Screenshot, HeadlessRunWritesTheRedCubeOnTheGreyFloorUnderTheBlueSky) {
 }
 
 TEST_F(Screenshot, AnUnwritablePathIsABadArgument) {
-    EXPECT_EQ(run("--headless --scene render-test --frames 1 --screenshot " + folder.path("missing/dir/x.png")), 2);
+    EXPECT_EQ(run("--headless --scene render-test --frames 1 --screenshot " +
+                  folder.path("missing/dir/x.png")),
+              2);
 }
 
 }  // namespace

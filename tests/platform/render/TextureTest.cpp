@@ -15,7 +15,8 @@ std::vector<uint8_t> encodePng(int width, int height, const std::vector<uint8_t>
     stbi_write_png_to_func(
         [](void* context, void* data, int size) {
             auto* bytes = static_cast<std::vector<uint8_t>*>(context);
-            bytes->insert(bytes->end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
+            bytes->insert(bytes->end(), static_cast<uint8_t*>(data),
+                          static_cast<uint8_t*>(data) + size);
         },
         &out, width, height, 4, topRowFirst.data(), width * 4);
     return out;
@@ -23,8 +24,8 @@ std::vector<uint8_t> encodePng(int width, int height, const std::vector<uint8_t>
 
 TEST(RenderTexture, DecodedPixelsRunInRowsFromTheBottomRow) {
     // Written top row first: red, green over blue, white (3 x 2 with a distinct last column).
-    std::vector<uint8_t> image = {255, 0, 0, 255,   0, 255, 0, 255,   9, 9, 9, 255,
-                                  0, 0, 255, 255,   255, 255, 255, 255,  7, 7, 7, 128};
+    std::vector<uint8_t> image = {255, 0, 0,   255, 0,   255, 0,   255, 9, 9, 9, 255,
+                                  0,   0, 255, 255, 255, 255, 255, 255, 7, 7, 7, 128};
     std::string error;
     auto texture = Texture2D::decode(encodePng(3, 2, image), error);
     ASSERT_NE(texture, nullptr) << error;
@@ -58,7 +59,8 @@ TEST(RenderTexture, SettingPixelsKeepsSizeAndMarksAChange) {
     Texture2D texture(2, 2);
     uint64_t before = texture.version();
     EXPECT_FALSE(texture.setPixels32(std::vector<Color32>(3)));
-    EXPECT_TRUE(texture.setPixels32({{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}, {13, 14, 15, 16}}));
+    EXPECT_TRUE(
+        texture.setPixels32({{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}, {13, 14, 15, 16}}));
     EXPECT_EQ(texture.getPixel(0, 1), (Color32{9, 10, 11, 12}));
     texture.setPixel(5, 5, {0, 0, 0, 0});  // outside: ignored
     EXPECT_EQ(texture.getPixel(1, 1), (Color32{13, 14, 15, 16}));
@@ -73,7 +75,8 @@ TEST(RenderTexture, PixelRecipeListsTheBottomRowFirst) {
     auto texture = TextureRecipes::build(recipe, ctx);
     EXPECT_EQ(texture->getPixel(0, 0), (Color32{255, 0, 0, 255}));
     EXPECT_EQ(texture->getPixel(1, 1), (Color32{255, 255, 255, 128}));
-    Json wrongCount = Json::parse(R"({"recipe": "pixels", "width": 2, "height": 2, "pixels": ["#ff0000"]})");
+    Json wrongCount =
+        Json::parse(R"({"recipe": "pixels", "width": 2, "height": 2, "pixels": ["#ff0000"]})");
     EXPECT_THROW(TextureRecipes::build(wrongCount, ctx), LoadError);
 }
 

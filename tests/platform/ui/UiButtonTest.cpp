@@ -147,7 +147,8 @@ TEST_F(UiButton, AFingerTapsButtonsWhileTheCursorIsLockedAndTheLookAreaLetsItThr
     engine.input().addSource(std::make_unique<TouchControls>(engine.input()));
     engine.input().setCursorLockState(CursorLockMode::Locked);
     EventLog taps;
-    for (Vector2 at : {Vector2(400, 560), Vector2(760, 560)}) {  // clear of, and over, the look area
+    for (Vector2 at :
+         {Vector2(400, 560), Vector2(760, 560)}) {  // clear of, and over, the look area
         taps.listen(control<Button>("Tapped", at, {60, 60}).onClick);
         queue.touchBegan(0, at);
         frame();

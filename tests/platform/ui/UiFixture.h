@@ -1,7 +1,6 @@
 #pragma once
 // A headless engine with the UI module on an 800×600 screen, one canvas, and an input queue
 // that tests report pointer, keys and typed text into between frames.
-#include "BuildPaths.h"
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Event.h"
 #include "platform/core/GameObject.h"

@@ -72,7 +72,8 @@ TEST_F(LibraryFootstepsTest, AStepPlaysAndLeavesAPrintFacingAlongTheNormal) {
     std::vector<GameObject*> prints = footprints();
     ASSERT_EQ(prints.size(), 1u);
     const Transform& print = prints[0]->transform();
-    EXPECT_NEAR(glm::distance(print.position(), Vector3(-0.2f, steps.footprintOffset, 0)), 0, 1e-4f);
+    EXPECT_NEAR(glm::distance(print.position(), Vector3(-0.2f, steps.footprintOffset, 0)), 0,
+                1e-4f);
     EXPECT_NEAR(glm::distance(print.forward(), Vector3(0, 1, 0)), 0, 1e-4f);
     frames(1);
     EXPECT_FLOAT_EQ(level(), 0.25f);

@@ -73,7 +73,8 @@ TEST_F(LibraryMusicManagerTest, InterruptedCrossfadeRemovesTheOlderSourceAndFade
     EXPECT_EQ(sources[0], middle);
     EXPECT_EQ(sources[1]->clip, trackC);
     frames(30);
-    EXPECT_NEAR(middle->volume(), middleVolume * 0.5f, 0.02f) << "fades from B's volume, not from 1";
+    EXPECT_NEAR(middle->volume(), middleVolume * 0.5f, 0.02f)
+        << "fades from B's volume, not from 1";
     frames(31);
     sources = liveSources(*player);
     ASSERT_EQ(sources.size(), 1u);

@@ -41,7 +41,9 @@ TEST_F(LibraryAudioShowcase, RunsSixHundredFramesAndEveryBehaviourActs) {
     std::vector<AudioSource*> music = liveSources(at("Music"));
     ASSERT_EQ(music.size(), 1u) << "the crossfade ended";
     std::string error;
-    EXPECT_EQ(music[0]->clip, engine.services().get<AudioClipLibrary>().find("synth:theme:1", error)) << error;
+    EXPECT_EQ(music[0]->clip,
+              engine.services().get<AudioClipLibrary>().find("synth:theme:1", error))
+        << error;
     EXPECT_FLOAT_EQ(music[0]->volume(), 1);
     EXPECT_GT(lineHeight, 0.01f) << "the spectrum line moves with the music";
     EXPECT_GT(prints, 0) << "the surface walker leaves footprints";

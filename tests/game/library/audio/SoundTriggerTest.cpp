@@ -108,8 +108,8 @@ TEST_F(LibraryPlaySoundOnCollisionTest, VolumeAndPitchFollowTheSquaredSpeed) {
         float speed, volume, pitch;
     };
     // t = (s^2 - 0.1^2) / 1^2, clamped: the divisor is the maximum's square.
-    const Case cases[] = {{1.0f, 0.99f, 1.49f}, {0.5f, 0.24f, 0.74f}, {2.0f, 1.0f, 1.5f},
-                          {0.3f, 0.08f, 0.58f}};
+    const Case cases[] = {
+        {1.0f, 0.99f, 1.49f}, {0.5f, 0.24f, 0.74f}, {2.0f, 1.0f, 1.5f}, {0.3f, 0.08f, 0.58f}};
     for (const Case& c : cases) {
         source->stop();
         impact->playImpact(c.speed * c.speed);
@@ -161,7 +161,8 @@ TEST_F(LibrarySoundParameterTest, DragAudioVolumeIsHalfTheSpeedOfItsOwnBody) {
     body->setUseGravity(false);
     auto* drag = sled.addComponent<DragAudio>();
     drag->audio = &source;
-    const std::pair<float, float> cases[] = {{1.0f, 0.5f}, {0.4f, 0.2f}, {3.0f, 1.0f}, {0.0f, 0.0f}};
+    const std::pair<float, float> cases[] = {
+        {1.0f, 0.5f}, {0.4f, 0.2f}, {3.0f, 1.0f}, {0.0f, 0.0f}};
     for (auto [speed, volume] : cases) {
         body->setVelocity(Vector3(0, 0, speed));
         frames(1);

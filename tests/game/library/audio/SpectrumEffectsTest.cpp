@@ -117,7 +117,8 @@ TEST_F(LibrarySpectrumTest, SpawnsOncePerFrameWhileTheBandIsLoud) {
         frames(5);
         EXPECT_EQ(copiesOf("Spark") - before, 5 * c.perFrame) << "tone " << c.toneBand;
         for (GameObject* object : scene().objectsInHierarchyOrder())
-            if (object->name() == "Spark" || object->name() == "Spawner" || object->name() == "Tone")
+            if (object->name() == "Spark" || object->name() == "Spawner" ||
+                object->name() == "Tone")
                 scene().destroy(*object);
         frames(1);
     }

@@ -56,18 +56,21 @@ TEST_F(InteractTest, TheMessageReachesTheStruckObjectAndItsAncestorsOrIsAnError)
         eye.distance = 3;
         GameObject& grandparent = world.object("Grandparent");
         GameObject& parent = world.object("Parent", Vector3(0), &grandparent.transform());
-        GameObject& struck = world.wall("Struck", Vector3(0, 0, 2), Vector3(2, 2, 0.2f), &parent.transform());
+        GameObject& struck =
+            world.wall("Struck", Vector3(0, 0, 2), Vector3(2, 2, 0.2f), &parent.transform());
         GameObject* levels[] = {&struck, &parent, &grandparent};
         ToggleObjectsOnInteract* receiver =
-            c.receiverDepth < 0 ? nullptr : levels[c.receiverDepth]->addComponent<ToggleObjectsOnInteract>();
+            c.receiverDepth < 0 ? nullptr
+                                : levels[c.receiverDepth]->addComponent<ToggleObjectsOnInteract>();
         world.steps();
         world.press();
         if (receiver) {
             EXPECT_TRUE(receiver->activeNow);
             EXPECT_EQ(world.log().errorCount(), 0);
         } else {
-            EXPECT_TRUE(world.log().containsFragment(
-                "message InteractEvent has no receiver on 'Grandparent/Parent/Struck' or its parents"));
+            EXPECT_TRUE(
+                world.log().containsFragment("message InteractEvent has no receiver on "
+                                             "'Grandparent/Parent/Struck' or its parents"));
         }
     }
 }

@@ -12,7 +12,8 @@ namespace {
 /// Counts raises of a class-wide event for as long as it lives.
 class EventCounter {
 public:
-    explicit EventCounter(ClassEvent<>& event) : event_(event), id_(event.join([this] { ++raised; })) {}
+    explicit EventCounter(ClassEvent<>& event)
+        : event_(event), id_(event.join([this] { ++raised; })) {}
     ~EventCounter() { event_.leave(id_); }
     int raised = 0;
 

@@ -2,8 +2,8 @@
 // fire), the shotgun's scattered rays and the hits they hand over, the spray gun's growing
 // spread, the twin-stick shooter and the delayed reload.
 #include <type_traits>
-#include "BuildPaths.h"
 
+#include "BuildPaths.h"
 #include "InteractionFixture.h"
 #include "game/library/interaction/GunHit.h"
 #include "game/library/interaction/RaycastGun.h"
@@ -231,7 +231,8 @@ TEST_F(WeaponsTest, TheTwinStickShooterFacesItsAimAndShootsAtMostEveryDelay) {
 }
 
 TEST_F(WeaponsTest, TheSceneReloadsFiveSecondsAfterStart) {
-    engine.loadScene(std::string(RAGBOX_SOURCE_DIR) + "/tests/game/library/interaction/reload.json");
+    engine.loadScene(std::string(RAGBOX_SOURCE_DIR) +
+                     "/tests/game/library/interaction/reload.json");
     Ref<GameObject> first = scene().find("Reloader");
     ASSERT_TRUE(first);
     steps(249);

@@ -46,14 +46,15 @@ TEST_F(LibraryMovementAIRobot, DrivesAtItsSpeedWhileTheTurnRateWandersWithinItsB
 
 struct BounceCase {
     const char* name;
-    float yaw;        // heading before the contact
-    Vector3 wallAt;   // centre of a static box
+    float yaw;       // heading before the contact
+    Vector3 wallAt;  // centre of a static box
     Vector3 wallSize;
     float yawAfter;
     friend void PrintTo(const BounceCase& c, std::ostream* out) { *out << c.name; }
 };
 
-class LibraryMovementAIRobotBounce : public ::testing::TestWithParam<BounceCase>, public MovementWorld {};
+class LibraryMovementAIRobotBounce : public ::testing::TestWithParam<BounceCase>,
+                                     public MovementWorld {};
 
 TEST_P(LibraryMovementAIRobotBounce, MirrorsItsHeadingOffTheWallAndStopsItsBody) {
     const BounceCase& c = GetParam();
@@ -67,21 +68,24 @@ TEST_P(LibraryMovementAIRobotBounce, MirrorsItsHeadingOffTheWallAndStopsItsBody)
     bool bounced = false;
     for (int i = 0; i < 100 && !bounced; ++i) {
         steps();
-        bounced = vec::angle(robotObject.transform().forward(), rotation::angleAxis(c.yaw, axis::up) * axis::forward) > 1;
+        bounced = vec::angle(robotObject.transform().forward(),
+                             rotation::angleAxis(c.yaw, axis::up) * axis::forward) > 1;
     }
     ASSERT_TRUE(bounced);
     Vector3 expected = rotation::angleAxis(c.yawAfter, axis::up) * axis::forward;
-    EXPECT_LT(vec::angle(robotObject.transform().forward(), expected), 2.0f);  // a corner's contact normal tilts a little
+    EXPECT_LT(vec::angle(robotObject.transform().forward(), expected),
+              2.0f);  // a corner's contact normal tilts a little
     EXPECT_EQ(rb(robotObject).velocity(), Vector3(0));
     EXPECT_EQ(rb(robotObject).angularVelocity(), Vector3(0));
     steps(30);
     EXPECT_GT(glm::distance(robotObject.transform().position(), c.wallAt), 2) << "it drives away";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LibraryMovementAIRobotBounce,
-                         ::testing::Values(BounceCase{"HeadOn", 0, {0, 0, 1.5f}, {10, 2, 1}, 180},
-                                           BounceCase{"Glancing", 30, {0, 0, 1.5f}, {10, 2, 1}, 150},
-                                           BounceCase{"SideWall", -90, {-1.5f, 0, 0}, {1, 2, 10}, 90}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LibraryMovementAIRobotBounce,
+    ::testing::Values(BounceCase{"HeadOn", 0, {0, 0, 1.5f}, {10, 2, 1}, 180},
+                      BounceCase{"Glancing", 30, {0, 0, 1.5f}, {10, 2, 1}, 150},
+                      BounceCase{"SideWall", -90, {-1.5f, 0, 0}, {1, 2, 10}, 90}));
 
 TEST_F(LibraryMovementAIRobot, LandingOnTheFloorKeepsItsHeading) {
     wall("Floor", Vector3(0, -0.5f, 0), Vector3(40, 1, 40));
@@ -95,7 +99,9 @@ TEST_F(LibraryMovementAIRobot, LandingOnTheFloorKeepsItsHeading) {
     robot->speed = 0;
     steps(60);
     EXPECT_NEAR(robotObject.transform().position().y, 0.25f, 0.05f) << "it landed";
-    EXPECT_LT(vec::angle(robotObject.transform().forward(), rotation::angleAxis(70, axis::up) * axis::forward), 0.5f);
+    EXPECT_LT(vec::angle(robotObject.transform().forward(),
+                         rotation::angleAxis(70, axis::up) * axis::forward),
+              0.5f);
 }
 
 TEST_F(LibraryMovementAIRobot, ContactWithoutARigidBodyIsLogged) {

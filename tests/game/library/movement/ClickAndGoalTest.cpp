@@ -6,9 +6,9 @@
 #include "game/library/movement/FollowMouse.h"
 #include "game/library/movement/MoveToClickLocation.h"
 #include "game/library/movement/MoveToGoalWithCallback.h"
+#include "platform/core/Screen.h"
 #include "platform/math/Rotation.h"
 #include "platform/math/VectorMath.h"
-#include "platform/core/Screen.h"
 #include "platform/render/GizmoPass.h"
 
 namespace ragbox::test {
@@ -42,7 +42,8 @@ TEST_F(LibraryMovementClick, ArrivesWithoutOvershootAndThenStopsTurning) {
     expectNear(walker.transform().position(), Vector3(0), 0);
     walker.transform().setRotation(rotation::fromEuler({0, 123, 0}));
     steps(5);
-    EXPECT_LT(rotation::angle(walker.transform().rotation(), rotation::fromEuler({0, 123, 0})), 1e-4f);
+    EXPECT_LT(rotation::angle(walker.transform().rotation(), rotation::fromEuler({0, 123, 0})),
+              1e-4f);
 }
 
 struct ClickCase {
@@ -53,7 +54,8 @@ struct ClickCase {
     friend void PrintTo(const ClickCase& c, std::ostream* out) { *out << c.name; }
 };
 
-class LibraryMovementClickCases : public ::testing::TestWithParam<ClickCase>, public MovementWorld {};
+class LibraryMovementClickCases : public ::testing::TestWithParam<ClickCase>,
+                                  public MovementWorld {};
 
 TEST_P(LibraryMovementClickCases, AClickOnTheMovementLayerSetsTheDestination) {
     const ClickCase& c = GetParam();
@@ -63,17 +65,19 @@ TEST_P(LibraryMovementClickCases, AClickOnTheMovementLayerSetsTheDestination) {
     walker.movementLayer = LayerMask{c.movementLayer};
     walker.targetPosition = Vector3(-1, 0, 0);  // the old destination
     clickAt(kCentre);
-    expectNear(walker.targetPosition, c.picksTheFloor ? Vector3(4, 0, 2) : Vector3(-1, 0, 0), 1e-3f);
+    expectNear(walker.targetPosition, c.picksTheFloor ? Vector3(4, 0, 2) : Vector3(-1, 0, 0),
+               1e-3f);
     Vector3 heading = vec::normalized(walker.targetPosition);
     // It walks towards the destination in the same frame.
     expectNear(walker.transform().position(), heading * kStep, 1e-4f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LibraryMovementClickCases,
-                         ::testing::Values(ClickCase{"HitsTheFloor", -axis::up, -1, true},
-                                           ClickCase{"FloorOnTheMovementLayer", -axis::up, 1 << 8, true},
-                                           ClickCase{"FloorOnAnotherLayer", -axis::up, 1 << 9, false},
-                                           ClickCase{"MissesEverything", axis::up, -1, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LibraryMovementClickCases,
+    ::testing::Values(ClickCase{"HitsTheFloor", -axis::up, -1, true},
+                      ClickCase{"FloorOnTheMovementLayer", -axis::up, 1 << 8, true},
+                      ClickCase{"FloorOnAnotherLayer", -axis::up, 1 << 9, false},
+                      ClickCase{"MissesEverything", axis::up, -1, false}));
 
 TEST_F(LibraryMovementClick, AClickWithoutAMainCameraIsLoggedAndFramesWithoutClicksGoOn) {
     auto& walker = behaviourAt<MoveToClickLocation>("Walker", Vector3(0, 0, 1));
@@ -193,7 +197,9 @@ TEST_F(LibraryMovementGoal, AGlideWithoutTargetIsLoggedAndEndsWithoutTheEvent) {
 
 class LibraryMovementFollowMouse : public MovementFixture {
 protected:
-    LibraryMovementFollowMouse() { camera = &mainCamera(Vector3(1, 2, 0), rotation::angleAxis(20, axis::up) * axis::forward); }
+    LibraryMovementFollowMouse() {
+        camera = &mainCamera(Vector3(1, 2, 0), rotation::angleAxis(20, axis::up) * axis::forward);
+    }
     Camera* camera = nullptr;
 };
 

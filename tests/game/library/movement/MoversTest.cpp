@@ -22,14 +22,16 @@ constexpr int kFrames = 10;  // 0.2 s
 constexpr float kSeconds = kFrames * MovementWorld::kStep;
 
 /// Forward of a yaw in degrees, for predicting the robot's path.
-Vector3 forwardAt(float yaw) { return rotation::angleAxis(yaw, axis::up) * axis::forward; }
+Vector3 forwardAt(float yaw) {
+    return rotation::angleAxis(yaw, axis::up) * axis::forward;
+}
 
 /// The robot's path with both sticks held: a step along the current heading, then a turn.
 Vector3 tankPath(float vertical, float horizontal, float speed, float rotationSpeed) {
     Vector3 position(0);
     for (int i = 0; i < kFrames; ++i) {
-        position += forwardAt(rotationSpeed * horizontal * MovementWorld::kStep * i) * vertical * speed *
-                    MovementWorld::kStep;
+        position += forwardAt(rotationSpeed * horizontal * MovementWorld::kStep * i) * vertical *
+                    speed * MovementWorld::kStep;
     }
     return position;
 }
@@ -63,32 +65,76 @@ const float kDiagonal = kSeconds / std::sqrt(2.0f);
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LibraryMovementMovers,
-    ::testing::Values(
-        MoverCase{"MoveForwardFollowsItsOwnForward", {0, 90, 0}, 1, 1,
-                  [](GameObject& o) { o.addComponent<MoveForward>()->speed = 2; }, {2 * kSeconds, 0, 0}, 90},
-        MoverCase{"AxisInputAtRestStays", {0, 0, 0}, 0, 0,
-                  [](GameObject& o) { o.addComponent<MoveOnAxisInput>()->speed = 3; }, {0, 0, 0}, 0},
-        MoverCase{"AxisInputAtHalfDeflectionMovesAtFullSpeedOnWorldAxes", {0, 90, 0}, 0, 0.5f,
-                  [](GameObject& o) { o.addComponent<MoveOnAxisInput>()->speed = 3; }, {0, 0, 3 * kSeconds}, 90},
-        MoverCase{"AxisInputDiagonalIsNormalised", {0, 0, 0}, -1, 1,
-                  [](GameObject& o) { o.addComponent<MoveOnAxisInput>(); }, {-kDiagonal, 0, kDiagonal}, 0},
-        MoverCase{"AxisInputReadsTheAxesItIsGiven", {0, 0, 0}, 1, 0,
-                  [](GameObject& o) {
-                      auto* mover = o.addComponent<MoveOnAxisInput>();
-                      mover->horizontalAxis = "Vertical";  // swapped: Horizontal now drives Z
-                      mover->verticalAxis = "Horizontal";
-                  },
-                  {0, 0, kSeconds}, 0},
-        MoverCase{"UpDownFollowsItsOwnUpAtTheStickValue", {0, 0, 90}, 1, -0.5f,
-                  [](GameObject& o) { o.addComponent<MoveUpDown>(); }, {0.5f * kSeconds, 0, 0}, 0},
-        MoverCase{"RobotDrivesForwardWithoutTurning", {0, 0, 0}, 0, 1,
-                  [](GameObject& o) { o.addComponent<RemoteControlRobot>(); }, {0, 0, 5 * kSeconds}, 0},
-        MoverCase{"RobotStepsThenTurnsEachFrame", {0, 0, 0}, 0.5f, -1,
-                  [](GameObject& o) { o.addComponent<RemoteControlRobot>(); }, tankPath(-1, 0.5f, 5, 60),
-                  60 * 0.5f * kSeconds},
-        MoverCase{"RobotTurnsOnTheSpot", {0, 30, 0}, -1, 0,
-                  [](GameObject& o) { o.addComponent<RemoteControlRobot>()->rotationSpeed = 100; }, {0, 0, 0},
-                  30 - 100 * kSeconds}));
+    ::testing::Values(MoverCase{"MoveForwardFollowsItsOwnForward",
+                                {0, 90, 0},
+                                1,
+                                1,
+                                [](GameObject& o) { o.addComponent<MoveForward>()->speed = 2; },
+                                {2 * kSeconds, 0, 0},
+                                90},
+                      MoverCase{"AxisInputAtRestStays",
+                                {0, 0, 0},
+                                0,
+                                0,
+                                [](GameObject& o) { o.addComponent<MoveOnAxisInput>()->speed = 3; },
+                                {0, 0, 0},
+                                0},
+                      MoverCase{"AxisInputAtHalfDeflectionMovesAtFullSpeedOnWorldAxes",
+                                {0, 90, 0},
+                                0,
+                                0.5f,
+                                [](GameObject& o) { o.addComponent<MoveOnAxisInput>()->speed = 3; },
+                                {0, 0, 3 * kSeconds},
+                                90},
+                      MoverCase{"AxisInputDiagonalIsNormalised",
+                                {0, 0, 0},
+                                -1,
+                                1,
+                                [](GameObject& o) { o.addComponent<MoveOnAxisInput>(); },
+                                {-kDiagonal, 0, kDiagonal},
+                                0},
+                      MoverCase{"AxisInputReadsTheAxesItIsGiven",
+                                {0, 0, 0},
+                                1,
+                                0,
+                                [](GameObject& o) {
+                                    auto* mover = o.addComponent<MoveOnAxisInput>();
+                                    mover->horizontalAxis =
+                                        "Vertical";  // swapped: Horizontal now drives Z
+                                    mover->verticalAxis = "Horizontal";
+                                },
+                                {0, 0, kSeconds},
+                                0},
+                      MoverCase{"UpDownFollowsItsOwnUpAtTheStickValue",
+                                {0, 0, 90},
+                                1,
+                                -0.5f,
+                                [](GameObject& o) { o.addComponent<MoveUpDown>(); },
+                                {0.5f * kSeconds, 0, 0},
+                                0},
+                      MoverCase{"RobotDrivesForwardWithoutTurning",
+                                {0, 0, 0},
+                                0,
+                                1,
+                                [](GameObject& o) { o.addComponent<RemoteControlRobot>(); },
+                                {0, 0, 5 * kSeconds},
+                                0},
+                      MoverCase{"RobotStepsThenTurnsEachFrame",
+                                {0, 0, 0},
+                                0.5f,
+                                -1,
+                                [](GameObject& o) { o.addComponent<RemoteControlRobot>(); },
+                                tankPath(-1, 0.5f, 5, 60),
+                                60 * 0.5f * kSeconds},
+                      MoverCase{"RobotTurnsOnTheSpot",
+                                {0, 30, 0},
+                                -1,
+                                0,
+                                [](GameObject& o) {
+                                    o.addComponent<RemoteControlRobot>()->rotationSpeed = 100;
+                                },
+                                {0, 0, 0},
+                                30 - 100 * kSeconds}));
 
 class LibraryMovementChase : public MovementFixture {
 protected:
@@ -152,7 +198,8 @@ TEST_F(LibraryMovementObjectMover, TracesSineAndCosineOfTheGameClockAboutItsStar
     for (int frame = 1; frame <= 40; ++frame) {
         steps();
         float phase = engine.time().time() * 3;
-        expectNear(mover.transform().position(), Vector3(1 + 2 * std::sin(phase), 1, 1 + 2 * std::cos(phase)), 1e-4f);
+        expectNear(mover.transform().position(),
+                   Vector3(1 + 2 * std::sin(phase), 1, 1 + 2 * std::cos(phase)), 1e-4f);
     }
     expectNear(mover.startPos, Vector3(1, 1, 1), 0);
 }
@@ -175,7 +222,8 @@ struct ResetCase {
     friend void PrintTo(const ResetCase& c, std::ostream* out) { *out << c.name; }
 };
 
-class LibraryMovementResetPosition : public ::testing::TestWithParam<ResetCase>, public MovementWorld {};
+class LibraryMovementResetPosition : public ::testing::TestWithParam<ResetCase>,
+                                     public MovementWorld {};
 
 TEST_P(LibraryMovementResetPosition, SnapsBackAtOrBeyondItsDistance) {
     const ResetCase& c = GetParam();

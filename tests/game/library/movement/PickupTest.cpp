@@ -61,19 +61,20 @@ TEST_P(LibraryMovementPickupAim, APressOfEPicksUpOnlyAMarkedBody) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LibraryMovementPickupAim,
-    ::testing::Values(AimCase{"MarkedBody", true, true, true, true, ""},
-                      AimCase{"UnmarkedBody", false, true, true, false, ""},
-                      AimCase{"MarkedWithoutBody", true, false, true, false, "missing component 'Rigidbody' on 'Crate'"},
-                      AimCase{"Nothing", false, false, false, false, ""}));
+INSTANTIATE_TEST_SUITE_P(Cases, LibraryMovementPickupAim,
+                         ::testing::Values(AimCase{"MarkedBody", true, true, true, true, ""},
+                                           AimCase{"UnmarkedBody", false, true, true, false, ""},
+                                           AimCase{"MarkedWithoutBody", true, false, true, false,
+                                                   "missing component 'Rigidbody' on 'Crate'"},
+                                           AimCase{"Nothing", false, false, false, false, ""}));
 
 TEST_F(LibraryMovementPickup, CarriedObjectEasesInFrontOfTheCameraUprightAndDropsOnTheNextPress) {
     GameObject& box = crate();
     steps(10);
     tap(KeyCode::E);
     ASSERT_TRUE(carrier->carrying);
-    EXPECT_NEAR(box.transform().position().z, 4, 1e-2f) << "the press that picks up does not carry yet";
+    EXPECT_NEAR(box.transform().position().z, 4, 1e-2f)
+        << "the press that picks up does not carry yet";
     Vector3 hover(0, 1, 2);
     for (int i = 0; i < 3; ++i) {
         Vector3 before = box.transform().position();

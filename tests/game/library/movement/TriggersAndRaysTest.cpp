@@ -25,7 +25,8 @@ TEST_F(LibraryMovementTriggers, ConveyorCarriesAlongItsForwardWhileTheObjectStay
     steps(5);
     float x = crate.transform().position().x;
     steps(10);
-    EXPECT_NEAR(crate.transform().position().x - x, 10 * 2 * kStep, 1e-4f) << "every physics step inside";
+    EXPECT_NEAR(crate.transform().position().x - x, 10 * 2 * kStep, 1e-4f)
+        << "every physics step inside";
     EXPECT_NEAR(crate.transform().position().z, 0.5f, 1e-4f);
     steps(200);
     float leftAt = crate.transform().position().x;
@@ -55,9 +56,11 @@ TEST_P(LibraryMovementPortal, KeepsTheOffsetFromThePortalsOrigin) {
     expectNear(crate.transform().position(), c.arrivesAt, 1e-4f);  // teleported once, on entering
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LibraryMovementPortal,
-                         ::testing::Values(PortalCase{"LeftOfTheOrigin", {0, 0, 0}, {-1, 0, 0}, {9, 5, 0}},
-                                           PortalCase{"AboveAMovedPortal", {3, 1, 3}, {3.5f, 1.5f, 3}, {10.5f, 5.5f, 0}}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LibraryMovementPortal,
+    ::testing::Values(PortalCase{"LeftOfTheOrigin", {0, 0, 0}, {-1, 0, 0}, {9, 5, 0}},
+                      PortalCase{
+                          "AboveAMovedPortal", {3, 1, 3}, {3.5f, 1.5f, 3}, {10.5f, 5.5f, 0}}));
 
 TEST_F(LibraryMovementPortal, APortalWithoutTargetIsLoggedAndLeavesTheObject) {
     volume<TeleportOnVolumeEnter>("Portal", Vector3(0), Vector3(2));
@@ -74,8 +77,10 @@ protected:
         GameObject& eye = scene().createObject("Eye");
         positions = eye.addComponent<RaycastPositionWithCallback>();
         hits = eye.addComponent<RaycastWithCallback>();
-        positions->callback.addListener([this](const Arg& a) { points.push_back(*argAs<Vector3>(a)); });
-        hits->callback.addListener([this](const Arg& a) { records.push_back(*argAs<RaycastHit>(a)); });
+        positions->callback.addListener(
+            [this](const Arg& a) { points.push_back(*argAs<Vector3>(a)); });
+        hits->callback.addListener(
+            [this](const Arg& a) { records.push_back(*argAs<RaycastHit>(a)); });
     }
     RaycastPositionWithCallback* positions = nullptr;
     RaycastWithCallback* hits = nullptr;

@@ -24,9 +24,7 @@ void expectPose(const GameObject& object, const Vector3& position) {
 
 class LibraryCubeSaveTest : public ::testing::Test {
 protected:
-    LibraryCubeSaveTest() {
-        std::ofstream(scenePath) << kCubesScene;
-    }
+    LibraryCubeSaveTest() { std::ofstream(scenePath) << kCubesScene; }
     static GameObject& cube(ProgramRun& run, const char* name) {
         GameObject* object = run.scene().findByPath(name);
         if (!object) throw std::runtime_error(std::string("no ") + name);
@@ -66,8 +64,9 @@ TEST_F(LibraryCubeSaveTest, TheNextRunRestoresEachCubeStillMovingAsItWas) {
     EXPECT_EQ(cube(second, "CubeA").getComponent<CubeSave>()->cubeID, 0);
     EXPECT_EQ(cube(second, "CubeB").getComponent<CubeSave>()->cubeID, 1);
     const Vector3 restored = cube(second, "CubeA").transform().position();
-    EXPECT_NEAR(glm::distance(restored, savedPosition), glm::length(Vector3(1, 0, 0.5f)) * ProgramRun::kFrame,
-                1e-3f) << "restored at the start step, then one frame of motion";
+    EXPECT_NEAR(glm::distance(restored, savedPosition),
+                glm::length(Vector3(1, 0, 0.5f)) * ProgramRun::kFrame, 1e-3f)
+        << "restored at the start step, then one frame of motion";
     EXPECT_NEAR(rotation::angle(cube(second, "CubeA").transform().rotation(), savedRotation),
                 glm::degrees(2.0f * ProgramRun::kFrame), 0.2f);
     EXPECT_NEAR(body(second, "CubeA").velocity().x, 1, 1e-3f);

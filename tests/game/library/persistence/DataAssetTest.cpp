@@ -42,8 +42,9 @@ protected:
 };
 
 TEST_F(LibraryDataAssetTest, ScenesShareTheAssetFileAndTheExampleLogsAndSpawnsFromIt) {
-    write("data/numbers.json",
-          R"({"exampleFloat": 2.5, "exampleVector": [1, 2, 3], "templateReference": "template:marker"})");
+    write(
+        "data/numbers.json",
+        R"({"exampleFloat": 2.5, "exampleVector": [1, 2, 3], "templateReference": "template:marker"})");
     run.engine.loadScene(sceneNaming("numbers"));
     run.frames(1);
     int logged = 0;

@@ -22,10 +22,11 @@ DisplayCurrentDieValue& makeDie(ProgramRun& run, const Vector3& position, bool g
     const struct {
         Vector3 normal;
         int value;
-    } faces[] = {{{0, 1, 0}, 6}, {{0, -1, 0}, 1}, {{1, 0, 0}, 3},
+    } faces[] = {{{0, 1, 0}, 6},  {{0, -1, 0}, 1}, {{1, 0, 0}, 3},
                  {{-1, 0, 0}, 4}, {{0, 0, 1}, 2},  {{0, 0, -1}, 5}};
     for (const auto& face : faces) {
-        GameObject& side = run.scene().createObject("Face" + std::to_string(face.value), &die.transform());
+        GameObject& side =
+            run.scene().createObject("Face" + std::to_string(face.value), &die.transform());
         side.setLayer(kFaceLayer);
         side.transform().setLocalPosition(face.normal * 0.47f);
         Vector3 size = Vector3(0.8f) - glm::abs(face.normal) * 0.75f;
@@ -49,7 +50,7 @@ TEST(LibraryDie, TheFaceThatIsUpGivesTheValue) {
         Vector3 euler;
         int value;
     };
-    const Case cases[] = {{{0, 0, 0}, 6}, {{180, 0, 0}, 1}, {{0, 0, 90}, 3},
+    const Case cases[] = {{{0, 0, 0}, 6},   {{180, 0, 0}, 1}, {{0, 0, 90}, 3},
                           {{0, 0, -90}, 4}, {{-90, 0, 0}, 2}, {{90, 0, 0}, 5}};
     for (const Case& c : cases) {
         ProgramRun run(":memory:");

@@ -29,7 +29,8 @@ protected:
         body->setVelocity(Vector3(5, 0, 0));
         return made;
     }
-    Animator& animatorOn(GameObject& owner, const std::string& controller, const std::string& bone) {
+    Animator& animatorOn(GameObject& owner, const std::string& controller,
+                         const std::string& bone) {
         GameObject& part = object(bone);
         part.transform().setParent(&owner.transform(), false);
         Animator* animator = owner.addComponent<Animator>();
@@ -93,7 +94,8 @@ TEST_F(AnimatorTriggerTest, AnUnsetNameIsNotSentButAnEmptyOneIs) {
     sensor->onVolumeEnterParameterName = "";
     ball(-3);
     frames(60);
-    EXPECT_TRUE(log().containsFragment("has no parameter ''")) << "the empty name reached the animator";
+    EXPECT_TRUE(log().containsFragment("has no parameter ''"))
+        << "the empty name reached the animator";
 }
 
 TEST_F(AnimatorTriggerTest, WithNoAnimatorAnywhereTheStartStepLogsTheOneLine) {

@@ -25,7 +25,8 @@ TEST_F(CameraProjectionTest, ObliquenessShearsOnlyRowsZeroAndOneOfColumnTwo) {
     for (int column = 0; column < 4; ++column) {
         for (int row = 0; row < 4; ++row) {
             if (column == 2 && row < 2) continue;
-            EXPECT_EQ(after[column][row], before[column][row]) << "row " << row << ", column " << column;
+            EXPECT_EQ(after[column][row], before[column][row])
+                << "row " << row << ", column " << column;
         }
     }
     // A point straight ahead now lands off the centre of the screen, the camera unturned: the
@@ -59,7 +60,8 @@ struct AspectCase {
     float expectedAfterChange;
 };
 
-class SetAspectRatioTest : public RenderingFixture, public ::testing::WithParamInterface<AspectCase> {};
+class SetAspectRatioTest : public RenderingFixture,
+                           public ::testing::WithParamInterface<AspectCase> {};
 
 TEST_P(SetAspectRatioTest, AppliesAtStartAndFollowsChangesOnlyInRealTime) {
     const AspectCase c = GetParam();
@@ -108,7 +110,8 @@ struct PixelCase {
     float factor;
 };
 
-class PixelPerfectScaleTest : public RenderingFixture, public ::testing::WithParamInterface<PixelCase> {};
+class PixelPerfectScaleTest : public RenderingFixture,
+                              public ::testing::WithParamInterface<PixelCase> {};
 
 TEST_P(PixelPerfectScaleTest, ScalesToWholeScreenPixelsPerVirtualPixel) {
     const PixelCase c = GetParam();
@@ -127,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, PixelPerfectScaleTest,
                                            PixelCase{1080, 256, false, 5 / 4.21875f},  // about 1.19
                                            PixelCase{1024, 256, true, 1},              // exact fit
                                            PixelCase{1024, 256, false, 1},
-                                           PixelCase{200, 256, true, 0},               // too short
+                                           PixelCase{200, 256, true, 0},  // too short
                                            PixelCase{200, 256, false, 1.28f}));
 
 TEST_F(PixelPerfectScaleTest, RecomputesOnlyWhenTheHeightOrThePreferenceChanges) {

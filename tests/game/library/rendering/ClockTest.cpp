@@ -36,10 +36,9 @@ TEST_P(DigitalClockTest, ShowsTheTwelveHourTimeWithoutMarker) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Times, DigitalClockTest,
-                         ::testing::Values(DigitalCase{0, 0, "12:00"},  // midnight
+                         ::testing::Values(DigitalCase{0, 0, "12:00"},   // midnight
                                            DigitalCase{12, 0, "12:00"},  // noon
-                                           DigitalCase{13, 5, "01:05"},
-                                           DigitalCase{9, 7, "09:07"},
+                                           DigitalCase{13, 5, "01:05"}, DigitalCase{9, 7, "09:07"},
                                            DigitalCase{0, 59, "12:59"},
                                            DigitalCase{23, 59, "11:59"}));
 
@@ -80,8 +79,7 @@ TEST_P(AnalogClockTest, TurnsTheHandsAboutZAndKeepsTheirOtherAngles) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Times, AnalogClockTest,
-                         ::testing::Values(AnalogCase{0, 0, 0, 0},
-                                           AnalogCase{3, 30, 105, 180},
+                         ::testing::Values(AnalogCase{0, 0, 0, 0}, AnalogCase{3, 30, 105, 180},
                                            AnalogCase{15, 30, 105, 180},  // 465 wraps to 105
                                            AnalogCase{11, 59, 359.5f, 354}));
 

@@ -26,11 +26,13 @@ protected:
         system->playOnAwake = false;
         system->simulationSpace = space;
         system->startColor = Color{0.2f, 0.4f, 0.6f, 1};
-        emitter.addComponent<FadeParticlesBasedOnXYDistanceToTransform>()->distanceFalloffMultiplier = multiplier;
+        emitter.addComponent<FadeParticlesBasedOnXYDistanceToTransform>()
+            ->distanceFalloffMultiplier = multiplier;
         Particle p;
         p.startColor = Color32{51, 102, 153, 255};
         p.remainingLifetime = p.startLifetime = 100;
-        p.position = space == SimulationSpace::World ? emitter.transform().transformPoint(offset) : offset;
+        p.position =
+            space == SimulationSpace::World ? emitter.transform().transformPoint(offset) : offset;
         system->setParticles({p});
         return *system;
     }
@@ -43,7 +45,8 @@ TEST_P(ParticleFadeTest, AlphaFollowsTheSquaredDistanceFromTheLocalZAxisInBothSp
         frames();
         ASSERT_EQ(system.particleCount(), 1) << c.what;
         const Color32 colour = system.particles()[0].startColor;
-        EXPECT_NEAR(colour.a, c.alpha, 1) << c.what << (space == SimulationSpace::World ? " (world)" : " (local)");
+        EXPECT_NEAR(colour.a, c.alpha, 1)
+            << c.what << (space == SimulationSpace::World ? " (world)" : " (local)");
         EXPECT_EQ(colour.r, 51);
         EXPECT_EQ(colour.g, 102);
         EXPECT_EQ(colour.b, 153);

@@ -33,7 +33,8 @@ struct HeightCase {
     float scale;
 };
 
-class SpotShadowHeightTest : public SpotShadowTest, public ::testing::WithParamInterface<HeightCase> {};
+class SpotShadowHeightTest : public SpotShadowTest,
+                             public ::testing::WithParamInterface<HeightCase> {};
 
 TEST_P(SpotShadowHeightTest, ShrinksLinearlyWithHeightAndHidesBeyondReach) {
     const HeightCase c = GetParam();
@@ -50,7 +51,7 @@ TEST_P(SpotShadowHeightTest, ShrinksLinearlyWithHeightAndHidesBeyondReach) {
 
 INSTANTIATE_TEST_SUITE_P(Heights, SpotShadowHeightTest,
                          ::testing::Values(HeightCase{0.02f, true, 1.996f},  // touching: maxSize
-                                           HeightCase{5, true, 1},       // half of maxDistance
+                                           HeightCase{5, true, 1},           // half of maxDistance
                                            HeightCase{7.5f, true, 0.5f},
                                            HeightCase{10.5f, false, 0},  // nothing within reach
                                            HeightCase{-3, false, 0}));   // below the ground
@@ -85,12 +86,14 @@ TEST_F(SpotShadowTest, MakesOneCopyLaidFlatAndANewOneIfItIsDestroyed) {
     EXPECT_EQ(scene().findObjectsOfType<MeshRenderer>().size(), 2u) << "the template and one copy";
     GameObject* first = shadow.spotShadowInstance.get();
     ASSERT_NE(first, nullptr);
-    EXPECT_NEAR(rotation::angle(first->transform().rotation(), rotation::lookRotation(-axis::up)), 0, 0.1f);
+    EXPECT_NEAR(rotation::angle(first->transform().rotation(), rotation::lookRotation(-axis::up)),
+                0, 0.1f);
     scene().destroy(*first);
     frames(2);  // the destroy lands at the end of the first frame, the copy in the second
     ASSERT_NE(shadow.spotShadowInstance.get(), nullptr);
     EXPECT_NE(shadow.spotShadowInstance.get(), first);
-    EXPECT_EQ(blobTemplate->transform().position(), Vector3(50, 50, 50)) << "the template is left alone";
+    EXPECT_EQ(blobTemplate->transform().position(), Vector3(50, 50, 50))
+        << "the template is left alone";
 }
 
 TEST_F(SpotShadowTest, WithoutATemplateTheTickStopsWithTheMissingReferenceLogged) {

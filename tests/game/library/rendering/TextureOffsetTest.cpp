@@ -23,7 +23,8 @@ double circularDistance(float offset, double unwrapped) {
     return std::min(d, 1 - d);
 }
 
-class AutoScrollWrapTest : public RenderingFixture, public ::testing::WithParamInterface<ScrollCase> {};
+class AutoScrollWrapTest : public RenderingFixture,
+                           public ::testing::WithParamInterface<ScrollCase> {};
 
 TEST_P(AutoScrollWrapTest, StaysInsideTheUnitSquareAndMatchesTheWrappedSum) {
     const ScrollCase c = GetParam();
@@ -35,7 +36,8 @@ TEST_P(AutoScrollWrapTest, StaysInsideTheUnitSquareAndMatchesTheWrappedSum) {
         sumX += double(c.speed.x) * kFrame;
         sumY += double(c.speed.y) * kFrame;
         const Vector2 o = renderer.material()->mainTextureOffset();
-        ASSERT_TRUE(o.x >= 0 && o.x < 1 && o.y >= 0 && o.y < 1) << "frame " << i << ": " << o.x << ", " << o.y;
+        ASSERT_TRUE(o.x >= 0 && o.x < 1 && o.y >= 0 && o.y < 1)
+            << "frame " << i << ": " << o.x << ", " << o.y;
     }
     const Vector2 o = renderer.material()->mainTextureOffset();
     EXPECT_LT(circularDistance(o.x, sumX), 1e-3);
@@ -45,7 +47,7 @@ TEST_P(AutoScrollWrapTest, StaysInsideTheUnitSquareAndMatchesTheWrappedSum) {
 INSTANTIATE_TEST_SUITE_P(Speeds, AutoScrollWrapTest,
                          ::testing::Values(ScrollCase{{-0.3f, 2.5f}, 300},  // one axis backwards
                                            ScrollCase{{1, 1}, 120},         // the defaults
-                                           ScrollCase{{-75, 60}, 50},       // more than a unit a frame
+                                           ScrollCase{{-75, 60}, 50},  // more than a unit a frame
                                            ScrollCase{{0, 0}, 5}));
 
 TEST(AutoScrollWrap, ValuesOnTheEdgesAndBeyondNumbersWrapIntoTheUnitRange) {
@@ -104,7 +106,8 @@ TEST_F(RandomTextureOffsetTest, MovesEverySharedTextureEachFrameAndRestoresThemA
     EXPECT_NE(first, Vector2(0));
     EXPECT_NE(detail, Vector2(0));
     EXPECT_EQ(noise->mainTextureOffset(), Vector2(0)) << "only the named property moves";
-    EXPECT_EQ(left.sharedMaterial()->mainTextureOffset(), right.sharedMaterial()->mainTextureOffset());
+    EXPECT_EQ(left.sharedMaterial()->mainTextureOffset(),
+              right.sharedMaterial()->mainTextureOffset());
     for (int i = 0; i < 20; ++i) {
         frames();
         const Vector2 o = screen->mainTextureOffset();
@@ -117,8 +120,10 @@ TEST_F(RandomTextureOffsetTest, MovesEverySharedTextureEachFrameAndRestoresThemA
     EXPECT_EQ(noise->getTextureOffset("_DetailTex"), Vector2(0));
 }
 
-TEST_F(RandomTextureOffsetTest, AnEntryWithoutMaterialStopsTheFrameThereAndDestroyStillRestoresTheRest) {
-    RandomTextureOffset& glitch = flicker({{screen, "_MainTex"}, {nullptr, "_MainTex"}, {noise, "_MainTex"}});
+TEST_F(RandomTextureOffsetTest,
+       AnEntryWithoutMaterialStopsTheFrameThereAndDestroyStillRestoresTheRest) {
+    RandomTextureOffset& glitch =
+        flicker({{screen, "_MainTex"}, {nullptr, "_MainTex"}, {noise, "_MainTex"}});
     frames();
     EXPECT_NE(screen->mainTextureOffset(), Vector2(0));
     EXPECT_EQ(noise->mainTextureOffset(), Vector2(0));

@@ -24,7 +24,10 @@ protected:
         return picture;
     }
     std::shared_ptr<Material> materialOf(int copy) {
-        return copiesOf("Pixel").at(static_cast<size_t>(copy))->getComponent<Renderer>()->sharedMaterial();
+        return copiesOf("Pixel")
+            .at(static_cast<size_t>(copy))
+            ->getComponent<Renderer>()
+            ->sharedMaterial();
     }
 };
 
@@ -34,7 +37,8 @@ TEST_F(LibraryCubesFromTextureTest, OnlyPixelsAboveTheAlphaThresholdMakeCubes) {
         uint8_t alpha;
         int cubes;
     };
-    const Case cases[] = {{50, 50, 0}, {50, 51, 1}, {50, 0, 0}, {0, 1, 1}, {255, 255, 0}, {-1, 0, 1}};
+    const Case cases[] = {{50, 50, 0}, {50, 51, 1},   {50, 0, 0},
+                          {0, 1, 1},   {255, 255, 0}, {-1, 0, 1}};
     for (const Case& c : cases) {
         SpawningWorld world;
         GameObject& cube = world.templateObject("Pixel");
@@ -44,7 +48,8 @@ TEST_F(LibraryCubesFromTextureTest, OnlyPixelsAboveTheAlphaThresholdMakeCubes) {
         picture.alphaThreshold = c.threshold;
         picture.texture = std::make_shared<Texture2D>(1, 1, Color32{200, 10, 10, c.alpha});
         world.frames();
-        EXPECT_EQ(world.countOf("Pixel"), c.cubes) << "threshold " << c.threshold << " alpha " << int(c.alpha);
+        EXPECT_EQ(world.countOf("Pixel"), c.cubes)
+            << "threshold " << c.threshold << " alpha " << int(c.alpha);
     }
 }
 

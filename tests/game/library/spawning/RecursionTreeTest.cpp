@@ -51,7 +51,8 @@ TEST_F(LibraryRecursionTreeTest, ATreeTooLargeForTheBudgetGrowsOnlyTheLevelsThat
     EXPECT_EQ(world.log().errorCount(), 0);
     int warnings = 0;
     for (const Log::Line& line : world.log().lines()) {
-        warnings += line.level == Log::Level::Warning && line.text.find("growing 6 levels") != std::string::npos;
+        warnings += line.level == Log::Level::Warning &&
+                    line.text.find("growing 6 levels") != std::string::npos;
     }
     EXPECT_EQ(warnings, 1);
 

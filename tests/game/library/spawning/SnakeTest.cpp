@@ -26,7 +26,8 @@ TEST_F(LibrarySnakeTest, LaysTwoSegmentsPerSecondOneUnitApart) {
     ASSERT_EQ(segments.size(), 11u) << "two segments per second";
     expectNear(segments[0]->transform().position(), Vector3(0), 1e-5f);
     for (size_t i = 1; i < segments.size(); ++i) {
-        Vector3 step = segments[i]->transform().position() - segments[i - 1]->transform().position();
+        Vector3 step =
+            segments[i]->transform().position() - segments[i - 1]->transform().position();
         EXPECT_NEAR(glm::length(step), 1, 1e-4f) << "segment " << i;
         EXPECT_NEAR(step.y, 0, 1e-4f) << "turns are about the up axis only";
     }

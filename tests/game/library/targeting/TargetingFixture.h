@@ -8,8 +8,8 @@
 #include "game/library/targeting/TargetingLibraryTypes.h"
 #include "platform/math/Rotation.h"
 #include "platform/render/Camera.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/render/MeshPrimitives.h"
+#include "platform/render/MeshRenderer.h"
 
 namespace ragbox::test {
 

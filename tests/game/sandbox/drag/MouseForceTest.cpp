@@ -96,8 +96,8 @@ TEST_F(MouseForceTest, TheCrateFollowsThePointerWithItsGrabOffsetAtThePickDepth)
     Vector3 grabbed = drag->originalRigidbodyPos;
     moveTo(kCentre + Vector2(200, 0));
     frames(120);
-    Vector3 pointerNow = camera->screenToWorldPoint(
-        Vector3(kCentre.x + 200, kCentre.y, drag->selectionDistance));
+    Vector3 pointerNow =
+        camera->screenToWorldPoint(Vector3(kCentre.x + 200, kCentre.y, drag->selectionDistance));
     Vector3 expected = grabbed + (pointerNow - drag->originalScreenTargetPosition);
     EXPECT_GT(box.position().x, grabbed.x + 1);
     EXPECT_NEAR(glm::distance(box.position(), expected), 0, 0.03f);

@@ -90,8 +90,8 @@ TEST_F(BlastTest, BodyPartsTakeDamageOverDistanceOncePerOwnCollider) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Vector3 centre(100, 5, 100);
-        DamageSystem& hurt = part(owner, centre + Vector3(0, 0, c.distance), c.colliders,
-                                  c.childCollider);
+        DamageSystem& hurt =
+            part(owner, centre + Vector3(0, 0, c.distance), c.colliders, c.childCollider);
         explosion(centre, c.multiplier, 50);
         frames(4);
         EXPECT_NEAR(100 - hurt.health, c.expected, 1e-3f);

@@ -148,8 +148,9 @@ TEST_F(TimeControlTest, KeyZRefusesOrEndsSlowMotionWhenStaminaIsShort) {
         float step;
         const char* why;
     };
-    for (Case c : {Case{9.5f, 0.02f, "below the cost: refused at normal speed"},
-                   Case{10, 0.01f, "spends down to 0 and ends in the same frame, step stays slow"}}) {
+    for (Case c :
+         {Case{9.5f, 0.02f, "below the cost: refused at normal speed"},
+          Case{10, 0.01f, "spends down to 0 and ends in the same frame, step stays slow"}}) {
         SCOPED_TRACE(c.why);
         if (!motion) buildSlowMotion();
         fps->Stamina = c.stamina;
