@@ -62,7 +62,7 @@ std::string nameOf(const KeyRebinding::Action& action) {
     return label;
 }
 
-Text* labelOf(GameObject& row) {
+Text* rowLabelOf(GameObject& row) {
     for (Transform* child : row.transform().children()) {
         if (Text* text = child->gameObject().getComponent<Text>()) return text;
     }
@@ -97,7 +97,7 @@ void ControlsPanel::refresh() {
         row->setActive(i < actions_.size());
         if (i >= actions_.size()) continue;
         const bool waiting = static_cast<int>(i) == waiting_;
-        if (Text* label = labelOf(*row)) {
+        if (Text* label = rowLabelOf(*row)) {
             label->text =
                 KeyRebinding::label(actions_[i]) + ":  " +
                 (waiting ? "press a key..." : KeyRebinding::keysText(current_, actions_[i]));

@@ -19,7 +19,7 @@
 namespace ragbox {
 namespace {
 
-Text* labelOf(GameObject& row) {
+Text* slotLabelOf(GameObject& row) {
     if (Text* text = row.getComponent<Text>()) return text;
     for (Transform* child : row.transform().children()) {
         if (Text* text = child->gameObject().getComponent<Text>()) return text;
@@ -170,7 +170,7 @@ void SavesPanel::showRow(size_t row, const std::string& text, bool chosen) {
     GameObject* object = rows[row].get();
     if (!object) return;
     object->setActive(!text.empty());
-    if (Text* label = labelOf(*object)) label->text = text;
+    if (Text* label = slotLabelOf(*object)) label->text = text;
     if (Image* image = object->getComponent<Image>())
         image->color = chosen ? chosenColor : rowColor;
 }

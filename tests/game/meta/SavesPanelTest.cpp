@@ -16,10 +16,10 @@
 namespace ragbox::test {
 namespace {
 
-constexpr const char* kPanel = "PauseMenu/Panel/SavesPanel";
+constexpr const char* kSavesPanel = "PauseMenu/Panel/SavesPanel";
 
 std::string status(LevelRun& run) {
-    return run.component<Text>(std::string(kPanel) + "/Status").text;
+    return run.component<Text>(std::string(kSavesPanel) + "/Status").text;
 }
 
 TEST(SavesPanel, SavesLoadsAndDeletesFromThePauseMenu) {
@@ -33,22 +33,23 @@ TEST(SavesPanel, SavesLoadsAndDeletesFromThePauseMenu) {
     EXPECT_EQ(run.engine.time().timeScale(), 0.0f);
     EXPECT_EQ(status(run), "No saves yet: type a name and press Save");
 
-    run.click(std::string(kPanel) + "/Name");
+    run.click(std::string(kSavesPanel) + "/Name");
     run.input("text quiet pause");
     run.frames(2);
     EXPECT_TRUE(run.component<PauseMenu>("PauseMenu").isOpen())
         << "q and p were typed, not pressed";
-    run.click(std::string(kPanel) + "/Save");
+    run.click(std::string(kSavesPanel) + "/Save");
     EXPECT_EQ(status(run), "Saved \"quiet pause\"");
     const SaveSlots slots(dir.file("saves"));
     ASSERT_TRUE(slots.exists("quiet pause"));
     EXPECT_EQ(
-        run.component<Text>(std::string(kPanel) + "/Slot0/Label").text.rfind("quiet pause", 0), 0u);
+        run.component<Text>(std::string(kSavesPanel) + "/Slot0/Label").text.rfind("quiet pause", 0),
+        0u);
 
     const float saved = run.component<Character>("TargetHuman").bloodInLiters;
     run.component<Character>("TargetHuman").bloodInLiters = 3;
-    run.click(std::string(kPanel) + "/Slot0");
-    run.click(std::string(kPanel) + "/Load");
+    run.click(std::string(kSavesPanel) + "/Slot0");
+    run.click(std::string(kSavesPanel) + "/Load");
     run.frames(2);
     EXPECT_FLOAT_EQ(run.component<Character>("TargetHuman").bloodInLiters, saved);
     EXPECT_FALSE(run.component<PauseMenu>("PauseMenu").isOpen()) << "a loaded save is in play";
@@ -57,11 +58,11 @@ TEST(SavesPanel, SavesLoadsAndDeletesFromThePauseMenu) {
 
     run.input("key tap f5");
     run.frames(2);
-    run.click(std::string(kPanel) + "/Slot0");
-    run.click(std::string(kPanel) + "/Delete");
+    run.click(std::string(kSavesPanel) + "/Slot0");
+    run.click(std::string(kSavesPanel) + "/Delete");
     EXPECT_EQ(status(run), "Deleted \"quiet pause\"");
     EXPECT_TRUE(slots.list().empty());
-    EXPECT_FALSE(run.at(std::string(kPanel) + "/Slot0").activeSelf());
+    EXPECT_FALSE(run.at(std::string(kSavesPanel) + "/Slot0").activeSelf());
     EXPECT_EQ(run.errors(), std::vector<std::string>{});
 }
 
@@ -74,8 +75,8 @@ TEST(SavesPanel, SaysWhyASlotIsRefused) {
     run.frames(2);
     run.input("key tap f5");
     run.frames(2);
-    run.click(std::string(kPanel) + "/Slot0");
-    run.click(std::string(kPanel) + "/Load");
+    run.click(std::string(kSavesPanel) + "/Slot0");
+    run.click(std::string(kSavesPanel) + "/Load");
     EXPECT_NE(status(run).find("broken.json"), std::string::npos) << status(run);
     EXPECT_TRUE(run.component<SavesPanel>("PauseMenu").isShown());
     EXPECT_TRUE(std::filesystem::exists(dir.file("saves/broken.json")));

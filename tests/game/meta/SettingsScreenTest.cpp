@@ -17,7 +17,7 @@
 namespace ragbox::test {
 namespace {
 
-constexpr const char* kPanel = "PauseMenu/Panel/GameSettings";
+constexpr const char* kSettingsPanel = "PauseMenu/Panel/GameSettings";
 
 TEST(SettingsScreen, OpensFromThePauseMenuAndAppliesAtOnce) {
     LevelRun run;
@@ -26,28 +26,28 @@ TEST(SettingsScreen, OpensFromThePauseMenuAndAppliesAtOnce) {
     run.input("key tap p");
     run.frames(2);
     run.click("PauseMenu/Panel/Settings");
-    ASSERT_TRUE(run.at(kPanel).activeInHierarchy());
+    ASSERT_TRUE(run.at(kSettingsPanel).activeInHierarchy());
     // The middle of the slider is 80 degrees; the paused view widens with it.
-    run.click(std::string(kPanel) + "/FieldOfView");
+    run.click(std::string(kSettingsPanel) + "/FieldOfView");
     SettingsStore& store = run.engine.settings();
     EXPECT_FLOAT_EQ(PlayerSettings::fieldOfView(store), 80);
     EXPECT_FLOAT_EQ(Camera::main(run.engine)->fieldOfViewWidening(), 20);
-    EXPECT_EQ(run.component<Text>(std::string(kPanel) + "/FieldOfViewLabel").text,
+    EXPECT_EQ(run.component<Text>(std::string(kSettingsPanel) + "/FieldOfViewLabel").text,
               "Field of view  80");
-    run.click(std::string(kPanel) + "/InvertLook");
+    run.click(std::string(kSettingsPanel) + "/InvertLook");
     EXPECT_TRUE(PlayerSettings::flag(store, PlayerSettings::kInvertLook, false));
-    run.click(std::string(kPanel) + "/GoreNoBlood");
+    run.click(std::string(kSettingsPanel) + "/GoreNoBlood");
     EXPECT_EQ(PlayerSettings::gore(store), GoreLevel::NoBlood);
-    EXPECT_TRUE(run.at(std::string(kPanel) + "/GoreNoBlood/Chosen").activeSelf());
-    EXPECT_FALSE(run.at(std::string(kPanel) + "/GoreFull/Chosen").activeSelf());
-    run.click(std::string(kPanel) + "/WindowSize1");
+    EXPECT_TRUE(run.at(std::string(kSettingsPanel) + "/GoreNoBlood/Chosen").activeSelf());
+    EXPECT_FALSE(run.at(std::string(kSettingsPanel) + "/GoreFull/Chosen").activeSelf());
+    run.click(std::string(kSettingsPanel) + "/WindowSize1");
     EXPECT_EQ(store.getString(PlayerSettings::kWindowSize), "1600x900");
-    EXPECT_TRUE(run.at(std::string(kPanel) + "/WindowSize1/Chosen").activeSelf());
+    EXPECT_TRUE(run.at(std::string(kSettingsPanel) + "/WindowSize1/Chosen").activeSelf());
     // Opened again, the panel shows what is stored.
-    run.click(std::string(kPanel) + "/Back");
-    EXPECT_FALSE(run.at(kPanel).activeSelf());
+    run.click(std::string(kSettingsPanel) + "/Back");
+    EXPECT_FALSE(run.at(kSettingsPanel).activeSelf());
     run.click("PauseMenu/Panel/Settings");
-    EXPECT_TRUE(run.component<Toggle>(std::string(kPanel) + "/InvertLook").isOn());
+    EXPECT_TRUE(run.component<Toggle>(std::string(kSettingsPanel) + "/InvertLook").isOn());
     EXPECT_EQ(run.errors(), std::vector<std::string>{});
 }
 
@@ -115,25 +115,26 @@ namespace {
 /// The row of the keys panel whose label starts with `action`.
 std::string rowOf(LevelRun& run, const std::string& action) {
     for (int i = 0; i < 12; ++i) {
-        const std::string row = std::string(kPanel) + "/Controls/Action" + std::to_string(i);
+        const std::string row =
+            std::string(kSettingsPanel) + "/Controls/Action" + std::to_string(i);
         if (run.component<Text>(row + "/Label").text.rfind(action + ":", 0) == 0) return row;
     }
     ADD_FAILURE() << "no row for " << action;
-    return std::string(kPanel) + "/Controls/Action0";
+    return std::string(kSettingsPanel) + "/Controls/Action0";
 }
 
 TEST(SettingsScreen, KeysAreReboundAtOnceAndConflictsRefused) {
     TempDir dir;
     LevelRun run;
     run.engine.loadScene("sandbox");
-    run.component<ControlsPanel>(std::string(kPanel) + "/Controls").bindingsPath =
+    run.component<ControlsPanel>(std::string(kSettingsPanel) + "/Controls").bindingsPath =
         dir.file("bindings.json");
     run.frames(3);
     run.input("key tap p");
     run.frames(2);
     run.click("PauseMenu/Panel/Settings");
-    run.click(std::string(kPanel) + "/Keys");
-    const std::string status = std::string(kPanel) + "/Controls/Status";
+    run.click(std::string(kSettingsPanel) + "/Keys");
+    const std::string status = std::string(kSettingsPanel) + "/Controls/Status";
 
     run.click(rowOf(run, "Jump"));
     run.input("key tap j");
@@ -161,7 +162,7 @@ TEST(SettingsScreen, KeysAreReboundAtOnceAndConflictsRefused) {
     EXPECT_TRUE(run.component<PauseMenu>("PauseMenu").isOpen());
     EXPECT_EQ(run.component<Text>(rowOf(run, "Jump") + "/Label").text, "Jump:  j");
 
-    run.click(std::string(kPanel) + "/Controls/Reset");
+    run.click(std::string(kSettingsPanel) + "/Controls/Reset");
     EXPECT_EQ(run.component<Text>(rowOf(run, "Jump") + "/Label").text, "Jump:  space");
     EXPECT_FALSE(std::filesystem::exists(dir.file("bindings.json")));
     EXPECT_EQ(run.errors(), std::vector<std::string>{});
