@@ -45,7 +45,13 @@ fences 2
 click_at "$(tab_point 1 1)"  # Props
 for column in 0 1 2; do click_at "$(tile_point "$column")"; done
 cp "$(screenshot)" "$work/placed.png"
-xdotool key ctrl+z
+# Control held over frames, as a hand holds it: xdotool's own ctrl+z chord is over in
+# microseconds, which a slow frame may split anywhere.
+xdotool keydown ctrl
+fences 1
+xdotool key z
+fences 1
+xdotool keyup ctrl
 fences 2
 cp "$(screenshot)" "$work/undone.png"
 quit_game
