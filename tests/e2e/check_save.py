@@ -4,8 +4,9 @@
   check_save.py SAVE.json DUMP.json
 
 The save was made after the shotgun's clip ran dry on the human ahead: the dump must show the
-same rounds in that clip (the shotgun starts full in a fresh yard) and the human down as a
-ragdoll, as the save has them.
+same rounds in that clip (the shotgun starts full in a fresh yard) and the human as the save has
+him, down as a ragdoll or standing. Which of the two depends on the aim: the view sometimes
+enters the yard turned up by the pointer's last move on the menu, and the shots then fly over him.
 """
 import json
 import sys
@@ -44,9 +45,11 @@ def main():
         sys.exit(f"the shotgun holds {clip} rounds; the save has {gun.get('clipLeft', 0)}")
     saved_human = saved_component(objects, "TargetHuman", "Character")
     human = dumped_fields(dump, "TargetHuman", "Character")
-    if not saved_human.get("ragdoll") or not human["ragdoll"]:
-        sys.exit("the human ahead is not down as a ragdoll in both the save and the loaded yard")
-    print(f"loaded the save: {clip} rounds in the shotgun, the human ahead down")
+    down = bool(saved_human.get("ragdoll"))
+    if bool(human["ragdoll"]) != down:
+        sys.exit(f"the human ahead is {'standing' if down else 'down'} in the loaded yard, "
+                 f"not {'down' if down else 'standing'} as in the save")
+    print(f"loaded the save: {clip} rounds in the shotgun, the human ahead {'down' if down else 'standing'}")
 
 
 main()

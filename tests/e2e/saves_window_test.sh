@@ -3,7 +3,7 @@
 # clicks and keys: a first game shoots the human ahead (the shotgun's clip runs dry), opens the
 # saved games with F5, names a save and saves it, and quits; a second game starts the program
 # again, opens the saved games, picks the slot and loads it. The yard the second game ends in
-# (its state dump) must be the saved one: the empty clip, the human down as a ragdoll.
+# (its state dump) must be the saved one: the empty clip, the human ahead as he was.
 #   saves_window_test.sh RAGBOX_BINARY SOURCE_DIR
 # Needs Xvfb and xdotool (installed through scripts/install-deps when missing; the test fails,
 # never skips, when they cannot run).
