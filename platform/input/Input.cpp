@@ -27,7 +27,11 @@ Input::Input(Log& log, const Screen& screen) : log_(log), screen_(screen) {
     defineDefaults();
 }
 
-Input::Input(Log& log) : Input(log, ownScreen_) {}
+// Not delegating: a delegated-to constructor would bind the reference before this object is
+// one, which clang's sanitizer reports as a member access through an object not yet built.
+Input::Input(Log& log) : log_(log), screen_(ownScreen_) {
+    defineDefaults();
+}
 
 void Input::defineDefaults() {
     using K = KeyCode;
