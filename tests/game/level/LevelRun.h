@@ -60,6 +60,18 @@ public:
         look.m_CameraTargetRot = rotation::fromEuler(Vector3(pitch, 0, 0));
     }
 
+    /// The yard with the knife in hand: it reaches nothing from the start, so no press there
+    /// shoots or moves anything.
+    void openYardWithKnife() {
+        engine.loadScene("sandbox");
+        frames(2);
+        for (int i = 0; i < 2; ++i) {
+            input("key tap up");
+            frames(2);
+        }
+        ASSERT_TRUE(at("WeaponHolder/Weapons/Knife").activeSelf());
+    }
+
     /// Plays script `lines` (without their "@frame" column) in the next frame.
     void input(const std::string& lines) {
         std::string text;

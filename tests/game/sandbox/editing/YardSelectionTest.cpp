@@ -27,14 +27,8 @@ namespace {
 class YardSelection : public ::testing::Test {
 protected:
     void SetUp() override {
-        run.engine.loadScene("sandbox");
-        run.frames(2);
-        // The knife reaches nothing from here, so no press below shoots or moves anything.
-        for (int i = 0; i < 2; ++i) {
-            run.input("key tap up");
-            run.frames(2);
-        }
-        ASSERT_TRUE(run.at("WeaponHolder/Weapons/Knife").activeSelf());
+        run.openYardWithKnife();
+        if (HasFatalFailure()) return;
         editor = &run.component<Editor>("Editor");
     }
     Vector3 eye() { return run.at("FPSController/MainCamera").transform().position(); }

@@ -18,13 +18,8 @@ namespace ragbox::test {
 class SandboxToolsRun : public ::testing::Test {
 protected:
     void SetUp() override {
-        run.engine.loadScene("sandbox");
-        run.frames(2);
-        for (int i = 0; i < 2; ++i) {
-            run.input("key tap up");
-            run.frames(2);
-        }
-        ASSERT_TRUE(run.at("WeaponHolder/Weapons/Knife").activeSelf());
+        run.openYardWithKnife();
+        if (HasFatalFailure()) return;
         menu = &run.component<SpawnMenu>("SpawnMenu");
         history = &run.component<UndoHistory>("UndoHistory");
     }
