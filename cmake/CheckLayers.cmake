@@ -8,6 +8,7 @@ cmake_minimum_required(VERSION 3.25)
 
 set(doc ${SOURCE_DIR}/docs/architecture.md)
 include(${TABLE})
+include(${CMAKE_CURRENT_LIST_DIR}/LayerOf.cmake)
 
 # --- the order of the doc: "platform order: a < b < ..." and "game order: ..." -----------------
 file(STRINGS ${doc} order_lines REGEX "^ *(platform|game) order: ")
@@ -70,26 +71,13 @@ foreach(unit ${RAGBOX_LAYERS})
   set(reach_${unit} ${reach})
 endforeach()
 
-# The layer a path lies in: the longest layer folder that holds it ("" for none).
-function(layer_of path out)
-  set(best "")
-  foreach(unit ${RAGBOX_LAYERS})
-    string(LENGTH "${unit}/" length)
-    string(SUBSTRING "${path}" 0 ${length} head)
-    string(LENGTH "${best}" best_length)
-    if(head STREQUAL "${unit}/" AND length GREATER best_length)
-      set(best ${unit})
-    endif()
-  endforeach()
-  set(${out} "${best}" PARENT_SCOPE)
-endfunction()
 
 # --- every include of a project header stays within the including layer's reach -----------------
 file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR}
   ${SOURCE_DIR}/platform/*.h ${SOURCE_DIR}/platform/*.cpp ${SOURCE_DIR}/platform/*.inl
   ${SOURCE_DIR}/game/*.h ${SOURCE_DIR}/game/*.cpp ${SOURCE_DIR}/game/*.inl)
 foreach(source ${sources})
-  layer_of(${source} unit)
+  ragbox_layer_of(${source} unit ${RAGBOX_LAYERS})
   if(NOT unit)
     continue()  # game/GameTypes.*: the registration of every family, above them all
   endif()
@@ -97,7 +85,7 @@ foreach(source ${sources})
   foreach(include ${includes})
     string(REGEX MATCH "\"([^\"]+)\"" _ "${include}")
     set(header ${CMAKE_MATCH_1})
-    layer_of(${header} header_unit)
+    ragbox_layer_of(${header} header_unit ${RAGBOX_LAYERS})
     if(header_unit AND header_unit IN_LIST reach_${unit})
       continue()
     endif()

@@ -8,6 +8,8 @@
 # ragbox_game_library_audio) and includes the folder's deps.cmake, which finds the layer's
 # own libraries and links them PRIVATE to ${RAGBOX_LAYER_TARGET}.
 
+include(${CMAKE_CURRENT_LIST_DIR}/LayerOf.cmake)
+
 # The target of a layer folder: platform/X -> ragbox_X, game/X/Y -> ragbox_game_X_Y.
 function(ragbox_layer_target unit out)
   string(REGEX REPLACE "^platform/" "" name "${unit}")
@@ -108,15 +110,7 @@ function(ragbox_included_layer_targets out)
         list(APPEND targets ragbox_game)
         continue()
       endif()
-      set(best "")
-      foreach(unit ${layers})
-        string(LENGTH "${unit}/" length)
-        string(SUBSTRING "${header}" 0 ${length} head)
-        string(LENGTH "${best}" best_length)
-        if(head STREQUAL "${unit}/" AND length GREATER best_length)
-          set(best ${unit})
-        endif()
-      endforeach()
+      ragbox_layer_of(${header} best ${layers})
       if(best)
         ragbox_layer_target(${best} target)
         list(APPEND targets ${target})
