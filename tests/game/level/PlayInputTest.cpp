@@ -2,8 +2,9 @@
 // menu is entered and left with clicks, keys and a controller's Start, also while time stands
 // still; a click that a UI control takes, or one that only locks a free cursor, never fires; a
 // free cursor never turns the view; number keys and the wheel pick weapons and the arrows no
-// longer walk; the turn per pixel of mouse motion does not depend on the frame rate; and the
-// settings' Effects volume scales every sound effect.
+// longer walk; the turn per pixel of mouse motion does not depend on the frame rate; the yard
+// entered with a click on the menu's Play starts with a level view; and the settings' Effects
+// volume scales every sound effect.
 #include <SDL.h>
 
 #include <algorithm>
