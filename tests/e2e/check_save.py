@@ -4,9 +4,8 @@
   check_save.py SAVE.json DUMP.json
 
 The save was made after the shotgun's clip ran dry on the human ahead: the dump must show the
-same rounds in that clip (the shotgun starts full in a fresh yard) and the human as the save has
-him, down as a ragdoll or standing. Which of the two depends on the aim: the view sometimes
-enters the yard turned up by the pointer's last move on the menu, and the shots then fly over him.
+same rounds in that clip (the shotgun starts full in a fresh yard) and the human down as a
+ragdoll, as the save has them.
 """
 import json
 import sys
@@ -45,11 +44,11 @@ def main():
         sys.exit(f"the shotgun holds {clip} rounds; the save has {gun.get('clipLeft', 0)}")
     saved_human = saved_component(objects, "TargetHuman", "Character")
     human = dumped_fields(dump, "TargetHuman", "Character")
-    down = bool(saved_human.get("ragdoll"))
-    if bool(human["ragdoll"]) != down:
-        sys.exit(f"the human ahead is {'standing' if down else 'down'} in the loaded yard, "
-                 f"not {'down' if down else 'standing'} as in the save")
-    print(f"loaded the save: {clip} rounds in the shotgun, the human ahead {'down' if down else 'standing'}")
+    if not saved_human.get("ragdoll"):
+        sys.exit("the human ahead is standing in the save: the shots did not fell him")
+    if not human["ragdoll"]:
+        sys.exit("the human ahead is down in the save but standing in the loaded yard")
+    print(f"loaded the save: {clip} rounds in the shotgun, the human ahead down")
 
 
 main()

@@ -24,9 +24,10 @@ play_for() {
   fences "$frames"
 }
 
-# Aiming (M) narrows the shotgun's spread to a third, so that most of its pellets strike
-# the head and throat at the crosshair, and slows the look to 0.03 degrees per pixel of mouse
-# motion (0.1 of a unit, 0.3 degrees a unit). The motion goes in steps of 2 pixels so that the
+# Aiming (M) narrows the shotgun's spread to a third and slows the look to 0.03 degrees per
+# pixel of mouse motion (0.1 of a unit, 0.3 degrees a unit). The level view, 1.7 m up, looks
+# under the chin of the human 7 m ahead, between his throat and his head, where the pellets
+# strike him or not as their random spread falls; 2 degrees down the crosshair is on his chest. The motion goes in steps of 2 pixels so that the
 # X server's pointer acceleration (above 4 pixels a step) leaves it as it is.
 look_down() {
   local steps
@@ -48,13 +49,14 @@ start_game --scene sandbox --settings "$work/settings.db" --seconds 300 --dt "$f
   --dump-state "$work/state.json" --screenshot "$work/final.png" --log "$work/run.log"
 cp "$(screenshot)" "$work/before.png"
 
-# The first shot knocks the human standing 7 m ahead down; the rest of the clip goes into the
-# body lying there, 12 degrees below the horizon.
+# The first shot, into the chest, knocks the human standing 7 m ahead down; the rest of the
+# clip goes into the body lying there, 12 degrees below the horizon.
 xdotool key m
 play_for 0.5
+look_down 2
 shoot
 play_for 1
-look_down 12
+look_down 10
 for _ in 1 2 3 4 5; do shoot; done
 play_for 1
 xdotool key z

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Saving and loading as a player does it, in a real window on a virtual X display with real
-# clicks and keys: a first game shoots the human ahead (the shotgun's clip runs dry), opens the
-# saved games with F5, names a save and saves it, and quits; a second game starts the program
-# again, opens the saved games, picks the slot and loads it. The yard the second game ends in
-# (its state dump) must be the saved one: the empty clip, the human ahead as he was.
+# clicks and keys: a first game shoots the human ahead down (the shotgun's clip runs dry), opens
+# the saved games with F5, names a save and saves it, and quits; a second game starts the
+# program again, opens the saved games, picks the slot and loads it. The yard the second game
+# ends in (its state dump) must be the saved one: the empty clip, the human down as a ragdoll.
 #   saves_window_test.sh RAGBOX_BINARY SOURCE_DIR
 # Needs Xvfb and xdotool (installed through scripts/install-deps when missing; the test fails,
 # never skips, when they cannot run).
@@ -29,6 +29,19 @@ click() {
 
 keep() { cp "$(screenshot)" "$kept/$1.png"; }
 
+# The yard's view enters level, 1.7 m up, which at the human 7 m ahead is under his chin: the
+# shotgun's pellets spread up to 9 degrees from the hip and strike him or fly past, as the
+# random draws of that frame fall. Aiming (M) narrows the spread to a third and slows the
+# look to 0.03 degrees a pixel; 2 degrees down (in steps of 2 pixels, which the X server's
+# pointer acceleration leaves as they are) put the crosshair on his chest. The first shot
+# fells him; the kick of each shot lifts the rest over him.
+aim_at_the_chest() {
+  xdotool key m
+  fences 2
+  for ((i = 0; i < 33; i++)); do xdotool mousemove_relative -- 0 2; done
+  fences 2
+}
+
 panel=PauseMenu/Panel/SavesPanel
 
 ensure_tools
@@ -42,6 +55,7 @@ click agreement Canvas/Agreement/Confirm
 fences 8
 click menu Canvas/Play
 fences 10
+aim_at_the_chest
 for shot in 1 2 3 4 5 6; do
   xdotool click 1
   fences 6

@@ -2,12 +2,14 @@
 // menu is entered and left with clicks, keys and a controller's Start, also while time stands
 // still; a click that a UI control takes, or one that only locks a free cursor, never fires; a
 // free cursor never turns the view; number keys and the wheel pick weapons and the arrows no
-// longer walk; the turn per pixel of mouse motion does not depend on the frame rate; and the
-// settings' Effects volume scales every sound effect.
+// longer walk; the turn per pixel of mouse motion does not depend on the frame rate; the yard
+// entered with a click on the menu's Play starts with a level view; and the settings' Effects
+// volume scales every sound effect.
 #include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "LevelRun.h"
@@ -20,6 +22,7 @@
 #include "platform/input/InputDevices.h"
 #include "platform/input/SdlInputSource.h"
 #include "platform/math/Rotation.h"
+#include "platform/ui/UiRect.h"
 
 namespace ragbox::test {
 namespace {
@@ -187,6 +190,106 @@ TEST(PlayInputFrameRate, LookTurnsTheSameAt30And144FramesPerSecond) {
     EXPECT_NEAR(std::fabs(yaws[0]), 340 * 0.1f * 0.7f, 0.05f);
     EXPECT_NEAR(yaws[0], yaws[1], 1e-3);
     EXPECT_NEAR(pitches[0], pitches[1], 1e-3);
+}
+
+// Entering the yard from the menu with the mouse as a window delivers it: SDL's events go
+// through the real SDL source, and every frame runs as the window loop runs it (the events,
+// then the cursor state, then the frame). The pointer travels from the middle of the window
+// up to Play and clicks it with the cursor free; the yard must start with the scene's view,
+// level, and then turn with the locked mouse only.
+class EnteringTheYard {
+public:
+    EnteringTheYard() {
+        run.engine.screen().setSize(1280, 720);
+        run.engine.loadScene("menu");
+        windowFrames(2);
+        const UiScreenRect rect = layoutRectOf(run.at("Canvas/Play"), Vector2(1280, 720));
+        play = {int(rect.x + rect.width / 2), int(720 - 1 - (rect.y + rect.height / 2))};
+    }
+
+    /// One SDL event of the mouse; motion carries its step from `from` as SDL reports it.
+    static SDL_Event mouse(Uint32 type, std::pair<int, int> at, std::pair<int, int> from) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = at.first;
+            e.motion.y = at.second;
+            e.motion.xrel = at.first - from.first;
+            e.motion.yrel = at.second - from.second;
+        } else {
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = at.first;
+            e.button.y = at.second;
+        }
+        return e;
+    }
+
+    /// `count` frames of the window loop; `events` are pumped before the first of them.
+    void windowFrames(int count, const std::vector<SDL_Event>& events = {}) {
+        InputDevices& devices = *run.engine.module<InputDevices>();
+        for (const SDL_Event& e : events) devices.handleEvent(e);
+        for (int i = 0; i < count; ++i) {
+            devices.applyCursorState(nullptr);
+            run.frames(1);
+        }
+    }
+
+    /// Degrees, negative up.
+    float pitch() {
+        const float x = rotation::toEuler(camera().localRotation()).x;
+        return x > 180 ? x - 360 : x;
+    }
+    float yaw() { return rotation::toEuler(run.at("FPSController").transform().rotation()).y; }
+    const Transform& camera() { return run.at("FPSController/MainCamera").transform(); }
+
+    LevelRun run;
+    std::pair<int, int> play;
+    const std::pair<int, int> centre{640, 360};
+};
+
+TEST(PlayInputEnteringTheYard, TheViewStartsLevelWhateverFramesThePointersWayAndClickFallIn) {
+    struct Case {
+        const char* how;
+        int framesAfterMotion;  // frames between the motion to Play and the press
+        int framesAfterPress;   // and between the press and the release
+    };
+    const Case cases[] = {
+        {"move, wait, press, release (the window tests' steps)", 3, 1},
+        {"move, press and release in one batch (one xdotool click)", 0, 0},
+        {"move and press in one batch, release later", 0, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        EnteringTheYard yard;
+        const auto play = yard.play;
+        std::vector<SDL_Event> batch{
+            EnteringTheYard::mouse(SDL_MOUSEMOTION, yard.centre, yard.centre),
+            EnteringTheYard::mouse(SDL_MOUSEMOTION, play, yard.centre)};
+        if (c.framesAfterMotion > 0) {
+            yard.windowFrames(c.framesAfterMotion, batch);
+            batch.clear();
+        }
+        batch.push_back(EnteringTheYard::mouse(SDL_MOUSEBUTTONDOWN, play, play));
+        if (c.framesAfterPress > 0) {
+            yard.windowFrames(c.framesAfterPress, batch);
+            batch.clear();
+        }
+        batch.push_back(EnteringTheYard::mouse(SDL_MOUSEBUTTONUP, play, play));
+        yard.windowFrames(30, batch);
+
+        ASSERT_EQ(yard.run.scene().name(), "sandbox");
+        ASSERT_EQ(yard.run.engine.input().cursorLockState(), CursorLockMode::Locked);
+        ASSERT_TRUE(yard.run.engine.module<InputDevices>()->sdl().cursorLocked());
+        EXPECT_NEAR(yard.pitch(), 0, 1e-3) << "the pointer's way up to Play pitched the view";
+        const float yaw = yard.yaw();
+        // The look is live: the same way up, now as locked motion, pitches it up.
+        yard.windowFrames(2, {EnteringTheYard::mouse(SDL_MOUSEMOTION, play, yard.centre)});
+        // The pixels at 0.1 units a pixel and the shotgun's 0.7 degrees a unit.
+        const float up = float(yard.centre.second - play.second);
+        EXPECT_NEAR(yard.pitch(), -up * 0.1f * 0.7f, 0.01f) << "the locked mouse looks up";
+        EXPECT_NEAR(yard.yaw(), yaw, 1e-3);
+        EXPECT_EQ(yard.run.errors(), std::vector<std::string>{});
+    }
 }
 
 // The loudest sample the listener hears over the frames of one shotgun shot.
