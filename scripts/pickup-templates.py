@@ -67,10 +67,16 @@ def pickup(template, weapon, display, mass):
     held = json.loads((TEMPLATES / "weapons" / f"{template}.json").read_text())
     model = next(c for c in held["children"] if c["name"] == "Model")
     low, high = model_bounds(model)
-    size = [round((h - l) * MODEL_SCALE, 4) for l, h in zip(low, high)]
-    center = [round((h + l) / 2 * MODEL_SCALE, 4) for l, h in zip(low, high)]
+    size = [(h - l) * MODEL_SCALE for l, h in zip(low, high)]
+    center = [(h + l) / 2 * MODEL_SCALE for l, h in zip(low, high)]
     drawn = ordinary(model)
     drawn["scale"] = [MODEL_SCALE] * 3
+    # The spawn menu turns what it places to face out of the surface (its z along the normal);
+    # turned a quarter about y, the model lies flat on its side there instead of standing on
+    # its stock. The box turns with it: the model's (x, y, z) is the pickup's (-z, y, x).
+    drawn["rotation"] = [0, -90, 0]
+    size = [round(v, 4) for v in (size[2], size[1], size[0])]
+    center = [round(v, 4) + 0.0 for v in (-center[2], center[1], center[0])]
     return {
         "name": f"{display}Pickup",
         "components": [
