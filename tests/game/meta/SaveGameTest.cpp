@@ -16,6 +16,8 @@
 #include "game/bodies/DamageSystem.h"
 #include "game/level/LevelRun.h"
 #include "game/meta/SaveSlots.h"
+#include "game/sandbox/DragTools.h"
+#include "game/sandbox/ToolFrozen.h"
 #include "platform/core/LoadError.h"
 #include "platform/core/SceneSave.h"
 #include "platform/physics/CharacterJoint.h"
@@ -101,8 +103,8 @@ protected:
 constexpr float kRopeLength = 2.5f;
 
 /// The yard after a fight: a human with an arm torn off, a wounded chest and lost blood, a
-/// crate knocked loose and frozen in mid-air, two crates welded together tumbling, and a crate
-/// swinging on a rope.
+/// crate knocked loose and frozen in mid-air by the freeze tool, two crates welded together
+/// tumbling, and a crate swinging on a rope.
 void playAFight(LevelRun& run) {
     run.frames(20);
     run.component<DamageSystem>("TargetHuman/Pelvis/Spine/UpperArmL").Dismember();
@@ -121,7 +123,7 @@ void playAFight(LevelRun& run) {
     rope->setConnectedAnchor(hanging.transform().position() + Vector3(1.5f, kRopeLength, 0));
     rope->setMaxDistance(kRopeLength);
     run.frames(15);
-    crate.setIsKinematic(true);
+    DragTools::setFrozen(crate, true);  // what the right button does to a held body
     run.frames(1);
 }
 
@@ -178,6 +180,18 @@ TEST_F(SaveGameTest, TheYardLoadsBackAsItWasSaved) {
     EXPECT_LT(
         glm::distance(loaded.at("Props/Crate4").transform().position(), rope->connectedAnchor()),
         kRopeLength + 0.05f);
+
+    // The tool's mark came back with the crate, so a right click on it frees it.
+    EXPECT_TRUE(ToolFrozen::holds(loaded.at("Props/Crate3")));
+    loaded.aimAt(loaded.at("Props/Crate3").transform().position());
+    loaded.frames(30);
+    loaded.input("pointer tap 1");
+    loaded.frames(2);
+    EXPECT_FALSE(loaded.component<Rigidbody>("Props/Crate3").isKinematic());
+    EXPECT_FALSE(ToolFrozen::holds(loaded.at("Props/Crate3")));
+    loaded.frames(30);
+    EXPECT_LT(loaded.at("Props/Crate3").transform().position().y, crateAt.y - 0.5f)
+        << "falls once freed";
 }
 
 TEST_F(SaveGameTest, AFileThatIsNotAWholeSaveIsRefusedByNameAndCostsNothing) {
