@@ -58,6 +58,7 @@ void gun::onStart() {
 }
 
 void gun::onFrame() {
+    fire_.update(input(), time().unscaledTimeAsDouble());
     kickFieldOfView();
     reloadKey();
     aimKey();
@@ -124,7 +125,7 @@ void gun::DisableAim() {
 void gun::trigger() {
     if (time().timeScale() == 0 || reloading) return;
     if (MouseForce::draggingThrough(fpsCam.get())) return;  // the button is dragging a body
-    bool pulled = auto_ ? input().getButton("Fire1") : input().getButtonDown("Fire1");
+    bool pulled = auto_ ? fire_.held() : fire_.pressed();
     if (!pulled || time().time() < nextTimeToFire) return;  // an early press is dropped
     nextTimeToFire = time().time() + 1 / fireRate;
     startRoutine(Shoot());
