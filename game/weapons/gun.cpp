@@ -10,6 +10,7 @@
 #include "game/weapons/WeaponEffects.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/TypeBuilder.h"
@@ -17,6 +18,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiModule.h"
 
 namespace ragbox {
 
@@ -78,15 +80,22 @@ void gun::kickFieldOfView() {
     }
 }
 
+// Letters typed into a text field (a save's name) are the field's: an R there would empty the
+// clip into the save.
+bool gun::typing() const {
+    const UiModule* ui = engine().module<UiModule>();
+    return ui && ui->focusedField();
+}
+
 void gun::reloadKey() {
-    if (!input().getKeyDown(KeyCode::R) || reloading) return;
+    if (!input().getKeyDown(KeyCode::R) || reloading || typing()) return;
     if (MouseForce::draggingThrough(fpsCam.get())) return;  // R turns the held body
     reloading = true;
     startRoutine("Reload", Reload());
 }
 
 void gun::aimKey() {
-    bool pressed = input().getKeyDown(KeyCode::M);
+    bool pressed = input().getKeyDown(KeyCode::M) && !typing();
     if (pressed && !reloading && !Aiming) {
         startAiming();
     } else if (pressed && Aiming) {

@@ -100,6 +100,7 @@ public:
 
 private:
     void kickFieldOfView();
+    bool typing() const;
     void reloadKey();
     void aimKey();
     void startAiming();

@@ -17,6 +17,7 @@
 #include "game/level/LevelRun.h"
 #include "game/meta/SaveSlots.h"
 #include "game/sandbox/DragTools.h"
+#include "game/sandbox/SpawnMenu.h"
 #include "game/sandbox/ToolFrozen.h"
 #include "platform/core/LoadError.h"
 #include "platform/core/SceneSave.h"
@@ -192,6 +193,34 @@ TEST_F(SaveGameTest, TheYardLoadsBackAsItWasSaved) {
     loaded.frames(30);
     EXPECT_LT(loaded.at("Props/Crate3").transform().position().y, crateAt.y - 0.5f)
         << "falls once freed";
+}
+
+// The spawn menu builds its panel in code, with buttons that call code: a save holds the panel
+// but not those calls, and the loaded yard must get a panel that works.
+TEST_F(SaveGameTest, ASaveMadeWithTheSpawnMenuOpenLoadsWithAWorkingMenu) {
+    LevelRun played;
+    played.engine.loadScene("sandbox");
+    played.frames(3);
+    played.input("key tap q");
+    played.frames(2);
+    ASSERT_TRUE(played.component<SpawnMenu>("SpawnMenu").isOpen);
+    ASSERT_EQ(slots.save(played.engine, "menu open"), "");
+
+    LevelRun loaded;
+    loaded.engine.loadScene(slots.scenePathOf("menu open"));
+    loaded.frames(3);
+    SpawnMenu& menu = loaded.component<SpawnMenu>("SpawnMenu");
+    EXPECT_TRUE(menu.isOpen);
+    int panels = 0;
+    for (Transform* child : loaded.at("SpawnMenu").transform().children())
+        panels += child->gameObject().name() == "SpawnPanel" ? 1 : 0;
+    EXPECT_EQ(panels, 1) << "the saved panel gave way to a new one";
+    loaded.click("SpawnMenu/SpawnPanel/Tile0");
+    EXPECT_TRUE(menu.placedObject) << "a tile of the loaded menu places its thing";
+    loaded.input("key tap q");
+    loaded.frames(2);
+    EXPECT_FALSE(loaded.at("SpawnMenu/SpawnPanel").activeSelf()) << "and Q closes it";
+    EXPECT_EQ(loaded.errors(), std::vector<std::string>{});
 }
 
 TEST_F(SaveGameTest, AFileThatIsNotAWholeSaveIsRefusedByNameAndCostsNothing) {

@@ -9,12 +9,14 @@
 #include "game/meta/PauseMenu.h"
 #include "game/meta/SaveSlots.h"
 #include "game/meta/SavesPanel.h"
+#include "game/weapons/gun.h"
 #include "platform/core/EngineServices.h"
 #include "platform/core/Time.h"
 #include "platform/render/Texture2D.h"
 #include "platform/render/ThumbnailStudio.h"
 #include "platform/render/gl/FramePicture.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "tests/support/TempDir.h"
 
@@ -132,6 +134,26 @@ TEST(SavesPanel, EachRowShowsItsSlotsPictureReadOnceAndFreedWithTheSlotOrThePane
     run.click(std::string(kSavesPanel) + "/Back");
     EXPECT_FALSE(studio.texture("save:also framed")) << "freed when the panel closes";
     EXPECT_EQ(run.errors(), std::vector<std::string>{});
+}
+
+TEST(SavesPanel, LettersTypedIntoTheNameAreNotTheGamesKeys) {
+    TempDir dir;
+    LevelRun run(dir.file("settings.db"));
+    run.engine.loadScene("sandbox");
+    run.frames(3);
+    run.input("key tap f5");
+    run.frames(2);
+    run.click(std::string(kSavesPanel) + "/Name");
+    run.input("text r m h z t b");
+    for (const char* key : {"r", "m", "h", "z", "t", "b"}) run.input(std::string("key tap ") + key);
+    run.frames(3);
+    const gun& shotgun = run.component<gun>("WeaponHolder/Weapons/Shotgun");
+    EXPECT_FALSE(shotgun.reloading) << "R typed into a save's name would empty the clip into it";
+    EXPECT_EQ(shotgun.clipLeft, shotgun.clipSize);
+    EXPECT_FALSE(shotgun.Aiming);
+    EXPECT_FALSE(run.at("Help/Panel").activeSelf()) << "H would open the controls panel";
+    EXPECT_EQ(run.engine.time().timeScale(), 0.0f) << "Z or T would set the paused time going";
+    EXPECT_EQ(run.component<InputField>(std::string(kSavesPanel) + "/Name").text(), "r m h z t b");
 }
 
 TEST(SavesPanel, SaysWhyASlotIsRefused) {
