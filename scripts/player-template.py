@@ -119,8 +119,10 @@ def holder():
         "children": [{
             "name": "Weapons",
             # The pistol comes last, so the others keep their places in the switcher's order
-            # whether or not a chest has granted it.
-            "components": [{"type": "WeaponSwitching", "selectedWeapon": 0},
+            # whether or not a chest has granted it. Until then it waits in UnheldWeapons, where
+            # a pistol pickup in the yard finds it.
+            "components": [{"type": "WeaponSwitching", "selectedWeapon": 0,
+                            "unheld": f"{HOLDER}/UnheldWeapons"},
                            {"type": "ChestPrizes", "lockedWeapons": ["Pistol"]}],
             "children": [
                 weapon("shotgun", "gun", {"shotFragments": 8, "auto": False}),
@@ -129,7 +131,7 @@ def holder():
                 weapon("freeze_gun", "freezeGun"),
                 weapon("pistol", "gun", {"shotFragments": 1, "auto": False}),
             ],
-        }],
+        }, {"name": "UnheldWeapons", "active": False}],
     }
 
 

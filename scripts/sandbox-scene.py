@@ -449,6 +449,7 @@ HELP_LINES = [
     "  right click freezes it (right click it again to free it)",
     "V twice        weld two bodies  C twice        rope two points",
     "CLEAR          empty the yard (asks first; Ctrl+Z brings it back)",
+    "Walk over a spawned weapon to take it (or a spare clip for it)",
     "",
     "Controller: left stick walk (press to run), right stick look,",
     "RT fire, LT aim, A jump, X reload, Y slow motion, RB boosters,",

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "game/meta/Chest.h"
+#include "game/weapons/WeaponSwitching.h"
 #include "game/weapons/gun.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -17,10 +18,17 @@ int ChestPrizes::clipsFor(int bullets, int clipSize) {
 }
 
 void ChestPrizes::onStart() {
-    for (Transform* child : transform().children()) {
+    WeaponSwitching* switcher = gameObject().getComponent<WeaponSwitching>();
+    // A copy: a withheld model leaves the children.
+    const std::vector<Transform*> children = transform().children();
+    for (Transform* child : children) {
         GameObject& model = child->gameObject();
         if (isLocked(model.name())) {
-            destroy(model);
+            if (switcher) {
+                switcher->Withhold(model);
+            } else {
+                destroy(model);
+            }
             continue;
         }
         bringWonAmmo(model);

@@ -4,8 +4,8 @@
 // up in the settings store by its object name, the name a chest grants it under.
 //
 // - A weapon listed in `lockedWeapons` is held only once a chest has granted it (the key
-//   "<name>Unlocked", written by Chest); until then its model is removed, so the switcher
-//   never offers it.
+//   "<name>Unlocked", written by Chest); until then the switcher withholds its model (a weapon
+//   pickup in the yard can still hand it over), so it is never offered.
 // - A firearm carries the bullets won for it ("<name>Ammo") as extra spare clips, the last one
 //   filled up: the key counts every bullet ever won, so they come along to every game rather
 //   than being lost with the first scene that left them unfired.

@@ -4,6 +4,10 @@
 // waits for the next key (Escape gives up); a key another action or one of the game's fixed
 // keys already uses is refused with a line that says which. Changes apply at once and go to
 // the player's bindings file; Reset puts the shipped bindings back and removes the file.
+//
+// ShowController turns the same rows to the controller: one per thing its buttons press
+// (fire, jump, reload, the spawn menu, ...), and a click on one waits for a controller button
+// instead, refused in the same way when another action has it.
 #include <string>
 #include <vector>
 
@@ -26,6 +30,10 @@ public:
     Ref<Text> status;
     /// The player's bindings file; empty for the user's data folder.
     std::string bindingsPath;
+    /// The panel's heading ("Keys" or "Controller buttons"). Scene-set, optional.
+    Ref<Text> heading;
+    /// The label of the button that turns between keys and controller. Scene-set, optional.
+    Ref<Text> deviceLabel;
 
     /// Waits for the key for row `row`.
     void Capture(int row);
@@ -33,6 +41,11 @@ public:
     void ResetDefaults();
     /// Whether a key is awaited (menus then leave the keyboard alone).
     bool capturing() const { return waiting_ >= 0; }
+    /// Shows the controller's buttons (true) or the keys (false).
+    void ShowController(bool shown);
+    /// Turns between the keys and the controller's buttons.
+    void ToggleDevice();
+    bool showingController() const { return showingPad_; }
 
     void onEnable() override;
     void onFrame() override;
@@ -42,6 +55,9 @@ private:
     void loadBindings();
     void refresh();
     void take(KeyCode key);
+    void takePad(const std::string& padButton);
+    void applyPad();
+    int rowCount() const;
     std::string fixedUseOf(KeyCode key) const;
     std::string otherUseOf(KeyCode key, const KeyRebinding::Action& action) const;
     std::string path() const;
@@ -50,6 +66,8 @@ private:
     Bindings shipped_;
     Bindings current_;
     std::vector<KeyRebinding::Action> actions_;
+    std::vector<InputTarget> padActions_;
+    bool showingPad_ = false;
     int waiting_ = -1;
 };
 

@@ -1,11 +1,15 @@
 #include "game/meta/PressEvent.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/input/Input.h"
+#include "platform/ui/UiModule.h"
 
 namespace ragbox {
 
 void PressEvent::onFrame() {
+    const UiModule* ui = engine().module<UiModule>();
+    if (ui && ui->focusedField()) return;  // letters typed into a text field are the field's
     if (input().getKeyDown(std::string_view(KeyName))) OnKeyPress.invoke();
 }
 

@@ -4,12 +4,15 @@
 
 #include "game/meta/PauseMenu.h"
 #include "game/meta/SaveSlots.h"
+#include "game/meta/SlotPictures.h"
 #include "platform/core/Engine.h"
+#include "platform/core/EngineServices.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/input/Input.h"
+#include "platform/render/ThumbnailStudio.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -27,7 +30,21 @@ Text* slotLabelOf(GameObject& row) {
     return nullptr;
 }
 
+Image* pictureOf(GameObject& row) {
+    Transform* picture = row.transform().find("Picture");
+    return picture ? picture->gameObject().getComponent<Image>() : nullptr;
+}
+
 }  // namespace
+
+SavesPanel::SavesPanel() = default;
+SavesPanel::~SavesPanel() = default;
+
+SlotPictures& SavesPanel::pictures() {
+    if (!pictures_)
+        pictures_ = std::make_unique<SlotPictures>(services().get<ThumbnailStudio>(), log());
+    return *pictures_;
+}
 
 SaveSlots SavesPanel::slots() const {
     return SaveSlots(SaveSlots::folderBeside(settings().path()));
@@ -49,6 +66,11 @@ void SavesPanel::Show() {
 void SavesPanel::Back() {
     if (InputField* field = nameField.get()) field->unfocus();
     require(panel, "panel").setActive(false);
+    if (pictures_) pictures_->forgetAll();
+    for (const Ref<GameObject>& row : rows) {
+        if (GameObject* object = row.get())
+            if (Image* picture = pictureOf(*object)) picture->sprite.clear();
+    }
 }
 
 std::string SavesPanel::typedName() const {
@@ -67,6 +89,7 @@ void SavesPanel::Save() {
     }
     const SaveSlots saves = slots();
     const bool replaced = saves.exists(name);
+    pictures().forget(name);  // the slot gets a new picture
     if (std::string error = writeWithoutMenu(saves, name); !error.empty()) {
         log().error("saving '" + name + "': " + error);
         say("Not saved: " + error);
@@ -120,6 +143,7 @@ void SavesPanel::Delete() {
         say("Not deleted: " + error);
         return;
     }
+    pictures().forget(name);
     chosen_ = -1;
     refresh();
     say("Deleted \"" + name + "\"");
@@ -147,9 +171,11 @@ void SavesPanel::PreviousPage() {
 void SavesPanel::refresh() {
     names_.clear();
     dates_.clear();
+    picturePaths_.clear();
     for (const SaveSlots::Slot& slot : slots().list()) {
         names_.push_back(slot.name);
         dates_.push_back(slot.date);
+        picturePaths_.push_back(slot.picturePath);
     }
     if (chosen_ >= static_cast<int>(names_.size())) chosen_ = -1;
     for (size_t row = 0; row < rows.size(); ++row) {
@@ -157,6 +183,7 @@ void SavesPanel::refresh() {
         bool filled = index < names_.size();
         showRow(row, filled ? names_[index] + "    " + dates_[index] : "",
                 filled && static_cast<int>(index) == chosen_);
+        if (GameObject* object = rows[row].get(); object && filled) showPicture(*object, index);
     }
     if (!names_.empty()) {
         say("");
@@ -173,6 +200,13 @@ void SavesPanel::showRow(size_t row, const std::string& text, bool chosen) {
     if (Text* label = slotLabelOf(*object)) label->text = text;
     if (Image* image = object->getComponent<Image>())
         image->color = chosen ? chosenColor : rowColor;
+}
+
+void SavesPanel::showPicture(GameObject& row, size_t index) {
+    Image* picture = pictureOf(row);
+    if (!picture) return;
+    picture->sprite = pictures().spriteOf(names_[index], picturePaths_[index]);
+    picture->color = picture->sprite.empty() ? placeholderColor : Color{1, 1, 1, 1};
 }
 
 void SavesPanel::say(const std::string& text) {
@@ -203,6 +237,10 @@ void SavesPanel::onFrame() {
     }
 }
 
+void SavesPanel::onDestroy() {
+    if (pictures_) pictures_->forgetAll();
+}
+
 void SavesPanel::describe(TypeBuilder<SavesPanel>& t) {
     t.field("menu", &SavesPanel::menu)
         .field("panel", &SavesPanel::panel)
@@ -211,6 +249,7 @@ void SavesPanel::describe(TypeBuilder<SavesPanel>& t) {
         .field("status", &SavesPanel::status)
         .field("chosenColor", &SavesPanel::chosenColor)
         .field("rowColor", &SavesPanel::rowColor)
+        .field("placeholderColor", &SavesPanel::placeholderColor)
         .field("key", &SavesPanel::key)
         .op("Show", &SavesPanel::Show)
         .op("Back", &SavesPanel::Back)

@@ -1,8 +1,11 @@
 #pragma once
-// The saved games panel of the pause menu: a name field, a page of slot rows (name and date,
-// newest first), Save, Load and Delete, and a line that says what happened. A row is chosen
+// The saved games panel of the pause menu: a name field, a page of slot rows (picture, name and
+// date, newest first), Save, Load and Delete, and a line that says what happened. A row's
+// picture shows on its child "Picture"; the pictures are read while the panel is open and
+// freed when it closes. A row is chosen
 // by a click or a tap (or the up and down keys); its name then fills the field. The yard is
 // written without the pause menu showing, so a loaded save opens in play, not paused.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +19,7 @@ namespace ragbox {
 class InputField;
 class PauseMenu;
 class SaveSlots;
+class SlotPictures;
 class Text;
 
 class SavesPanel : public Behaviour {
@@ -34,6 +38,8 @@ public:
     /// Row colour of the chosen slot and of the others.
     Color chosenColor{0.18f, 0.37f, 0.62f, 1};
     Color rowColor{0.24f, 0.29f, 0.36f, 1};
+    /// A row's picture where the slot has none (or it cannot be read).
+    Color placeholderColor{0.13f, 0.16f, 0.2f, 1};
     /// Opens the pause menu on this panel at any time in play.
     std::string key = "f5";
 
@@ -53,7 +59,11 @@ public:
     void PreviousPage();
     bool isShown() const;
 
+    SavesPanel();
+    ~SavesPanel() override;
+
     void onFrame() override;
+    void onDestroy() override;
     static void describe(TypeBuilder<SavesPanel>& t);
 
 private:
@@ -61,11 +71,15 @@ private:
     std::string typedName() const;
     void refresh();
     void showRow(size_t row, const std::string& text, bool chosen);
+    void showPicture(GameObject& row, size_t index);
+    SlotPictures& pictures();
     void say(const std::string& text);
     std::string writeWithoutMenu(const SaveSlots& slots, const std::string& name);
 
     std::vector<std::string> names_;
     std::vector<std::string> dates_;
+    std::vector<std::string> picturePaths_;
+    std::unique_ptr<SlotPictures> pictures_;
     int page_ = 0;
     int chosen_ = -1;
 };

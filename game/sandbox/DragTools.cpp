@@ -9,6 +9,7 @@
 #include "game/sandbox/EditorSelection.h"
 #include "game/sandbox/PoseStep.h"
 #include "game/sandbox/SwitchStep.h"
+#include "game/sandbox/ToolFrozen.h"
 #include "game/sandbox/UndoHistory.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -134,29 +135,21 @@ void DragTools::FreezeHeld() {
         "Freeze " + EditorSelection::spokenName(thingOf(*body)), freezer(*body, true)));
 }
 
-// The step outlives this behaviour when the player's body (and camera) is replaced, so it holds
-// both by reference and still freezes or frees the body without it.
+// The step outlives this behaviour when the player's body (and camera) is replaced; the mark
+// is on the body, so it needs nothing of the tools that made it.
 std::function<void(bool)> DragTools::freezer(Rigidbody& body, bool freezes) {
-    return [self = Ref<DragTools>(*this), ref = Ref<Rigidbody>(body), freezes](bool applied) {
-        Rigidbody* b = ref.get();
-        if (!b) return;
-        const bool frozen = applied == freezes;
-        if (DragTools* tools = self.get()) {
-            tools->setFrozen(*b, frozen);
-        } else {
-            b->setIsKinematic(frozen);
-        }
+    return [ref = Ref<Rigidbody>(body), freezes](bool applied) {
+        if (Rigidbody* b = ref.get()) setFrozen(*b, applied == freezes);
     };
 }
 
 void DragTools::setFrozen(Rigidbody& body, bool frozen) {
     body.setIsKinematic(frozen);
-    std::erase_if(frozen_, [&](const Ref<Rigidbody>& r) { return !r || r.get() == &body; });
-    if (frozen) {
-        frozen_.push_back(Ref<Rigidbody>(body));
-    } else {
-        body.wakeUp();
-    }
+    GameObject& object = body.gameObject();
+    ToolFrozen* mark = object.getComponent<ToolFrozen>();
+    if (frozen && !mark) mark = object.addComponent<ToolFrozen>();
+    if (mark) mark->frozen = frozen;
+    if (!frozen) body.wakeUp();
 }
 
 void DragTools::unfreezeUnderPointer() {
@@ -167,9 +160,7 @@ void DragTools::unfreezeUnderPointer() {
     if (!PointerPick::cast(engine(), camera->screenPointToRay(input().mousePosition()), hit))
         return;
     Rigidbody* body = hit.collider->gameObject().getComponent<Rigidbody>();
-    auto frozen = std::find_if(frozen_.begin(), frozen_.end(),
-                               [&](const Ref<Rigidbody>& r) { return body && r.get() == body; });
-    if (frozen == frozen_.end()) return;
+    if (!body || !ToolFrozen::holds(body->gameObject())) return;
     setFrozen(*body, false);
     if (UndoHistory* history = UndoHistory::of(engine())) {
         history->record(std::make_unique<SwitchStep>(

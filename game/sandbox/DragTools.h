@@ -2,7 +2,8 @@
 // What the player can do to a body held by the pointer drag (MouseForce on the same camera):
 // the wheel pulls it closer and pushes it away, R held turns it with the pointer's motion
 // (the view stands still meanwhile), and the right button freezes it in place (kinematic) and
-// lets go. A right click on a body frozen this way, while nothing is held, frees it again.
+// lets go. A right click on a body frozen this way, while nothing is held, frees it again; the
+// body carries the mark of that (ToolFrozen), so a saved and loaded one is freed alike.
 // Every drag (the pose before the pick and after the release), every turn and every freeze
 // is one step of the undo history.
 #include <functional>
@@ -34,6 +35,8 @@ public:
 
     /// Freezes the held body where it is and lets go of it (the right button; a touch button).
     void FreezeHeld();
+    /// Freezes `body` in place (kinematic) or frees it, marking it as the tool's.
+    static void setFrozen(Rigidbody& body, bool frozen);
 
     void onStart() override;
     void onFrame() override;
@@ -48,15 +51,13 @@ private:
     void pushWithWheel(MouseForce& force);
     void turnWithPointer(MouseForce& force);
     void unfreezeUnderPointer();
-    void setFrozen(Rigidbody& body, bool frozen);
-    std::function<void(bool)> freezer(Rigidbody& body, bool freezes);
+    static std::function<void(bool)> freezer(Rigidbody& body, bool freezes);
     static GameObject& thingOf(Rigidbody& body);
 
     Ref<Rigidbody> held_;
     Ref<GameObject> heldThing_;
     PoseSnapshot before_;
     Quaternion pendingTurn_{1, 0, 0, 0};
-    std::vector<Ref<Rigidbody>> frozen_;
 };
 
 }  // namespace ragbox

@@ -1,7 +1,9 @@
 #include "game/sandbox/HelpOverlay.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/input/Input.h"
+#include "platform/ui/UiModule.h"
 
 namespace ragbox {
 
@@ -11,6 +13,8 @@ void HelpOverlay::Toggle() {
 }
 
 void HelpOverlay::onFrame() {
+    const UiModule* ui = engine().module<UiModule>();
+    if (ui && ui->focusedField()) return;  // an H typed into a save's name is the field's
     if (input().getKeyDown(std::string_view(key))) Toggle();
 }
 

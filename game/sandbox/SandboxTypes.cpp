@@ -14,6 +14,7 @@
 #include "game/sandbox/SpawnMenu.h"
 #include "game/sandbox/Spawnable.h"
 #include "game/sandbox/TimeSlow.h"
+#include "game/sandbox/ToolFrozen.h"
 #include "game/sandbox/UndoHistory.h"
 #include "game/sandbox/randomScale.h"
 #include "game/sandbox/timeMaster.h"
@@ -41,6 +42,7 @@ void registerSandboxTypes() {
     registerType<InspectorToggle, Behaviour>("InspectorToggle");
     registerType<HelpOverlay, Behaviour>("HelpOverlay");
     registerType<Spawnable, Component>("Spawnable");
+    registerType<ToolFrozen, Component>("ToolFrozen");
     registerType<UndoHistory, Behaviour>("UndoHistory");
     registerType<DragTools, Behaviour>("DragTools");
     registerType<JoinTools, Behaviour>("JoinTools");

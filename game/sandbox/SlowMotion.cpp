@@ -2,9 +2,11 @@
 
 #include "game/control/FirstPersonController.h"
 #include "game/sandbox/UndoHistory.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/input/Input.h"
+#include "platform/ui/UiModule.h"
 
 namespace ragbox {
 
@@ -37,8 +39,11 @@ void SlowMotion::drainWhileShown(FirstPersonController& player) {
 
 void SlowMotion::toggleOnKey(FirstPersonController& player) {
     if (!input().getKeyDown(KeyCode::Z)) return;
-    // Ctrl+Z is the undo history's.
+    // Ctrl+Z is the undo history's, and a Z typed into a text field the field's (over the
+    // paused game it would set time going again).
     if (UndoHistory::controlHeld(input())) return;
+    const UiModule* ui = engine().module<UiModule>();
+    if (ui && ui->focusedField()) return;
     if (time().timeScale() == 1 && player.Stamina >= kCost) {
         begin(player);
     } else {

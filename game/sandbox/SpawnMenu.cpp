@@ -8,6 +8,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/TemplateLibrary.h"
 #include "platform/core/Time.h"
+#include "platform/core/Transform.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
@@ -20,6 +21,8 @@
 namespace ragbox {
 
 namespace {
+
+constexpr const char* kPanelName = "SpawnPanel";
 
 using Place = MenuWidgets::Place;
 
@@ -152,6 +155,17 @@ void SpawnMenu::refresh() {
         status->text = "Nothing here matches.";
 }
 
+// A save holds the panel as it was built, but not the code its buttons call: a loaded yard
+// gets a working panel of its own instead, open if the saved one was.
+void SpawnMenu::onStart() {
+    for (Transform* child : std::vector<Transform*>(transform().children())) {
+        if (child->gameObject().name() != kPanelName) continue;
+        child->gameObject().setActive(false);
+        destroy(child->gameObject());
+    }
+    if (isOpen) Open();
+}
+
 void SpawnMenu::onFrame() {
     if (isOpen && searchText() != lastSearch_) refresh();
     const UiModule* ui = engine().module<UiModule>();
@@ -169,7 +183,7 @@ void SpawnMenu::build() {
     where.anchor = where.pivot = Vector2(0, 0);
     where.position = Vector2(kPanelLeft, kPanelBottom);
     where.size = Vector2(kPanelWidth, kPanelHeight);
-    GameObject& panel = MenuWidgets::box(gameObject(), "SpawnPanel", where, kPanel);
+    GameObject& panel = MenuWidgets::box(gameObject(), kPanelName, where, kPanel);
     panel_ = panel;
     Ref<SpawnMenu> self(*this);
     Place close = at({-12, -12}, {56, 44});

@@ -48,6 +48,7 @@ public:
     /// The catalogue the menu offers (scanned at the first open).
     const SpawnCatalog& catalog();
 
+    void onStart() override;
     void onFrame() override;
     static void describe(TypeBuilder<SpawnMenu>& t);
 

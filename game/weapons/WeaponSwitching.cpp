@@ -21,6 +21,31 @@ void WeaponSwitching::SelectWeapon() {
     }
 }
 
+GameObject* WeaponSwitching::held(std::string_view model) const {
+    for (Transform* weapon : transform().children()) {
+        if (weapon->gameObject().name() == model) return &weapon->gameObject();
+    }
+    return nullptr;
+}
+
+bool WeaponSwitching::Give(const std::string& model) {
+    GameObject* waiting = unheld.get();
+    Transform* found = waiting ? waiting->transform().find(model) : nullptr;
+    if (!found) return false;
+    found->setParent(&transform(), false);
+    selectedWeapon = transform().childCount() - 1;
+    SelectWeapon();
+    return true;
+}
+
+void WeaponSwitching::Withhold(GameObject& model) {
+    if (GameObject* waiting = unheld.get()) {
+        model.transform().setParent(&waiting->transform(), false);
+        return;
+    }
+    destroy(model);
+}
+
 void WeaponSwitching::onStart() {
     SelectWeapon();
 }
@@ -55,6 +80,7 @@ void WeaponSwitching::selectByNumberKey(int last) {
 
 void WeaponSwitching::describe(TypeBuilder<WeaponSwitching>& t) {
     t.field("selectedWeapon", &WeaponSwitching::selectedWeapon)
+        .field("unheld", &WeaponSwitching::unheld)
         .op("SelectWeapon", &WeaponSwitching::SelectWeapon);
 }
 

@@ -7,6 +7,7 @@
 #include "game/weapons/ExplosionShake.h"
 #include "game/weapons/FlashlightFollow.h"
 #include "game/weapons/NPCgun.h"
+#include "game/weapons/WeaponPickup.h"
 #include "game/weapons/WeaponSwitching.h"
 #include "game/weapons/boost.h"
 #include "game/weapons/bulletdecal.h"
@@ -30,6 +31,7 @@ void registerWeaponTypes() {
     registerType<freezeGun, Behaviour>("freezeGun");
     registerType<FlashlightFollow, Behaviour>("FlashlightFollow");
     registerType<WeaponSwitching, Behaviour>("WeaponSwitching");
+    registerType<WeaponPickup, Behaviour>("WeaponPickup");
     registerType<bulletdecal, Behaviour>("bulletdecal");
     registerType<Bomb, Behaviour>("Bomb");
     registerType<ExplosionPhysicsForce, Behaviour>("ExplosionPhysicsForce");

@@ -16,7 +16,8 @@
 namespace ragbox {
 
 void freezeGun::onFrame() {
-    if (!input().getButtonDown("Fire1") || time().time() < nextTimeToFire) return;
+    fire_.update(input(), time().unscaledTimeAsDouble());
+    if (!fire_.pressed() || time().time() < nextTimeToFire) return;
     if (MouseForce::draggingThrough(fpsCam.get())) return;  // the press picked a body to drag
     nextTimeToFire = time().time() + 1 / fireRate;
     Shoot();

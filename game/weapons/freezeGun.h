@@ -3,6 +3,7 @@
 // and gravity) or releases a frozen one. It works at any time scale: while the game is paused
 // a use is possible once its time has come, but game time stands still, so the next use waits
 // until time runs again.
+#include "game/weapons/FireTrigger.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/TypeBuilderFwd.h"
@@ -37,6 +38,9 @@ public:
 
     void onFrame() override;
     static void describe(TypeBuilder<freezeGun>& t);
+
+private:
+    FireTrigger fire_;
 };
 
 }  // namespace ragbox

@@ -10,6 +10,7 @@
 #include "game/weapons/WeaponEffects.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/TypeBuilder.h"
@@ -17,6 +18,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiModule.h"
 
 namespace ragbox {
 
@@ -58,6 +60,7 @@ void gun::onStart() {
 }
 
 void gun::onFrame() {
+    fire_.update(input(), time().unscaledTimeAsDouble());
     kickFieldOfView();
     reloadKey();
     aimKey();
@@ -77,15 +80,22 @@ void gun::kickFieldOfView() {
     }
 }
 
+// Letters typed into a text field (a save's name) are the field's: an R there would empty the
+// clip into the save.
+bool gun::typing() const {
+    const UiModule* ui = engine().module<UiModule>();
+    return ui && ui->focusedField();
+}
+
 void gun::reloadKey() {
-    if (!input().getKeyDown(KeyCode::R) || reloading) return;
+    if (!input().getKeyDown(KeyCode::R) || reloading || typing()) return;
     if (MouseForce::draggingThrough(fpsCam.get())) return;  // R turns the held body
     reloading = true;
     startRoutine("Reload", Reload());
 }
 
 void gun::aimKey() {
-    bool pressed = input().getKeyDown(KeyCode::M);
+    bool pressed = input().getKeyDown(KeyCode::M) && !typing();
     if (pressed && !reloading && !Aiming) {
         startAiming();
     } else if (pressed && Aiming) {
@@ -124,7 +134,7 @@ void gun::DisableAim() {
 void gun::trigger() {
     if (time().timeScale() == 0 || reloading) return;
     if (MouseForce::draggingThrough(fpsCam.get())) return;  // the button is dragging a body
-    bool pulled = auto_ ? input().getButton("Fire1") : input().getButtonDown("Fire1");
+    bool pulled = auto_ ? fire_.held() : fire_.pressed();
     if (!pulled || time().time() < nextTimeToFire) return;  // an early press is dropped
     nextTimeToFire = time().time() + 1 / fireRate;
     startRoutine(Shoot());

@@ -11,6 +11,7 @@
 // frame tick, not per second.
 #include <string>
 
+#include "game/weapons/FireTrigger.h"
 #include "game/weapons/ShotEffects.h"
 #include "game/weapons/WeaponMagazine.h"
 #include "platform/audio/AudioClip.h"
@@ -99,6 +100,7 @@ public:
 
 private:
     void kickFieldOfView();
+    bool typing() const;
     void reloadKey();
     void aimKey();
     void startAiming();
@@ -107,6 +109,8 @@ private:
     void trigger();
     void showAmmo();
     bool spendCartridge();
+
+    FireTrigger fire_;
 };
 
 }  // namespace ragbox

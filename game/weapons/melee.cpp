@@ -23,7 +23,8 @@
 namespace ragbox {
 
 void melee::onFrame() {
-    if (time().timeScale() == 0 || !input().getButton("Fire1")) return;
+    fire_.update(input(), time().unscaledTimeAsDouble());
+    if (time().timeScale() == 0 || !fire_.held()) return;
     if (MouseForce::draggingThrough(fpsCam.get())) return;  // the button is dragging a body
     if (time().time() < nextTimeToFire) return;
     nextTimeToFire = time().time() + 1 / APS;

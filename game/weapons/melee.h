@@ -4,6 +4,7 @@
 // struck body part takes a fixed damage and plays the hit sound, a struck human bleeds, a struck
 // body is pushed. Swings overlap when 1 / APS is shorter than attackDelay; the first to end
 // clears the animator's "Attack".
+#include "game/weapons/FireTrigger.h"
 #include "game/weapons/WeaponPitch.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Behaviour.h"
@@ -60,6 +61,8 @@ public:
 
 private:
     void strike(const RaycastHit& hit);
+
+    FireTrigger fire_;
 };
 
 }  // namespace ragbox

@@ -166,6 +166,12 @@ void BindingsFile::readControllerButtons(const Json& j, Bindings& out, LoadConte
             SDL_GameControllerGetButtonFromString(name.c_str()) == SDL_CONTROLLER_BUTTON_INVALID) {
             ctx.fail("unknown controller button '" + name + "'");
         }
+        // null leaves a button the shipped file binds unbound (what rebinding its action
+        // elsewhere writes).
+        if (target.is_null()) {
+            out.controllerButtons.erase(name);
+            continue;
+        }
         out.controllerButtons[name] = readTarget(target, out, ctx);
     }
 }

@@ -80,6 +80,11 @@ void Input::clear() {
     pointerDelta_ = {0, 0};
     scroll_ = {0, 0};
     text_.clear();
+    padButtonsDown_.clear();
+}
+
+void Input::bindingsChanged(const Bindings& bindings) {
+    for (const auto& source : sources_) source->bindingsChanged(bindings);
 }
 
 void Input::defineButton(const std::string& name, std::vector<KeyCode> keys) {
@@ -98,6 +103,7 @@ void Input::startFrame() {
     pointerDelta_ = {0, 0};
     scroll_ = {0, 0};
     text_.clear();
+    padButtonsDown_.clear();
 }
 
 // Deferred events go first, so every key and finger keeps the order its events arrived in.
@@ -141,6 +147,7 @@ void Input::applyInstant(const InputEvent& event) {
     if (event.type == Type::Scroll) scroll_ += event.vector;
     if (event.type == Type::Axis) applyAxis(event);
     if (event.type == Type::Text) text_ += event.name;
+    if (event.type == Type::PadButtonDown) padButtonsDown_.push_back(event.name);
     if (event.type == Type::FocusLost) clear();
 }
 

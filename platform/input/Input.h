@@ -44,6 +44,8 @@ namespace ragbox {
 /// only locks the cursor: the world's queries (keys, pointer buttons, the virtual buttons
 /// bound to them) do not see such a press at all, from its down edge to its up edge. The
 /// UI reads every press through the `ui...` queries.
+struct Bindings;
+
 class Input : public EngineService {
 public:
     /// Input with the default buttons and axes; faults go to `log`; the locked cursor sits at
@@ -176,6 +178,11 @@ public:
     bool anyKeyDown() const;
     /// The text typed this frame (UTF-8; "\n" for Return, "\b" for Backspace).
     const std::string& inputString() const { return text_; }
+    /// Tells every source the bindings changed (the controller's part is the sources' own).
+    void bindingsChanged(const Bindings& bindings);
+    /// The controller buttons that went down this frame, by SDL's names, bound or not (what
+    /// a rebinding panel waits for).
+    const std::vector<std::string>& padButtonsDown() const { return padButtonsDown_; }
     /// The frame index given to the last beginFrame.
     int frameIndex() const { return frameIndex_; }
 
@@ -231,6 +238,7 @@ private:
     Vector2 pointerDelta_{0, 0};
     Vector2 scroll_{0, 0};
     std::string text_;
+    std::vector<std::string> padButtonsDown_;
     int frameIndex_ = -1;
     mutable std::set<std::string, std::less<>> reported_;  // faults already logged once
 };

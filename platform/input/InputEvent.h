@@ -25,6 +25,7 @@ struct InputEvent {
         TouchEnd,       ///< fingerId, vector
         TouchCancel,    ///< fingerId, vector
         Text,           ///< name: the UTF-8 text typed
+        PadButtonDown,  ///< name: a controller button by SDL's name ("a"), whatever it is bound to
         FocusLost,      ///< nothing: every key, button, axis and touch is released
     };
 

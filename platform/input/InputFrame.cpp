@@ -57,6 +57,10 @@ void InputFrame::touchCanceled(int fingerId, Vector2 position) {
     touch(InputEvent::Type::TouchCancel, fingerId, position);
 }
 
+void InputFrame::padButtonDown(std::string_view name) {
+    add({.type = InputEvent::Type::PadButtonDown, .name = std::string(name)});
+}
+
 void InputFrame::typed(std::string_view text) {
     add({.type = InputEvent::Type::Text, .name = std::string(text)});
 }

@@ -61,6 +61,9 @@ public:
     void touchCanceled(int fingerId, Vector2 position);
     /// Text typed (UTF-8); "\n" is Return and "\b" Backspace, as input fields expect.
     void typed(std::string_view text);
+    /// A controller button (SDL's name, "a", "dpup", "righttrigger") went down; what it is
+    /// bound to is reported apart, as the key or button it presses.
+    void padButtonDown(std::string_view name);
     /// The window lost focus: everything held is released without up edges.
     void focusLost() { add({.type = InputEvent::Type::FocusLost}); }
 

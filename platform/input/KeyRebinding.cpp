@@ -17,6 +17,26 @@ Json keyList(const std::vector<KeyCode>& keys) {
 
 const std::vector<KeyCode> kNoKeys;
 
+Json targetJson(const InputTarget& target) {
+    if (target.kind == InputTarget::Kind::Button) return Json{{"button", target.button}};
+    return Json{{"key", std::string(keyName(target.key))}};
+}
+
+// The controller buttons whose target differs from the shipped one; null for a shipped
+// button left unbound.
+Json padChanges(const Bindings& shipped, const Bindings& current) {
+    Json out = Json::object();
+    for (const auto& [pad, target] : current.controllerButtons) {
+        auto before = shipped.controllerButtons.find(pad);
+        if (before == shipped.controllerButtons.end() || !(before->second == target))
+            out[pad] = targetJson(target);
+    }
+    for (const auto& [pad, target] : shipped.controllerButtons) {
+        if (!current.controllerButtons.contains(pad)) out[pad] = nullptr;
+    }
+    return out;
+}
+
 }  // namespace
 
 std::vector<KeyRebinding::Action> KeyRebinding::actions(const Bindings& bindings) {
@@ -80,6 +100,56 @@ std::string KeyRebinding::rebind(Bindings& bindings, const Action& action, KeyCo
     return {};
 }
 
+std::vector<InputTarget> KeyRebinding::padActions(const Bindings& shipped,
+                                                  const Bindings& bindings) {
+    std::vector<InputTarget> out;
+    for (const Bindings* from : {&shipped, &bindings}) {
+        for (const auto& [pad, target] : from->controllerButtons) {
+            if (std::find(out.begin(), out.end(), target) == out.end()) out.push_back(target);
+        }
+    }
+    std::sort(out.begin(), out.end(), [](const InputTarget& a, const InputTarget& b) {
+        return a.describe() < b.describe();
+    });
+    return out;
+}
+
+std::string KeyRebinding::padLabel(const InputTarget& target) {
+    return target.kind == InputTarget::Kind::Button ? target.button
+                                                    : std::string(keyName(target.key));
+}
+
+std::vector<std::string> KeyRebinding::padButtonsOf(const Bindings& bindings,
+                                                    const InputTarget& target) {
+    std::vector<std::string> out;
+    for (const auto& [pad, pressed] : bindings.controllerButtons) {
+        if (pressed == target) out.push_back(pad);
+    }
+    return out;
+}
+
+std::string KeyRebinding::padButtonsText(const Bindings& bindings, const InputTarget& target) {
+    std::string out;
+    for (const std::string& pad : padButtonsOf(bindings, target)) {
+        out += (out.empty() ? "" : ", ") + pad;
+    }
+    return out.empty() ? "none" : out;
+}
+
+std::string KeyRebinding::rebindPad(Bindings& bindings, const InputTarget& target,
+                                    const std::string& padButton) {
+    if (padButton.empty()) return "there is no controller button to bind";
+    auto taken = bindings.controllerButtons.find(padButton);
+    if (taken != bindings.controllerButtons.end() && !(taken->second == target)) {
+        return padButton + " is already " + padLabel(taken->second) +
+               "; give that another button first";
+    }
+    for (const std::string& old : padButtonsOf(bindings, target))
+        bindings.controllerButtons.erase(old);
+    bindings.controllerButtons[padButton] = target;
+    return {};
+}
+
 Json KeyRebinding::changes(const Bindings& shipped, const Bindings& current) {
     Json buttons = Json::object();
     for (const auto& [name, keys] : current.buttons) {
@@ -100,6 +170,8 @@ Json KeyRebinding::changes(const Bindings& shipped, const Bindings& current) {
     Json out = Json::object();
     if (!buttons.empty()) out["buttons"] = buttons;
     if (!axes.empty()) out["axes"] = axes;
+    Json pad = padChanges(shipped, current);
+    if (!pad.empty()) out["controller"] = Json{{"buttons", pad}};
     return out;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
-// Changing which key drives a virtual button or one side of a key axis, as the settings
-// screen does: a key already driving another action is refused with a message naming that
-// action, so no key ever does two things. The player's bindings file (docs/input-bindings.md)
-// is the store: it is written with what differs from the shipped bindings and nothing else,
-// and resetting to the defaults removes it.
+// Changing which key drives a virtual button or one side of a key axis, and which controller
+// button presses each of the controller's targets (a key or a virtual button), as the settings
+// screen does: a key or controller button already driving another action is refused with a
+// message naming that action, so none ever does two things. The player's bindings file
+// (docs/input-bindings.md) is the store: it is written with what differs from the shipped bindings
+// and nothing else, and resetting to the defaults removes it.
 #include <string>
 #include <vector>
 
@@ -43,6 +44,22 @@ public:
     static std::string reset(const std::string& path);
     /// Defines the action's button or axis in `input` as `bindings` has it now.
     static void apply(const Bindings& bindings, const Action& action, Input& input);
+
+    /// What the controller's buttons press in `bindings` and in `shipped`, each once, in the
+    /// order of their descriptions ("button Fire1", "key space", ...).
+    static std::vector<InputTarget> padActions(const Bindings& shipped, const Bindings& bindings);
+    /// How a player reads a controller action: "Fire1", "space".
+    static std::string padLabel(const InputTarget& target);
+    /// The controller buttons (SDL's names) that press `target`.
+    static std::vector<std::string> padButtonsOf(const Bindings& bindings,
+                                                 const InputTarget& target);
+    /// "righttrigger" (or "none").
+    static std::string padButtonsText(const Bindings& bindings, const InputTarget& target);
+    /// Makes controller button `padButton` the one that presses `target`. Empty on success;
+    /// otherwise the refusal, naming the action that already has the button, and `bindings`
+    /// unchanged.
+    static std::string rebindPad(Bindings& bindings, const InputTarget& target,
+                                 const std::string& padButton);
 
 private:
     static std::vector<KeyCode>* keysIn(Bindings& bindings, const Action& action);

@@ -203,19 +203,26 @@ void SdlInputSource::handleControllerButton(const SDL_ControllerButtonEvent& but
     if (name) setControl(button.which, name, down);
 }
 
-// Presses or releases what the control is bound to, once per change of the control.
+// Presses or releases what the control is bound to, once per change of the control. The
+// release goes to what the press went to: the bindings may change while the control is held
+// (a rebinding panel takes the very press that rebinds it).
 void SdlInputSource::setControl(SDL_JoystickID controller, const std::string& name, bool pressed) {
-    auto target = bindings_.controllerButtons.find(name);
-    if (target == bindings_.controllerButtons.end()) return;
     auto key = std::make_pair(controller, name);
-    if (pressed == heldControls_.contains(key)) return;
-    if (pressed) {
-        heldControls_.insert(key);
-        target->second.press(pending_);
-    } else {
-        heldControls_.erase(key);
-        target->second.release(pending_);
+    auto held = heldControls_.find(key);
+    if (pressed == (held != heldControls_.end())) return;
+    if (!pressed) {
+        if (held->second) held->second->release(pending_);
+        heldControls_.erase(held);
+        return;
     }
+    pending_.padButtonDown(name);
+    auto target = bindings_.controllerButtons.find(name);
+    std::optional<InputTarget> pressedTarget;
+    if (target != bindings_.controllerButtons.end()) {
+        pressedTarget = target->second;
+        target->second.press(pending_);
+    }
+    heldControls_.emplace(key, std::move(pressedTarget));
 }
 
 void SdlInputSource::handleControllerDevice(const SDL_ControllerDeviceEvent& device) {
@@ -235,8 +242,8 @@ void SdlInputSource::handleControllerDevice(const SDL_ControllerDeviceEvent& dev
 // A controller pulled out lets go of everything it held and centres its sticks.
 void SdlInputSource::releaseController(SDL_JoystickID controller) {
     auto held = heldControls_;
-    for (const auto& [id, name] : held) {
-        if (id == controller) setControl(id, name, false);
+    for (const auto& [control, target] : held) {
+        if (control.first == controller) setControl(control.first, control.second, false);
     }
     for (auto it = stickValues_.begin(); it != stickValues_.end();) {
         bool mine = it->first.first == controller;

@@ -6,7 +6,7 @@
 #include <SDL_video.h>
 
 #include <map>
-#include <set>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -31,6 +31,7 @@ public:
     explicit SdlInputSource(const Screen& screen);
     /// Uses the controller part of `bindings` (sticks, buttons, dead zone, trigger threshold).
     void setBindings(const Bindings& bindings);
+    void bindingsChanged(const Bindings& bindings) override { setBindings(bindings); }
     /// Starts SDL's game controller subsystem and opens the controllers already plugged
     /// in; controllers plugged in later open on their own. Call it once SDL is initialised
     /// (the window is open); false when the subsystem cannot start.
@@ -73,7 +74,8 @@ private:
     bool visibleApplied_ = true;
     CursorLockMode modeApplied_ = CursorLockMode::None;
     std::map<SDL_FingerID, int> fingers_;
-    std::set<std::pair<SDL_JoystickID, std::string>> heldControls_;
+    /// The controls held and what each pressed (none when it was not bound).
+    std::map<std::pair<SDL_JoystickID, std::string>, std::optional<InputTarget>> heldControls_;
     std::map<std::pair<SDL_JoystickID, std::string>, float> stickValues_;
     std::map<SDL_JoystickID, SDL_GameController*> controllers_;
     bool controllerSubsystem_ = false;

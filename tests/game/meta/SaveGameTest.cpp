@@ -16,6 +16,9 @@
 #include "game/bodies/DamageSystem.h"
 #include "game/level/LevelRun.h"
 #include "game/meta/SaveSlots.h"
+#include "game/sandbox/DragTools.h"
+#include "game/sandbox/SpawnMenu.h"
+#include "game/sandbox/ToolFrozen.h"
 #include "platform/core/LoadError.h"
 #include "platform/core/SceneSave.h"
 #include "platform/physics/CharacterJoint.h"
@@ -101,8 +104,8 @@ protected:
 constexpr float kRopeLength = 2.5f;
 
 /// The yard after a fight: a human with an arm torn off, a wounded chest and lost blood, a
-/// crate knocked loose and frozen in mid-air, two crates welded together tumbling, and a crate
-/// swinging on a rope.
+/// crate knocked loose and frozen in mid-air by the freeze tool, two crates welded together
+/// tumbling, and a crate swinging on a rope.
 void playAFight(LevelRun& run) {
     run.frames(20);
     run.component<DamageSystem>("TargetHuman/Pelvis/Spine/UpperArmL").Dismember();
@@ -121,7 +124,7 @@ void playAFight(LevelRun& run) {
     rope->setConnectedAnchor(hanging.transform().position() + Vector3(1.5f, kRopeLength, 0));
     rope->setMaxDistance(kRopeLength);
     run.frames(15);
-    crate.setIsKinematic(true);
+    DragTools::setFrozen(crate, true);  // what the right button does to a held body
     run.frames(1);
 }
 
@@ -178,6 +181,46 @@ TEST_F(SaveGameTest, TheYardLoadsBackAsItWasSaved) {
     EXPECT_LT(
         glm::distance(loaded.at("Props/Crate4").transform().position(), rope->connectedAnchor()),
         kRopeLength + 0.05f);
+
+    // The tool's mark came back with the crate, so a right click on it frees it.
+    EXPECT_TRUE(ToolFrozen::holds(loaded.at("Props/Crate3")));
+    loaded.aimAt(loaded.at("Props/Crate3").transform().position());
+    loaded.frames(30);
+    loaded.input("pointer tap 1");
+    loaded.frames(2);
+    EXPECT_FALSE(loaded.component<Rigidbody>("Props/Crate3").isKinematic());
+    EXPECT_FALSE(ToolFrozen::holds(loaded.at("Props/Crate3")));
+    loaded.frames(30);
+    EXPECT_LT(loaded.at("Props/Crate3").transform().position().y, crateAt.y - 0.5f)
+        << "falls once freed";
+}
+
+// The spawn menu builds its panel in code, with buttons that call code: a save holds the panel
+// but not those calls, and the loaded yard must get a panel that works.
+TEST_F(SaveGameTest, ASaveMadeWithTheSpawnMenuOpenLoadsWithAWorkingMenu) {
+    LevelRun played;
+    played.engine.loadScene("sandbox");
+    played.frames(3);
+    played.input("key tap q");
+    played.frames(2);
+    ASSERT_TRUE(played.component<SpawnMenu>("SpawnMenu").isOpen);
+    ASSERT_EQ(slots.save(played.engine, "menu open"), "");
+
+    LevelRun loaded;
+    loaded.engine.loadScene(slots.scenePathOf("menu open"));
+    loaded.frames(3);
+    SpawnMenu& menu = loaded.component<SpawnMenu>("SpawnMenu");
+    EXPECT_TRUE(menu.isOpen);
+    int panels = 0;
+    for (Transform* child : loaded.at("SpawnMenu").transform().children())
+        panels += child->gameObject().name() == "SpawnPanel" ? 1 : 0;
+    EXPECT_EQ(panels, 1) << "the saved panel gave way to a new one";
+    loaded.click("SpawnMenu/SpawnPanel/Tile0");
+    EXPECT_TRUE(menu.placedObject) << "a tile of the loaded menu places its thing";
+    loaded.input("key tap q");
+    loaded.frames(2);
+    EXPECT_FALSE(loaded.at("SpawnMenu/SpawnPanel").activeSelf()) << "and Q closes it";
+    EXPECT_EQ(loaded.errors(), std::vector<std::string>{});
 }
 
 TEST_F(SaveGameTest, AFileThatIsNotAWholeSaveIsRefusedByNameAndCostsNothing) {

@@ -9,7 +9,14 @@
 #include "game/meta/PauseMenu.h"
 #include "game/meta/SaveSlots.h"
 #include "game/meta/SavesPanel.h"
+#include "game/weapons/gun.h"
+#include "platform/core/EngineServices.h"
 #include "platform/core/Time.h"
+#include "platform/render/Texture2D.h"
+#include "platform/render/ThumbnailStudio.h"
+#include "platform/render/gl/FramePicture.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "tests/support/TempDir.h"
 
@@ -64,6 +71,89 @@ TEST(SavesPanel, SavesLoadsAndDeletesFromThePauseMenu) {
     EXPECT_TRUE(slots.list().empty());
     EXPECT_FALSE(run.at(std::string(kSavesPanel) + "/Slot0").activeSelf());
     EXPECT_EQ(run.errors(), std::vector<std::string>{});
+}
+
+/// The picture shown on the row whose label starts with `slot`, or null when no row shows it.
+Image* pictureOfRow(LevelRun& run, const std::string& slot) {
+    for (int row = 0; row < 5; ++row) {
+        const std::string path = std::string(kSavesPanel) + "/Slot" + std::to_string(row);
+        if (run.at(path).activeSelf() &&
+            run.component<Text>(path + "/Label").text.rfind(slot + " ", 0) == 0)
+            return &run.component<Image>(path + "/Picture");
+    }
+    return nullptr;
+}
+
+void clickRowOf(LevelRun& run, const std::string& slot) {
+    for (int row = 0; row < 5; ++row) {
+        const std::string path = std::string(kSavesPanel) + "/Slot" + std::to_string(row);
+        if (run.component<Text>(path + "/Label").text.rfind(slot + " ", 0) == 0) run.click(path);
+    }
+}
+
+TEST(SavesPanel, EachRowShowsItsSlotsPictureReadOnceAndFreedWithTheSlotOrThePanel) {
+    TempDir dir;
+    LevelRun run(dir.file("settings.db"));
+    run.engine.loadScene("sandbox");
+    run.frames(3);
+    const SaveSlots slots(dir.file("saves"));
+    const std::vector<uint8_t> red(8 * 4 * 4, 200);
+    const std::string png = FramePicture::shrunkPng(red, 8, 4, 8);
+    ASSERT_FALSE(png.empty());
+    ASSERT_EQ(slots.save(run.engine, "framed", png), "");
+    ASSERT_EQ(slots.save(run.engine, "also framed", png), "");
+    ASSERT_EQ(slots.save(run.engine, "bare"), "");
+    ASSERT_EQ(slots.save(run.engine, "damaged", "not a picture at all"), "");
+    ThumbnailStudio& studio = run.engine.services().get<ThumbnailStudio>();
+
+    run.input("key tap f5");
+    run.frames(2);
+    for (const char* slot : {"framed", "also framed", "bare", "damaged"})
+        ASSERT_NE(pictureOfRow(run, slot), nullptr) << slot << " is listed";
+    EXPECT_EQ(pictureOfRow(run, "framed")->sprite, "save:framed");
+    const std::shared_ptr<Texture2D> framed = studio.texture("save:framed");
+    ASSERT_TRUE(framed);
+    EXPECT_EQ(framed->width(), 8);
+    const Color placeholder = run.component<SavesPanel>("PauseMenu").placeholderColor;
+    for (const char* slot : {"bare", "damaged"}) {
+        EXPECT_EQ(pictureOfRow(run, slot)->sprite, "") << slot;
+        EXPECT_EQ(pictureOfRow(run, slot)->color, placeholder) << slot;
+    }
+    const std::vector<std::string> warnings = run.logLines(Log::Level::Warning);
+    ASSERT_EQ(warnings.size(), 1u) << "the damaged picture, said once";
+    EXPECT_NE(warnings[0].find("damaged.png"), std::string::npos) << warnings[0];
+
+    clickRowOf(run, "bare");  // the list is drawn again
+    EXPECT_EQ(studio.texture("save:framed"), framed) << "read once, not again for each refresh";
+    EXPECT_EQ(run.logLines(Log::Level::Warning).size(), 1u);
+
+    clickRowOf(run, "framed");
+    run.click(std::string(kSavesPanel) + "/Delete");
+    EXPECT_FALSE(studio.texture("save:framed")) << "freed with its slot";
+    EXPECT_TRUE(studio.texture("save:also framed"));
+    run.click(std::string(kSavesPanel) + "/Back");
+    EXPECT_FALSE(studio.texture("save:also framed")) << "freed when the panel closes";
+    EXPECT_EQ(run.errors(), std::vector<std::string>{});
+}
+
+TEST(SavesPanel, LettersTypedIntoTheNameAreNotTheGamesKeys) {
+    TempDir dir;
+    LevelRun run(dir.file("settings.db"));
+    run.engine.loadScene("sandbox");
+    run.frames(3);
+    run.input("key tap f5");
+    run.frames(2);
+    run.click(std::string(kSavesPanel) + "/Name");
+    run.input("text r m h z t b");
+    for (const char* key : {"r", "m", "h", "z", "t", "b"}) run.input(std::string("key tap ") + key);
+    run.frames(3);
+    const gun& shotgun = run.component<gun>("WeaponHolder/Weapons/Shotgun");
+    EXPECT_FALSE(shotgun.reloading) << "R typed into a save's name would empty the clip into it";
+    EXPECT_EQ(shotgun.clipLeft, shotgun.clipSize);
+    EXPECT_FALSE(shotgun.Aiming);
+    EXPECT_FALSE(run.at("Help/Panel").activeSelf()) << "H would open the controls panel";
+    EXPECT_EQ(run.engine.time().timeScale(), 0.0f) << "Z or T would set the paused time going";
+    EXPECT_EQ(run.component<InputField>(std::string(kSavesPanel) + "/Name").text(), "r m h z t b");
 }
 
 TEST(SavesPanel, SaysWhyASlotIsRefused) {

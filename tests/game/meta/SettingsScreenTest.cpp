@@ -1,6 +1,7 @@
 // The game settings panel as a player uses it, and what each setting changes in the yard:
 // the field of view at once (also while paused), look speed and inverted look on the stick,
 // and the gore level on what a wound leaves behind.
+#include <SDL_events.h>
 #include <gtest/gtest.h>
 
 #include "game/bodies/DamageSystem.h"
@@ -8,6 +9,7 @@
 #include "game/level/LevelRun.h"
 #include "game/meta/ControlsPanel.h"
 #include "game/meta/PauseMenu.h"
+#include "platform/input/InputDevices.h"
 #include "platform/render/Camera.h"
 #include "platform/settings/PlayerSettings.h"
 #include "platform/ui/Text.h"
@@ -114,13 +116,91 @@ namespace {
 
 /// The row of the keys panel whose label starts with `action`.
 std::string rowOf(LevelRun& run, const std::string& action) {
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < 16; ++i) {
         const std::string row =
             std::string(kSettingsPanel) + "/Controls/Action" + std::to_string(i);
         if (run.component<Text>(row + "/Label").text.rfind(action + ":", 0) == 0) return row;
     }
     ADD_FAILURE() << "no row for " << action;
     return std::string(kSettingsPanel) + "/Controls/Action0";
+}
+
+/// Controller button `button` going down and then up, as the window's event pump delivers it.
+void padTap(LevelRun& run, SDL_GameControllerButton button, bool release = true) {
+    SDL_Event event{};
+    event.type = SDL_CONTROLLERBUTTONDOWN;
+    event.cbutton.button = static_cast<Uint8>(button);
+    event.cbutton.state = SDL_PRESSED;
+    run.engine.module<InputDevices>()->handleEvent(event);
+    run.frames(1);
+    if (!release) return;
+    event.type = SDL_CONTROLLERBUTTONUP;
+    event.cbutton.state = SDL_RELEASED;
+    run.engine.module<InputDevices>()->handleEvent(event);
+    run.frames(2);
+}
+
+void padRelease(LevelRun& run, SDL_GameControllerButton button) {
+    SDL_Event event{};
+    event.type = SDL_CONTROLLERBUTTONUP;
+    event.cbutton.button = static_cast<Uint8>(button);
+    event.cbutton.state = SDL_RELEASED;
+    run.engine.module<InputDevices>()->handleEvent(event);
+    run.frames(1);
+}
+
+TEST(SettingsScreen, ControllerButtonsAreReboundAtOnceAndConflictsRefused) {
+    TempDir dir;
+    LevelRun run;
+    run.engine.loadScene("sandbox");
+    run.component<ControlsPanel>(std::string(kSettingsPanel) + "/Controls").bindingsPath =
+        dir.file("bindings.json");
+    run.frames(3);
+    run.input("key tap p");
+    run.frames(2);
+    run.click("PauseMenu/Panel/Settings");
+    run.click(std::string(kSettingsPanel) + "/Keys");
+    run.click(std::string(kSettingsPanel) + "/Controls/Device");
+    const std::string controls = std::string(kSettingsPanel) + "/Controls";
+    EXPECT_EQ(run.component<Text>(controls + "/Heading").text, "Controller buttons");
+    EXPECT_EQ(run.component<Text>(rowOf(run, "Jump") + "/Label").text, "Jump:  a");
+    EXPECT_EQ(run.component<Text>(rowOf(run, "Spawn menu") + "/Label").text,
+              "Spawn menu:  leftshoulder");
+
+    run.click(rowOf(run, "Jump"));
+    padTap(run, SDL_CONTROLLER_BUTTON_RIGHTSTICK);
+    EXPECT_EQ(run.component<Text>(controls + "/Status").text, "Jump is now rightstick");
+    EXPECT_EQ(run.component<Text>(rowOf(run, "Jump") + "/Label").text, "Jump:  rightstick");
+    EXPECT_TRUE(std::filesystem::exists(dir.file("bindings.json")));
+    padTap(run, SDL_CONTROLLER_BUTTON_RIGHTSTICK, false);
+    EXPECT_TRUE(run.engine.input().getButton("Jump")) << "the new button jumps at once";
+    padRelease(run, SDL_CONTROLLER_BUTTON_RIGHTSTICK);
+    EXPECT_FALSE(run.engine.input().getButton("Jump"));
+    padTap(run, SDL_CONTROLLER_BUTTON_A, false);
+    EXPECT_FALSE(run.engine.input().getButton("Jump")) << "the old one no longer does";
+    padRelease(run, SDL_CONTROLLER_BUTTON_A);
+
+    // A button of another action is refused by name, and the binding stays.
+    run.click(rowOf(run, "Jump"));
+    padTap(run, SDL_CONTROLLER_BUTTON_X);
+    EXPECT_EQ(run.component<Text>(controls + "/Status").text,
+              "x is already Reload; give that another button first");
+    EXPECT_EQ(run.component<Text>(rowOf(run, "Jump") + "/Label").text, "Jump:  rightstick");
+    // Escape waits no more and keeps it too.
+    run.click(rowOf(run, "Jump"));
+    run.input("key tap escape");
+    run.frames(2);
+    EXPECT_EQ(run.component<Text>(rowOf(run, "Jump") + "/Label").text, "Jump:  rightstick");
+
+    run.click(controls + "/Reset");
+    EXPECT_EQ(run.component<Text>(rowOf(run, "Jump") + "/Label").text, "Jump:  a");
+    EXPECT_FALSE(std::filesystem::exists(dir.file("bindings.json")));
+    padTap(run, SDL_CONTROLLER_BUTTON_A, false);
+    EXPECT_TRUE(run.engine.input().getButton("Jump")) << "reset covers the controller";
+    padRelease(run, SDL_CONTROLLER_BUTTON_A);
+    run.click(controls + "/Device");
+    EXPECT_EQ(run.component<Text>(rowOf(run, "Jump") + "/Label").text, "Jump:  space");
+    EXPECT_EQ(run.errors(), std::vector<std::string>{});
 }
 
 TEST(SettingsScreen, KeysAreReboundAtOnceAndConflictsRefused) {

@@ -20,7 +20,8 @@ TEST_F(YardSpawnMenu, EverySpawnableTemplateSpawnsIsUndoneAndRedone) {
     ASSERT_TRUE(menu->isOpen);
     const std::vector<std::string> names = menu->shownTemplates();
     for (const char* expected :
-         {"human", "human_fighter", "bomb", "booster", "crate", "box", "explosion"})
+         {"human", "human_fighter", "bomb", "booster", "crate", "box", "explosion", "pickup_pistol",
+          "pickup_rifle", "pickup_shotgun", "pickup_knife"})
         EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
     EXPECT_EQ(names.size(), menu->catalog().entries().size()) << "the All tab shows every entry";
 
