@@ -21,10 +21,14 @@
 namespace ragbox {
 namespace {
 
-// Objects that catch the pointer: whatever draws, or takes presses. A press on a button's
-// label reaches the button because the control is looked up from the hit object upwards.
+// Objects that catch the pointer: whatever draws (as the draw list builder decides: an enabled
+// image, an enabled text with something to show), or takes presses. An empty label, such as a
+// hint between hints, lets presses through to what lies under it. A press on a button's label
+// reaches the button because the control is looked up from the hit object upwards.
 bool catchesPointer(const GameObject& object) {
-    return object.getComponent<Image>() || object.getComponent<Text>() ||
+    const Image* image = object.getComponent<Image>();
+    const Text* text = object.getComponent<Text>();
+    return (image && image->enabled()) || (text && text->enabled() && !text->text.empty()) ||
            object.getComponent<Selectable>();
 }
 
