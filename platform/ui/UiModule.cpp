@@ -219,12 +219,12 @@ void UiModule::addNotice() {
         notice_.clear();
         return;
     }
-    const float kHeight = 56 * scale();
-    const float kFontSize = 24 * scale();
+    const float height = 56 * scale();
+    const float fontSize = 24 * scale();
     // Within every aspect from 4:3 to 21:9: a band as wide as the text, a third from the top.
     const float width = std::min(screenSize().x - 40 * scale(),
-                                 float(notice_.size()) * kFontSize * 0.6f + 60 * scale());
-    const UiScreenRect band{(screenSize().x - width) / 2, screenSize().y * 0.66f, width, kHeight};
+                                 float(notice_.size()) * fontSize * 0.6f + 60 * scale());
+    const UiScreenRect band{(screenSize().x - width) / 2, screenSize().y * 0.66f, width, height};
     UiDrawCommand back;
     back.rect = band;
     back.color = Color{0, 0, 0, 0.75f};
@@ -233,7 +233,7 @@ void UiModule::addNotice() {
     text.kind = UiDrawCommand::Kind::Text;
     text.color = Color{1, 0.9f, 0.5f, 1};
     text.text = notice_;
-    text.fontSize = kFontSize;
+    text.fontSize = fontSize;
     text.alignment = TextAlignment::MiddleCenter;
     drawList_.push_back(text);
 }
