@@ -161,14 +161,21 @@ function aimError(state, path) {
 // A look drag from a spot clear of the controls and the HUD (checked by the walking test).
 const lookFrom = {x: phone.width * 0.53, y: phone.height * 0.52};
 
+// The finger first leaves the tap slop (10 dp) and then goes to where it ends: the look turns by
+// where it ends less where it landed, so a small turn is not taken for a tap (a tap would pick
+// whatever lies under it).
+const pastSlop = 24;
+
 async function lookDrag(dx, dy) {
   await fingers.press(2, lookFrom.x, lookFrom.y);
+  await fingers.move(2, lookFrom.x, lookFrom.y - pastSlop);
+  await sleep(40);
   for (let i = 1; i <= 10; i++) {
-    await fingers.move(2, lookFrom.x + (dx * i) / 10, lookFrom.y + (dy * i) / 10);
+    await fingers.move(2, lookFrom.x + (dx * i) / 10, lookFrom.y - pastSlop + ((dy + pastSlop) * i) / 10);
     await sleep(40);
   }
   await fingers.lift(2);
-  await sleep(400);
+  await sleep(500);
 }
 
 // Turns the view onto the human at `path` with look drags, learning from each drag how many
@@ -188,6 +195,7 @@ async function aimAt(path) {
     // The error falls by what the drag turned.
     if (Math.abs(dx) >= 20 && Math.abs(error.across - after.across) > 0.3) gain.across = (error.across - after.across) / dx;
     if (Math.abs(dy) >= 20 && Math.abs(error.up - after.up) > 0.3) gain.up = (error.up - after.up) / dy;
+    console.log(`look drag ${dx.toFixed(0)}, ${dy.toFixed(0)} px: ${after.across.toFixed(2)} degrees across, ${after.up.toFixed(2)} up`);
     error = after;
   }
   return error;
