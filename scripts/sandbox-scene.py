@@ -480,7 +480,8 @@ def help_overlay():
                 {"name": "Panel", "active": False,
                  # 180 to 640 pixels from the top at 720: below the inspector's bar, above the ammo.
                  "components": [ui_rect((0.5, 0.5), (0, -50), (720, 460)), {"type": "Image", "color": "#101820e8"},
-                                {"type": "Button", "onClick": [{"target": "Help:HelpOverlay", "operation": "Toggle"}]}],
+                                {"type": "Button", "onClick": [{"target": "Help:HelpOverlay", "operation": "Toggle"}]},
+                                {"type": "ScreenPanel"}],
                  "children": [label("Text", "\n".join(HELP_LINES), (680, 420), 16, alignment="UpperLeft")]},
             ]}
 
@@ -510,7 +511,8 @@ def tool_button(name, text, column, row, target, operation, color="#2f3f5fcc"):
 def clear_question():
     tools = "SandboxTools:ClearAll"
     return {"name": "ClearQuestion", "active": False,
-            "components": [ui_rect((0.5, 0.5), (0, 0), (520, 200)), {"type": "Image", "color": "#101820f0"}],
+            "components": [ui_rect((0.5, 0.5), (0, 0), (520, 200)), {"type": "Image", "color": "#101820f0"},
+                           {"type": "ScreenPanel"}],
             "children": [
                 label("Question", "Clear the yard?\nEvery human, prop and bomb goes; Ctrl+Z brings them back.",
                       (480, 90), 20, anchor=(0.5, 1), position=(0, -16), pivot=(0.5, 1)),

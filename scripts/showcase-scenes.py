@@ -425,7 +425,8 @@ def hall_scene():
     buttons = []
     for i, (label, scene) in enumerate(SHOWCASES):
         buttons.append(scene_button(f"Go{i}", 0, 160 - 75 * i, label, scene, w=260))
-    hall = {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+    # A menu: the on-screen play controls stand aside for its buttons.
+    hall = {"name": "Canvas", "components": [{"type": "Canvas"}, {"type": "ScreenPanel"}], "children": [
         text("Title", 0, 280, 700, 60, "Showcases", 44),
         text("Hint", 0, 225, 900, 30, "Every behaviour of the game at work, one room each", 18),
         *buttons,

@@ -137,6 +137,11 @@
     touchControls() {
       return JSON.parse(Module.ccall("ragbox_touch_controls", "string", [], []));
     },
+    // Where the UI object at a path ("Canvas/Play") is laid out now (window pixels from the
+    // bottom left, with the screen's size), null when the scene has no such object.
+    uiRect(path) {
+      return JSON.parse(Module.ccall("ragbox_ui_rect", "string", ["string"], [path]));
+    },
     persisted: () => Module.settingsPersisted(),
   };
 

@@ -15,6 +15,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/ScreenPanel.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiModule.h"
 
@@ -184,6 +185,7 @@ void SpawnMenu::build() {
     where.position = Vector2(kPanelLeft, kPanelBottom);
     where.size = Vector2(kPanelWidth, kPanelHeight);
     GameObject& panel = MenuWidgets::box(gameObject(), kPanelName, where, kPanel);
+    panel.addComponent<ScreenPanel>();
     panel_ = panel;
     Ref<SpawnMenu> self(*this);
     Place close = at({-12, -12}, {56, 44});

@@ -11,6 +11,7 @@
 #include "platform/input/InputDevices.h"
 #include "platform/navigation/Navigation.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/ui/UiModule.h"
 #include "platform/ui/UiTypes.h"
 
 namespace ragbox {
@@ -23,8 +24,9 @@ bool installEngineModules(Engine& engine, const AppOptions& options) {
     // Rendering: cameras, visibility and particles always; the window (or, for --headless
     // --screenshot, an offscreen GL context) with the GL renderer and ImGui when drawing.
     if (!WindowModule::install(engine, options)) return false;
-    // UI: after the window's module, so that its GUI hooks run inside the ImGui frame.
-    installUiModule(engine);
+    // UI: after the window's module, so that its GUI hooks run inside the ImGui frame. The
+    // game's screens are laid out for 720 rows and scaled to every other height.
+    installUiModule(engine).setReferenceHeight(UiModule::kGameReferenceHeight);
     // Audio: mixed at the end of every frame; the SDL device only when there is a window.
     registerAudioTypes();
     AudioModuleOptions audio{.openDevice = !options.headless};

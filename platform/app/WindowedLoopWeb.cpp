@@ -2,7 +2,8 @@
 // (a browser stops them while the tab is hidden, and the game pauses with them); the same
 // events, clamped frame time and engine frame as the desktop loop. The page learns of the
 // first frame (Module.onFirstFrame) and of the end (Module.onGameEnded), and tests read the
-// game's state through ragbox_dump_state(), ragbox_setting() and ragbox_touch_controls().
+// game's state through ragbox_dump_state(), ragbox_setting(), ragbox_touch_controls() and
+// ragbox_ui_rect().
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 #include <emscripten/html5.h>
@@ -12,11 +13,15 @@
 #include "platform/app/WindowModule.h"
 #include "platform/app/WindowedLoop.h"
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Json.h"
+#include "platform/core/Scene.h"
 #include "platform/core/StateDump.h"
 #include "platform/input/InputDevices.h"
 #include "platform/input/TouchControls.h"
 #include "platform/settings/SettingsStore.h"
+#include "platform/ui/UiModule.h"
+#include "platform/ui/UiRect.h"
 
 namespace ragbox {
 namespace {
@@ -170,6 +175,31 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* ragbox_touch_controls() {
             {"runLocked", touch.runLocked()},
             {"buttons", buttons}}
             .dump();
+    return text.c_str();
+}
+
+/// Where the UI object at `path` (from the scene's roots, active or not) is laid out now, as
+/// JSON text: its rectangle and the screen's size in the window's pixels from the bottom left,
+/// "null" when there is no such object. The page's tests tap the game's own buttons there, so a
+/// change of the layout or of its scale moves the fingers with it. The text lives until the
+/// next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* ragbox_ui_rect(const char* path) {
+    static std::string text;
+    text = "null";
+    ragbox::UiModule* ui =
+        ragbox::runningEngine ? ragbox::runningEngine->module<ragbox::UiModule>() : nullptr;
+    const ragbox::GameObject* object =
+        ui ? ragbox::runningEngine->scene().findByPath(path) : nullptr;
+    if (!object) return text.c_str();
+    const ragbox::Vector2 screen = ui->screenSize();
+    const ragbox::UiScreenRect rect = ragbox::layoutRectOf(*object, screen);
+    text = ragbox::Json{{"x", rect.x},
+                        {"y", rect.y},
+                        {"width", rect.width},
+                        {"height", rect.height},
+                        {"screenWidth", screen.x},
+                        {"screenHeight", screen.y}}
+               .dump();
     return text.c_str();
 }
 #endif

@@ -171,6 +171,10 @@ public:
     void setHudBoxes(std::vector<ScreenBox> boxes) { hudBoxes_ = std::move(boxes); }
     /// The HUD's boxes the scene last set.
     const std::vector<ScreenBox>& hudBoxes() const { return hudBoxes_; }
+    /// Set by the UI: whether a menu, form or panel has the screen (the game is not being
+    /// played), so that the on-screen play controls stand aside.
+    void setUiHasScreen(bool taken) { uiHasScreen_ = taken; }
+    bool uiHasScreen() const { return uiHasScreen_; }
 
     /// Whether any key, pointer button or directly pressed virtual button is held.
     bool anyKey() const;
@@ -235,6 +239,7 @@ private:
     std::optional<int> pointerFinger_;  // the finger working pointer button 0, if any
     std::function<bool(Vector2)> uiHitTest_;
     std::vector<ScreenBox> hudBoxes_;
+    bool uiHasScreen_ = false;
     Vector2 pointerDelta_{0, 0};
     Vector2 scroll_{0, 0};
     std::string text_;

@@ -22,7 +22,9 @@ bool sameScreen(const TouchScreen& a, const TouchScreen& b) {
 TouchControls::TouchControls(const Input& input, TouchLayout layout)
     : input_(input), layout_(std::move(layout)), presses_(layout_.buttons.size(), 0) {}
 
+// Only in play: on a menu or a panel the fingers belong to its buttons.
 bool TouchControls::visible() const {
+    if (input_.uiHasScreen()) return false;
     return mode_ == TouchControlsMode::Always || (mode_ == TouchControlsMode::Auto && touched_);
 }
 

@@ -29,7 +29,8 @@ public:
 
     void setMode(TouchControlsMode mode) { mode_ = mode; }
     TouchControlsMode mode() const { return mode_; }
-    /// Whether the controls show and respond: always, never, or once a finger touched.
+    /// Whether the controls show and respond: always, never, or once a finger touched; never
+    /// while a menu, form or panel has the screen (Input::uiHasScreen).
     bool visible() const;
     const TouchLayout& layout() const { return layout_; }
     /// Pixels per dp of the screen (from its dots per inch); values under 1 count as 1.

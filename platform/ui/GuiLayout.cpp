@@ -12,7 +12,7 @@ constexpr float kGlyphWidthPerHeight = 0.5f;
 
 }  // namespace
 
-UiScreenRect GuiLayout::place(std::string_view text, float top) {
+UiScreenRect GuiLayout::place(std::string_view text, float top, float scale) {
     std::size_t lines = 1;
     std::size_t longest = 0;
     std::size_t start = 0;
@@ -23,17 +23,17 @@ UiScreenRect GuiLayout::place(std::string_view text, float top) {
         start = end + 1;
         ++lines;
     }
-    const float height = static_cast<float>(lines) * kLineHeight;
-    const float width = static_cast<float>(longest) * kFontSize * kGlyphWidthPerHeight;
-    return {kMargin, top - height, width, height};
+    const float height = static_cast<float>(lines) * kLineHeight * scale;
+    const float width = static_cast<float>(longest) * kFontSize * kGlyphWidthPerHeight * scale;
+    return {kMargin * scale, top - height, width, height};
 }
 
-UiDrawCommand GuiLayout::drawCommand(const GuiLabel& label) {
+UiDrawCommand GuiLayout::drawCommand(const GuiLabel& label, float scale) {
     UiDrawCommand command;
     command.kind = UiDrawCommand::Kind::Text;
     command.rect = label.rect;
     command.text = label.text;
-    command.fontSize = kFontSize;
+    command.fontSize = kFontSize * scale;
     command.alignment = TextAlignment::UpperLeft;
     return command;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The automatic layout of GUI labels: each label goes below the previous one, starting at
-// the top left of the screen, one line height per line of text.
+// the top left of the screen, one line height per line of text. The sizes below are layout
+// units; `scale` (UiModule::scale) turns them into pixels.
 #include <string_view>
 
 #include "platform/math/Types.h"
@@ -21,14 +22,18 @@ public:
     static constexpr float kLineHeight = 18;
 
     /// Top edge of the first label of a frame (pixels from the screen's bottom).
-    static float firstTop(Vector2 screenSize) { return screenSize.y - kMargin; }
+    static float firstTop(Vector2 screenSize, float scale) {
+        return screenSize.y - kMargin * scale;
+    }
     /// The rectangle of a label whose top edge is at `top`. The width is an estimate from
     /// the longest line, since headless runs have no font to measure with.
-    static UiScreenRect place(std::string_view text, float top);
+    static UiScreenRect place(std::string_view text, float top, float scale);
     /// Top edge of the label after the one at `rect`.
-    static float nextTop(const UiScreenRect& rect) { return rect.y - kSpacing; }
+    static float nextTop(const UiScreenRect& rect, float scale) {
+        return rect.y - kSpacing * scale;
+    }
     /// What drawing `label` takes.
-    static UiDrawCommand drawCommand(const GuiLabel& label);
+    static UiDrawCommand drawCommand(const GuiLabel& label, float scale);
 };
 
 }  // namespace ragbox

@@ -130,8 +130,9 @@ void UiDrawListBuilder::addImage(const Image& image, const UiNode& node,
 void UiDrawListBuilder::addText(const Text& text, const UiNode& node,
                                 std::vector<UiDrawCommand>& out) const {
     if (text.text.empty()) return;
-    out.push_back(textCommand(node.rect, text.text, text.color, static_cast<float>(text.fontSize),
-                              text.alignment, node.object->id()));
+    out.push_back(textCommand(node.rect, text.text, text.color,
+                              static_cast<float>(text.fontSize) * ui_.scale(), text.alignment,
+                              node.object->id()));
 }
 
 void UiDrawListBuilder::addSlider(const Slider& slider, const UiNode& node,
@@ -160,14 +161,15 @@ void UiDrawListBuilder::addInputField(const InputField& field, const UiNode& nod
                                       std::vector<UiDrawCommand>& out) const {
     const UiScreenRect r = node.rect;
     out.push_back(rectCommand(r, field.backgroundColor * tintOf(*node.object), node.object->id()));
-    const UiScreenRect inner{r.x + kFieldPadding, r.y, std::max(0.0f, r.width - 2 * kFieldPadding),
-                             r.height};
+    const float padding = kFieldPadding * ui_.scale();
+    const UiScreenRect inner{r.x + padding, r.y, std::max(0.0f, r.width - 2 * padding), r.height};
     const bool empty = field.text().empty();
     std::string shown = empty && !field.isFocused() ? field.placeholder : field.displayText();
     if (field.isFocused()) shown += '|';
     if (shown.empty()) return;
     const Color color = empty && !field.isFocused() ? kPlaceholder : field.textColor;
-    out.push_back(textCommand(inner, std::move(shown), color, static_cast<float>(field.fontSize),
+    out.push_back(textCommand(inner, std::move(shown), color,
+                              static_cast<float>(field.fontSize) * ui_.scale(),
                               TextAlignment::MiddleLeft, node.object->id()));
 }
 

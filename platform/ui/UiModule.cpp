@@ -12,6 +12,7 @@
 #include "platform/ui/ImGuiUiPainter.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/ScreenPanel.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiDrawListBuilder.h"
@@ -20,10 +21,14 @@
 namespace ragbox {
 namespace {
 
-// Objects that catch the pointer: whatever draws, or takes presses. A press on a button's
-// label reaches the button because the control is looked up from the hit object upwards.
+// Objects that catch the pointer: whatever draws (as the draw list builder decides: an enabled
+// image, an enabled text with something to show), or takes presses. An empty label, such as a
+// hint between hints, lets presses through to what lies under it. A press on a button's label
+// reaches the button because the control is looked up from the hit object upwards.
 bool catchesPointer(const GameObject& object) {
-    return object.getComponent<Image>() || object.getComponent<Text>() ||
+    const Image* image = object.getComponent<Image>();
+    const Text* text = object.getComponent<Text>();
+    return (image && image->enabled()) || (text && text->enabled() && !text->text.empty()) ||
            object.getComponent<Selectable>();
 }
 
@@ -44,8 +49,8 @@ Selectable* interactiveControl(const UiNode* node) {
 
 UiModule::UiModule(Engine& engine) : engine_(engine) {
     engine_.input().setUiHitTest([this](Vector2 pixel) {
-        return interactiveControl(nodeAt(UiTree::collect(canvases(), screenSize()), pixel)) !=
-               nullptr;
+        return interactiveControl(
+                   nodeAt(UiTree::collect(canvases(), screenSize(), scale()), pixel)) != nullptr;
     });
 }
 
@@ -56,6 +61,10 @@ UiModule::~UiModule() {
 Vector2 UiModule::screenSize() const {
     const Screen& screen = engine_.screen();
     return Vector2(float(screen.width()), float(screen.height()));
+}
+
+float UiModule::scaleFor(Vector2 size) const {
+    return referenceHeight_ > 0 && size.y > 0 ? size.y / referenceHeight_ : 1;
 }
 
 void UiModule::addCanvas(Canvas& canvas) {
@@ -98,8 +107,20 @@ Selectable* UiModule::pressedControl() const {
 }
 
 void UiModule::beginFrame() {
-    routePointer(UiTree::collect(canvases(), screenSize()));
+    const std::vector<UiNode> nodes = UiTree::collect(canvases(), screenSize(), scale());
+    noteScreenPanels(nodes);
+    routePointer(nodes);
     routeTyping();
+}
+
+// Again in the GUI pass, after the frame's behaviours opened or closed their panels, so that the
+// controls neither draw over a panel that just opened nor take the next frame's first finger.
+void UiModule::noteScreenPanels(const std::vector<UiNode>& nodes) {
+    const bool taken = std::any_of(nodes.begin(), nodes.end(), [](const UiNode& node) {
+        const ScreenPanel* panel = node.object->getComponent<ScreenPanel>();
+        return panel && panel->enabled();
+    });
+    engine_.input().setUiHasScreen(taken);
 }
 
 void UiModule::routePointer(const std::vector<UiNode>& nodes) {
@@ -162,10 +183,12 @@ void UiModule::beginGui() {
             engine_.screen().setSize(int(display.x), int(display.y));
     }
     const UiDrawListBuilder builder(*this);
-    drawList_ = builder.build(UiTree::collect(canvases(), screenSize()));
+    const std::vector<UiNode> nodes = UiTree::collect(canvases(), screenSize(), scale());
+    noteScreenPanels(nodes);
+    drawList_ = builder.build(nodes);
     addNotice();
     labels_.clear();
-    labelCursor_ = GuiLayout::firstTop(screenSize());
+    labelCursor_ = GuiLayout::firstTop(screenSize(), scale());
     inGuiPass_ = true;
 }
 
@@ -179,9 +202,9 @@ void UiModule::addGuiLabel(std::string_view text) {
         reportedLabelOutsideGui_ = true;
         return;
     }
-    GuiLabel label{std::string(text), GuiLayout::place(text, labelCursor_)};
-    labelCursor_ = GuiLayout::nextTop(label.rect);
-    drawList_.push_back(GuiLayout::drawCommand(label));
+    GuiLabel label{std::string(text), GuiLayout::place(text, labelCursor_, scale())};
+    labelCursor_ = GuiLayout::nextTop(label.rect, scale());
+    drawList_.push_back(GuiLayout::drawCommand(label, scale()));
     labels_.push_back(std::move(label));
 }
 
@@ -196,12 +219,12 @@ void UiModule::addNotice() {
         notice_.clear();
         return;
     }
-    constexpr float kHeight = 56;
-    constexpr float kFontSize = 24;
+    const float height = 56 * scale();
+    const float fontSize = 24 * scale();
     // Within every aspect from 4:3 to 21:9: a band as wide as the text, a third from the top.
-    const float width =
-        std::min(screenSize().x - 40, float(notice_.size()) * kFontSize * 0.6f + 60);
-    const UiScreenRect band{(screenSize().x - width) / 2, screenSize().y * 0.66f, width, kHeight};
+    const float width = std::min(screenSize().x - 40 * scale(),
+                                 float(notice_.size()) * fontSize * 0.6f + 60 * scale());
+    const UiScreenRect band{(screenSize().x - width) / 2, screenSize().y * 0.66f, width, height};
     UiDrawCommand back;
     back.rect = band;
     back.color = Color{0, 0, 0, 0.75f};
@@ -210,7 +233,7 @@ void UiModule::addNotice() {
     text.kind = UiDrawCommand::Kind::Text;
     text.color = Color{1, 0.9f, 0.5f, 1};
     text.text = notice_;
-    text.fontSize = kFontSize;
+    text.fontSize = fontSize;
     text.alignment = TextAlignment::MiddleCenter;
     drawList_.push_back(text);
 }
@@ -220,6 +243,10 @@ void UiModule::endGui() {
     if (ImGuiUiPainter::frameActive()) {
         ImGuiUiPainter::paint(drawList_, screenSize(), spriteResolver_);
     }
+}
+
+void UiModule::sceneLoaded() {
+    noteScreenPanels(UiTree::collect(canvases(), screenSize(), scale()));
 }
 
 void UiModule::sceneUnloading() {

@@ -32,9 +32,22 @@ public:
     explicit UiModule(Engine& engine);
     ~UiModule() override;
 
+    /// The height the game's screens are laid out for: 1280 x 720 shows them pixel for pixel.
+    static constexpr float kGameReferenceHeight = 720;
+
     /// The size in pixels that layout uses: the engine's screen, which an open ImGui frame
     /// sets to its display size at the start of the GUI pass.
     Vector2 screenSize() const;
+    /// Lays the UI out for screens `rows` pixels tall and scales it to the screen's height
+    /// (the width follows the screen, so anchors at the sides stay at the sides); 0, the
+    /// default, lays it out pixel for pixel on every screen.
+    void setReferenceHeight(float rows) { referenceHeight_ = rows; }
+    float referenceHeight() const { return referenceHeight_; }
+    /// Screen pixels per layout unit on a screen of `screenSize` pixels.
+    float scaleFor(Vector2 screenSize) const;
+    /// Screen pixels per layout unit on the screen now; layout, drawing, text sizes and the
+    /// pointer's hits all use it, so a tap lands on what is drawn.
+    float scale() const { return scaleFor(screenSize()); }
     /// Sets how sprites find their textures; without one, images draw as plain colour.
     void setSpriteResolver(SpriteResolver resolver) { spriteResolver_ = std::move(resolver); }
 
@@ -80,8 +93,12 @@ public:
     void endGui() override;
     /// Forgets the focus and the press.
     void sceneUnloading() override;
+    /// Tells the input whether the new scene opens on a panel that has the screen.
+    void sceneLoaded() override;
 
 private:
+    /// Tells the input whether some ScreenPanel among `nodes` shows.
+    void noteScreenPanels(const std::vector<UiNode>& nodes);
     void routePointer(const std::vector<UiNode>& nodes);
     /// The interactable control under `point` (null when the topmost UI there has none);
     /// also notes whether the pointer is over the UI at all.
@@ -101,6 +118,7 @@ private:
     bool pointerOverUi_ = false;
     std::vector<UiDrawCommand> drawList_;
     std::vector<GuiLabel> labels_;
+    float referenceHeight_ = 0;
     float labelCursor_ = 0;  // top edge of the next label, pixels from the screen's bottom
     bool inGuiPass_ = false;
     std::string notice_;

@@ -2,9 +2,11 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/core/Screen.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/UiModule.h"
 
 namespace ragbox {
 namespace {
@@ -23,13 +25,15 @@ void UiRect::describe(TypeBuilder<UiRect>& t) {
         .field("sizeDelta", &UiRect::sizeDelta);
 }
 
-UiScreenRect UiRect::rectIn(const UiScreenRect& parent) const {
+// Laying out in units and then scaling the result gives the same rectangle as scaling the
+// offsets alone, since the anchors are shares of a parent that is already in pixels.
+UiScreenRect UiRect::rectIn(const UiScreenRect& parent, float scale) const {
     const Vector2 parentMin = parent.min();
     const Vector2 parentSize{parent.width, parent.height};
     const Vector2 anchorLow = parentMin + anchorMin * parentSize;
     const Vector2 anchorHigh = parentMin + anchorMax * parentSize;
-    const Vector2 size = anchorHigh - anchorLow + sizeDelta;
-    const Vector2 pivotAt = anchorLow + (anchorHigh - anchorLow) * pivot + anchoredPosition;
+    const Vector2 size = anchorHigh - anchorLow + sizeDelta * scale;
+    const Vector2 pivotAt = anchorLow + (anchorHigh - anchorLow) * pivot + anchoredPosition * scale;
     const Vector2 low = pivotAt - pivot * size;
     return {low.x, low.y, size.x, size.y};
 }
@@ -46,7 +50,7 @@ Vector2 UiRect::size() const {
 void UiRect::setSize(Vector2 size) {
     const UiScreenRect parent = parentRect();
     const Vector2 span = (anchorMax - anchorMin) * Vector2{parent.width, parent.height};
-    sizeDelta = size - span;
+    sizeDelta = (size - span) / scale();
 }
 
 Vector2 UiRect::screenPosition() const {
@@ -55,7 +59,7 @@ Vector2 UiRect::screenPosition() const {
 }
 
 void UiRect::setScreenPosition(Vector2 point) {
-    anchoredPosition += point - screenPosition();
+    anchoredPosition += (point - screenPosition()) / scale();
 }
 
 UiScreenRect UiRect::parentRect() const {
@@ -64,18 +68,35 @@ UiScreenRect UiRect::parentRect() const {
     return parent ? layoutRectOf(*parent, screen) : UiScreenRect{0, 0, screen.x, screen.y};
 }
 
-UiScreenRect layoutRectIn(const GameObject& object, const UiScreenRect& parent,
-                          Vector2 screenSize) {
+float UiRect::scale() const {
+    return layoutScaleOf(gameObject(), screenSizeOf(engine()));
+}
+
+UiScreenRect layoutRectIn(const GameObject& object, const UiScreenRect& parent, Vector2 screenSize,
+                          float scale) {
     if (object.getComponent<Canvas>()) return {0, 0, screenSize.x, screenSize.y};
-    if (const UiRect* rect = object.getComponent<UiRect>()) return rect->rectIn(parent);
+    if (const UiRect* rect = object.getComponent<UiRect>()) return rect->rectIn(parent, scale);
     return parent;
 }
 
-UiScreenRect layoutRectOf(const GameObject& object, Vector2 screenSize) {
+namespace {
+
+UiScreenRect layoutRectScaled(const GameObject& object, Vector2 screenSize, float scale) {
     const GameObject* parent = object.parent();
-    const UiScreenRect parentRect =
-        parent ? layoutRectOf(*parent, screenSize) : UiScreenRect{0, 0, screenSize.x, screenSize.y};
-    return layoutRectIn(object, parentRect, screenSize);
+    const UiScreenRect parentRect = parent ? layoutRectScaled(*parent, screenSize, scale)
+                                           : UiScreenRect{0, 0, screenSize.x, screenSize.y};
+    return layoutRectIn(object, parentRect, screenSize, scale);
+}
+
+}  // namespace
+
+UiScreenRect layoutRectOf(const GameObject& object, Vector2 screenSize) {
+    return layoutRectScaled(object, screenSize, layoutScaleOf(object, screenSize));
+}
+
+float layoutScaleOf(const GameObject& object, Vector2 screenSize) {
+    const UiModule* ui = object.scene().engine().module<UiModule>();
+    return ui ? ui->scaleFor(screenSize) : 1;
 }
 
 }  // namespace ragbox

@@ -23,12 +23,18 @@ class UiTree {
 public:
     /// The active objects under `canvases` (already in drawing order), each canvas depth first
     /// with parents before children, so later nodes lie on top. A subtree with a Canvas of its
-    /// own belongs to that canvas and is left out of its parent's walk.
-    static std::vector<UiNode> collect(const std::vector<Canvas*>& canvases, Vector2 screenSize);
+    /// own belongs to that canvas and is left out of its parent's walk. `scale` is screen
+    /// pixels per layout unit (UiModule::scale).
+    static std::vector<UiNode> collect(const std::vector<Canvas*>& canvases, Vector2 screenSize,
+                                       float scale);
 
 private:
-    static void visit(GameObject& object, const UiScreenRect& parent, Vector2 screenSize,
-                      bool isRoot, std::vector<UiNode>& out);
+    struct Walk {
+        Vector2 screenSize;
+        float scale;
+        std::vector<UiNode>& out;
+    };
+    static void visit(GameObject& object, const UiScreenRect& parent, bool isRoot, Walk& walk);
 };
 
 }  // namespace ragbox

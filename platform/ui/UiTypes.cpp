@@ -9,6 +9,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/ScreenPanel.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -28,6 +29,7 @@ void registerUiTypes() {
     registerType<Toggle, Selectable>("Toggle");
     registerType<Slider, Selectable>("Slider");
     registerType<InputField, Selectable>("InputField");
+    registerType<ScreenPanel>("ScreenPanel");
 }
 
 UiModule& installUiModule(Engine& engine) {

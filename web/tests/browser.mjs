@@ -160,3 +160,12 @@ export async function touchControls(page) {
 export function atShare(x, y) {
   return {x: x * phone.width, y: (1 - y) * phone.height};
 }
+
+/// The centre of the game's UI object at `path` ("Canvas/Play") as the game lays it out now, in
+/// CSS pixels from the top left: where a finger taps that button.
+export async function uiCentre(page, path) {
+  const rect = await page.evaluate((p) => window.ragbox.uiRect(p), path);
+  if (!rect) throw new Error("the game has no UI object " + path);
+  const perPixel = phone.width / rect.screenWidth;
+  return {x: (rect.x + rect.width / 2) * perPixel, y: phone.height - (rect.y + rect.height / 2) * perPixel};
+}

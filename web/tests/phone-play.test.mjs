@@ -1,9 +1,12 @@
 // The web build played on a phone's screen in headless Chromium: the page loads from the game's
 // server and draws its first frame; a finger goes through the first run (profile name,
-// confirm) and the menu into the yard; a thumb on the movement stick walks, a drag looks, the
-// fire button shoots the human standing ahead; the game's own state shows the hit; the stick
-// pushed past its rim runs; a reload finds the profile and the money kept in IndexedDB. The
-// fingers go where the game says its controls are (window.ragbox.touchControls).
+// confirm) and the menu into the yard, with no play controls over the form and the menu; the
+// fire button shoots the human standing ahead and the game's own state shows the hit; a look
+// drag turns to the human the money counter is linked to and the fire button hurts him, and
+// the counter pays his pain; a thumb on the movement stick walks while a drag looks; the stick
+// pushed past its rim runs; the pause button opens the pause menu; a reload finds the profile
+// and the money earned kept in IndexedDB. The fingers go where the game says its controls and
+// its buttons are (window.ragbox.touchControls, window.ragbox.uiRect).
 //
 //   cd web/tests && npm install && node --test     (after scripts/web --build-only)
 //
@@ -12,7 +15,7 @@ import {test, before, after} from "node:test";
 import assert from "node:assert/strict";
 import {mkdirSync, writeFileSync} from "node:fs";
 import {join} from "node:path";
-import {Fingers, gameState, launchBrowser, openGame, phone, repository, sleep, startServer, touchControls, waitForFirstFrame} from "./browser.mjs";
+import {Fingers, gameState, launchBrowser, openGame, phone, repository, sleep, startServer, touchControls, uiCentre, waitForFirstFrame} from "./browser.mjs";
 
 const shots = process.env.RAGBOX_WEB_SHOTS || join(repository, "build/web-shots");
 mkdirSync(shots, {recursive: true});
@@ -22,14 +25,6 @@ let chromium;
 let page;
 let log;
 let fingers;
-
-// The UI is laid out in CSS pixels around the screen's centre, y upwards (as the scenes'
-// anchored positions): the first-run screen's name field and confirm button, the menu's Play.
-const centre = {x: phone.width / 2, y: phone.height / 2};
-const ui = (dx, dy) => ({x: centre.x + dx, y: centre.y - dy});
-const nameField = ui(0, 0);
-const confirmButton = ui(0, -70);
-const playButton = ui(0, 150);
 
 async function shot(name) {
   writeFileSync(join(shots, name + ".png"), await page.screenshot());
@@ -91,18 +86,28 @@ test("the first frame is drawn and the page reports it", async () => {
   assert.ok(objectsNamed(state, "Canvas").length > 0);
 });
 
+const controlsShown = async () => (await page.evaluate(() => window.ragbox.touchControls())).visible;
+
+async function tapUi(path) {
+  const at = await uiCentre(page, path);
+  await fingers.tap(at.x, at.y);
+}
+
 test("the first run with a finger: a name, confirm, then the menu's Play into the yard", async () => {
-  await fingers.tap(nameField.x, nameField.y);
+  await tapUi("Canvas/Agreement/NameField");
   await page.keyboard.type("Tester", {delay: 40});
   await sleep(300);
   await shot("2-name-typed");
-  await fingers.tap(confirmButton.x, confirmButton.y);
+  assert.equal(await controlsShown(), false, "no play controls over the first-run form, though a finger touched it");
+  await tapUi("Canvas/Agreement/Confirm");
   await waitForScene("menu", 30000);
   await sleep(500);
   await shot("3-menu");
-  await fingers.tap(playButton.x, playButton.y);
+  assert.equal(await controlsShown(), false, "no play controls over the menu");
+  await tapUi("Canvas/Play");
   await waitForScene("sandbox", 30000);
   await sleep(1000);
+  assert.equal(await controlsShown(), true, "the play controls in the yard");
   await shot("4-yard");
 });
 
@@ -129,6 +134,108 @@ test("the fire button hits the human standing ahead", async () => {
   await shot("6-hit");
 });
 
+// Where the view looks: the main camera's forward axis, rotated from +Z by its quaternion.
+function forwardOf([x, y, z, w]) {
+  return [2 * (w * y + x * z), 2 * (y * z - w * x), 1 - 2 * (x * x + y * y)];
+}
+
+const degrees = (radians) => (radians * 180) / Math.PI;
+const headingOf = (d) => degrees(Math.atan2(d[0], d[2]));
+const elevationOf = (d) => degrees(Math.asin(d[1] / Math.hypot(d[0], d[1], d[2])));
+const wrapped = (angle) => ((((angle + 180) % 360) + 360) % 360) - 180;
+
+// How far the view is off the trunk of the human at `path`, in degrees across and up.
+function aimError(state, path) {
+  const eye = state.objects.find((o) => o.path === "FPSController/MainCamera");
+  const parts = state.objects.filter((o) => o.path.startsWith(path + "/") && component(o, "DamageSystem"));
+  assert.ok(eye && parts.length > 0, "the yard has the view and " + path + "'s body parts");
+  // The middle of the trunk, the widest mark; else the middle of every part.
+  const trunk = parts.filter((p) => p.path.endsWith("/Spine"));
+  const aimed = trunk.length > 0 ? trunk : parts;
+  const middle = [0, 1, 2].map((i) => aimed.reduce((sum, p) => sum + p.position[i], 0) / aimed.length);
+  const toward = middle.map((v, i) => v - eye.position[i]);
+  const looking = forwardOf(eye.rotation);
+  return {across: wrapped(headingOf(toward) - headingOf(looking)), up: elevationOf(toward) - elevationOf(looking)};
+}
+
+// A look drag from a spot clear of the controls and the HUD (checked by the walking test).
+const lookFrom = {x: phone.width * 0.53, y: phone.height * 0.52};
+
+// The finger first leaves the tap slop (10 dp) and then goes to where it ends: the look turns by
+// where it ends less where it landed, so a small turn is not taken for a tap (a tap would pick
+// whatever lies under it).
+const pastSlop = 24;
+
+async function lookDrag(dx, dy) {
+  await fingers.press(2, lookFrom.x, lookFrom.y);
+  await fingers.move(2, lookFrom.x, lookFrom.y - pastSlop);
+  await sleep(40);
+  for (let i = 1; i <= 10; i++) {
+    await fingers.move(2, lookFrom.x + (dx * i) / 10, lookFrom.y - pastSlop + ((dy + pastSlop) * i) / 10);
+    await sleep(40);
+  }
+  await fingers.lift(2);
+  await sleep(500);
+}
+
+// Turns the view onto the human at `path` with look drags, learning from each drag how many
+// degrees a pixel turns (the look's speed is the player's setting, and the frame rate here is
+// whatever the software renderer manages).
+async function aimAt(path) {
+  const gain = {across: null, up: null};
+  let error = aimError(await gameState(page), path);
+  for (let i = 0; i < 10 && (Math.abs(error.across) > 0.8 || Math.abs(error.up) > 0.8); i++) {
+    const step = (axis) => {
+      if (gain[axis] === null) return Math.abs(error[axis]) > 0.8 ? 40 : 0;
+      return Math.max(-260, Math.min(260, error[axis] / gain[axis]));
+    };
+    const dx = step("across"), dy = step("up");
+    await lookDrag(dx, dy);
+    const after = aimError(await gameState(page), path);
+    // The error falls by what the drag turned.
+    if (Math.abs(dx) >= 20 && Math.abs(error.across - after.across) > 0.3) gain.across = (error.across - after.across) / dx;
+    if (Math.abs(dy) >= 20 && Math.abs(error.up - after.up) > 0.3) gain.up = (error.up - after.up) / dy;
+    console.log(`look drag ${dx.toFixed(0)}, ${dy.toFixed(0)} px: ${after.across.toFixed(2)} degrees across, ${after.up.toFixed(2)} up`);
+    error = after;
+  }
+  return error;
+}
+
+const humanNamed = (state, path) => humans(state).find((h) => h.name === path);
+const moneyOf = (state) => component(objectsNamed(state, "MoneyCounter")[0], "MoneySystem").fields.money;
+let earned = null;
+
+test("the money counter pays the pain of its human, hit with the fire button", async () => {
+  const start = await gameState(page);
+  const linked = component(objectsNamed(start, "MoneyCounter")[0], "MoneySystem").fields.character;
+  assert.ok(linked, "the money counter is linked to a human");
+  const path = String(linked).split(":")[0];  // "MoneyHuman:Character": the object, then the type
+  const startMoney = moneyOf(start);
+  const fire = (await touchControls(page)).button.FIRE;
+  let hit = false;
+  for (let shotCount = 0; shotCount < 5 && !hit; shotCount++) {
+    const off = await aimAt(path);
+    console.log(`aimed at ${path}: ${off.across.toFixed(2)} degrees across, ${off.up.toFixed(2)} up`);
+    await fingers.press(3, fire.x, fire.y);
+    await sleep(120);
+    await fingers.lift(3);
+    await sleep(600);
+    const human = humanNamed(await gameState(page), path);
+    hit = human.pain > 0 || human.health < 100 || human.dead || human.ragdoll;
+  }
+  await shot("6b-money-human-hit");
+  assert.ok(hit, path + " was hit");
+  // The counter pays every second of game time.
+  let money = startMoney;
+  for (let waited = 0; waited < 15000 && money <= startMoney; waited += 500) {
+    await sleep(500);
+    money = moneyOf(await gameState(page));
+  }
+  console.log(`money ${startMoney} -> ${money}`);
+  assert.ok(money > startMoney, "the counter paid the human's pain (" + startMoney + " -> " + money + ")");
+  earned = {start: startMoney};
+});
+
 test("a thumb on the stick walks while a second finger's drag looks around", async () => {
   const start = playerOf(await gameState(page));
   assert.ok(start, "the yard has the player");
@@ -141,8 +248,7 @@ test("a thumb on the stick walks while a second finger's drag looks around", asy
     await sleep(30);
   }
   // Anywhere outside the stick's zone, the buttons and the game's UI looks, once past the tap
-  // slop: just right of the middle, under the crosshair and the inspector's bar.
-  const lookFrom = {x: phone.width * 0.53, y: phone.height * 0.52};
+  // slop: just right of the middle, under the crosshair and the inspector's bar (lookFrom).
   for (const [label, button] of Object.entries(controls.button)) {
     assert.ok(Math.hypot(lookFrom.x - button.x, lookFrom.y - button.y) > button.radius + 8, "the look drag starts clear of " + label);
   }
@@ -190,24 +296,33 @@ test("the stick pushed past its rim locks running, which spends stamina", async 
   assert.equal((await touchControls(page)).runLocked, false, "lifting the thumb ends the run");
 });
 
-test("a reload keeps the profile and the money", async () => {
-  const before = await page.evaluate(() => {
-    return window.ragbox.persisted().then(() => true);
-  });
-  assert.ok(before);
-  const money = await page.evaluate(() => window.ragbox.setting("Money", "float"));
+test("the pause button opens the pause menu; a reload keeps the profile and the money earned", async () => {
+  assert.ok(earned, "the money was earned first");
+  await tapUi("PauseMenu/PauseButton");
+  await sleep(800);
+  await shot("9-pause-menu");
+  const paused = await gameState(page);
+  assert.equal(paused.objects.find((o) => o.path === "PauseMenu/Panel").active, true, "the pause menu shows");
+  assert.equal(await controlsShown(), false, "no play controls over the pause menu");
+  // Paused, game time stands still and the counter pays no more: its sum is the one to keep.
+  const money = moneyOf(paused);
+  assert.ok(money > earned.start, "money earned by play (" + earned.start + " -> " + money + ")");
+  await page.evaluate(() => window.ragbox.persisted());
+  const storedBefore = await page.evaluate(() => window.ragbox.setting("Money", "float"));
+  assert.ok(Math.abs(storedBefore - money) < 1e-3, "the counter stored its sum (" + storedBefore + ", shown " + money + ")");
   await page.reload();
   await waitForFirstFrame(page, log);
   // A stored profile skips the first-run screen and goes on to the menu.
-  const reloaded = await waitForScene("menu", 30000);
-  await shot("9-after-reload");
-  console.log(`after the reload: ${JSON.stringify(await page.evaluate(() => ({name: window.ragbox.setting("Name", "string"), money: window.ragbox.setting("Money", "float")})))}`);
+  await waitForScene("menu", 30000);
+  await sleep(500);
+  await shot("10-menu-after-reload");
   const stored = await page.evaluate(() => {
     const read = (key, kind) => window.ragbox.setting(key, kind);
     return {name: read("Name", "string"), license: read("License", "int"), money: read("Money", "float")};
   });
+  console.log(`after the reload: ${JSON.stringify(stored)}`);
   assert.equal(stored.name, "tester");
   assert.equal(stored.license, 1);
-  assert.equal(stored.money, money);
-  assert.ok(reloaded);
+  assert.equal(stored.money, storedBefore, "the money earned is kept");
+  assert.ok(stored.money > earned.start);
 });

@@ -1,9 +1,10 @@
-// The sandbox's HUD laid out on screens from 4:3 to 21:9 at pixel densities from 1 to 3,
-// headless: every piece lies on the screen (the on-screen controls inside the safe area), no two
-// pieces overlap (the clock, the vitals bars, the money counter, the slow-motion hourglass, the
-// ammunition, the top-right buttons and the inspector's bar, and the on-screen stick with its
-// run ring and buttons), no control is under 48 dp across, and the controls panel's text fits
-// its box, clear of the inspector's bar.
+// The sandbox's HUD laid out on screens from 4:3 to 21:9, 412 to 1440 rows, at pixel densities
+// from 1 to 3, headless: every piece lies on the screen (the on-screen controls inside the safe
+// area), no two pieces overlap (the clock, the vitals bars, the money counter, the slow-motion
+// hourglass, the ammunition, the top-right buttons, the inspector's bar, the sandbox tools'
+// buttons at the left edge, and the on-screen stick with its run ring and buttons), no control
+// is under 48 dp across, and the controls panel's text fits its box, clear of the inspector's
+// bar.
 #include <algorithm>
 #include <sstream>
 #include <vector>
@@ -24,9 +25,12 @@ struct Piece {
     UiScreenRect rect;
 };
 
+// Pieces that touch do not overlap; at a fractional UI scale edges that meet at 720 rows may
+// come out a rounding error apart.
 bool overlap(const UiScreenRect& a, const UiScreenRect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
-           b.y < a.y + a.height;
+    constexpr float kRounding = 1e-3f;
+    return a.x + kRounding < b.x + b.width && b.x + kRounding < a.x + a.width &&
+           a.y + kRounding < b.y + b.height && b.y + kRounding < a.y + a.height;
 }
 
 bool inside(const UiScreenRect& r, Vector2 screen) {
@@ -53,7 +57,9 @@ bool inside(const ScreenBox& r, const ScreenBox& area) {
 // case with a notch's inset at the sides and rounded corners at the bottom.
 std::vector<Display> displays() {
     const std::vector<Vector2> sizes{{1280, 720},  {1680, 720},  {1920, 1080}, {2400, 1080},
-                                     {2560, 1080}, {3200, 1440}, {960, 720},   {1024, 768}};
+                                     {2560, 1080}, {3200, 1440}, {960, 720},   {1024, 768},
+                                     {732, 412},   {915, 412},   {961, 412},   {960, 540},
+                                     {1260, 540}};
     std::vector<Display> out;
     for (Vector2 size : sizes) {
         for (float density : {1.0f, 2.0f, 2.6f, 3.0f}) {
@@ -101,6 +107,12 @@ protected:
             piece("boost button", "Help/BoostButton"),
             piece("ease button", "Help/EaseButton"),
             piece("inspector bar", "InspectorPanel/Bar"),
+            piece("spawn button", "SandboxTools/SpawnButton"),
+            piece("undo button", "SandboxTools/UndoButton"),
+            piece("redo button", "SandboxTools/RedoButton"),
+            piece("weld button", "SandboxTools/WeldButton"),
+            piece("rope button", "SandboxTools/RopeButton"),
+            piece("clear button", "SandboxTools/ClearButton"),
         };
         const TouchLayout& layout = controls().layout();
         const TouchPlacement& placed = controls().placement();
@@ -157,7 +169,8 @@ TEST_P(HudLayout, ControlsPanelTextFitsItsBoxBelowTheInspectorBar) {
     size_t longest = 0, count = 0;
     for (std::string line; std::getline(lines, line); ++count)
         longest = std::max(longest, line.size());
-    const float size = float(text.fontSize);
+    // The text is drawn at its size in layout units times the UI's scale, as its box is.
+    const float size = float(text.fontSize) * run.engine.module<UiModule>()->scale();
     const UiScreenRect box = rectOf("Help/Panel/Text");
     EXPECT_LE(float(longest) * size * 7 / 13, box.width) << "the longest line spills out sideways";
     EXPECT_LE(float(count) * size, box.height) << "the lines spill out below";

@@ -3,7 +3,7 @@
 // drive the player's movement, look, fire, weapon switch, jump and slow motion; the stick
 // pushed past its rim runs as the run key does; a tap on a prop selects it and a touch resting
 // on it drags it; and the level's own buttons (help, pause) take taps while the controls are
-// shown.
+// shown; menus, the first-run form and panels put the controls away and take the fingers.
 #include <functional>
 #include <glm/geometric.hpp>
 #include <memory>
@@ -14,6 +14,7 @@
 #include "game/sandbox/Editor.h"
 #include "game/weapons/WeaponSwitching.h"
 #include "game/weapons/gun.h"
+#include "platform/app/App.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Transform.h"
 #include "platform/input/InputDevices.h"
@@ -213,6 +214,61 @@ TEST_F(TouchPlayTest, FingersTapTheHelpAndPauseButtonsWhileTheControlsAreShown) 
     tapUi("PauseMenu/Panel/Resume");
     EXPECT_FALSE(run.at("PauseMenu/Panel").activeInHierarchy());
     EXPECT_EQ(run.engine.time().timeScale(), 1.0f);
+    EXPECT_EQ(run.errors(), std::vector<std::string>{});
+}
+
+TEST_F(TouchPlayTest, MenusAndPanelsPutTheControlsAwayAndTakeTheFingersThemselves) {
+    gun& shotgun = run.component<gun>("WeaponHolder/Weapons/Shotgun");
+    tap("FIRE");
+    ASSERT_TRUE(controls.visible());
+    const int loaded = shotgun.clipLeft;
+    const Vector2 fire = button("FIRE");
+    for (const char* opener : {"PauseMenu/PauseButton", "SandboxTools/SpawnButton"}) {
+        tapUi(opener);
+        EXPECT_FALSE(controls.visible()) << "behind what " << opener << " opened";
+        queue.touchBegan(1, fire);
+        run.frames(1);
+        queue.touchEnded(1, fire);
+        run.frames(2);
+        EXPECT_EQ(shotgun.clipLeft, loaded) << "no fire button under what " << opener << " opened";
+        if (run.at("PauseMenu/Panel").activeInHierarchy())
+            tapUi("PauseMenu/Panel/Resume");
+        else
+            tapUi("SpawnMenu/SpawnPanel/Close");
+        EXPECT_TRUE(controls.visible()) << "back in play after " << opener;
+    }
+    EXPECT_EQ(run.errors(), std::vector<std::string>{});
+}
+
+// On a phone's screen the on-screen buttons once lay over the first-run form's Confirm and
+// took the finger meant for it.
+TEST(TouchMenus, TheFirstRunFormAndTheMenuTakeFingersAndShowNoControls) {
+    LevelRun run;
+    const Vector2 screen{915, 412};
+    run.engine.screen().setSize(int(screen.x), int(screen.y));
+    const TouchControls& controls = run.engine.module<InputDevices>()->touchControls();
+    const auto tapUi = [&](const std::string& path) {
+        const UiScreenRect rect = layoutRectOf(run.at(path), screen);
+        const Vector2 centre{rect.x + rect.width / 2, rect.y + rect.height / 2};
+        run.fingers->touchBegan(4, centre);
+        run.frames(1);
+        run.fingers->touchEnded(4, centre);
+        run.frames(3);
+    };
+    run.engine.loadScene(App::kFirstScene);
+    run.frames(2);
+    tapUi("Canvas/Agreement/NameField");
+    run.input("text Thumb");
+    run.frames(2);
+    EXPECT_FALSE(controls.visible()) << "a finger on the form shows no controls";
+    tapUi("Canvas/Agreement/Confirm");
+    run.frames(5);
+    ASSERT_EQ(run.scene().name(), "menu") << "the finger confirmed the form";
+    EXPECT_FALSE(controls.visible());
+    tapUi("Canvas/Play");
+    run.frames(30);
+    ASSERT_EQ(run.scene().name(), "sandbox");
+    EXPECT_TRUE(controls.visible()) << "in play they show, the screen having been touched";
     EXPECT_EQ(run.errors(), std::vector<std::string>{});
 }
 

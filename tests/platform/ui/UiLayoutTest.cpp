@@ -1,6 +1,10 @@
 // Rectangles laid out from anchors, pivots, positions and sizes, through nested parents, and
-// moved or resized in screen pixels.
+// moved or resized in screen pixels; with a reference height, laid out in units that scale with
+// the screen's height, the text drawn at the same scale and the pointer hitting what is drawn.
 #include "UiFixture.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace ragbox::test {
 namespace {
@@ -80,6 +84,63 @@ TEST_F(UiLayout, ScreenPositionAndSizeCanBeSetDirectly) {
     const UiScreenRect r = rect.screenRect();
     EXPECT_FLOAT_EQ(r.x, 123 - 0.25f * 300);
     EXPECT_FLOAT_EQ(r.y, 456 - 0.75f * 90);
+}
+
+TEST_F(UiLayout, AReferenceHeightScalesLayoutTextAndHitsWithTheScreensHeight) {
+    ui.setReferenceHeight(600);
+    GameObject& panel = engine.scene().createObject("Panel", &canvas.transform());
+    UiRect& outer = *panel.addComponent<UiRect>();
+    outer.anchorMin = outer.anchorMax = outer.pivot = {1, 1};
+    outer.anchoredPosition = {-20, -20};
+    outer.sizeDelta = {200, 100};
+    GameObject& button = engine.scene().createObject("Button", &panel.transform());
+    UiRect& inner = *button.addComponent<UiRect>();
+    inner.anchorMin = inner.anchorMax = inner.pivot = {0, 0};
+    inner.anchoredPosition = {10, 10};
+    inner.sizeDelta = {80, 40};
+    button.addComponent<Image>();
+    auto& pressed = *button.addComponent<Button>();
+    EventLog clicks;
+    clicks.listen(pressed.onClick);
+    Text& caption = *button.addComponent<Text>();
+    caption.text = "Go";
+    caption.fontSize = 20;
+    const struct {
+        Vector2 screen;
+        UiScreenRect panel, button;
+    } cases[] = {
+        {{800, 600}, {580, 480, 200, 100}, {590, 490, 80, 40}},
+        // Half as tall: everything half the size, kept at the top-right corner of a screen
+        // that is wider for its height.
+        {{640, 300}, {530, 240, 100, 50}, {535, 245, 40, 20}},
+        {{1600, 1200}, {1160, 960, 400, 200}, {1180, 980, 160, 80}},
+    };
+    for (const auto& c : cases) {
+        engine.screen().setSize(int(c.screen.x), int(c.screen.y));
+        const float scale = c.screen.y / 600;
+        EXPECT_FLOAT_EQ(ui.scale(), scale);
+        EXPECT_EQ(outer.screenRect(), c.panel) << c.screen.y;
+        EXPECT_EQ(inner.screenRect(), c.button) << c.screen.y;
+        frame();
+        std::vector<UiDrawCommand> drawn;
+        for (const UiDrawCommand& command : ui.drawList()) {
+            if (command.source == button.id()) drawn.push_back(command);
+        }
+        ASSERT_EQ(drawn.size(), 2u) << "the image and the caption";
+        EXPECT_EQ(drawn[0].rect, c.button);
+        EXPECT_FLOAT_EQ(drawn[1].fontSize, 20 * scale);
+        const size_t before = clicks.count();
+        clickAt({c.button.x + 1, c.button.y + 1});
+        clickAt({c.button.x - 1, c.button.y - 1});
+        EXPECT_EQ(clicks.count(), before + 1) << "a click inside the drawn button, not beside it";
+        // Set in pixels, read back in pixels, whatever the scale.
+        inner.setSize({60, 30});
+        inner.setScreenPosition({c.button.x + 5, c.button.y + 5});
+        EXPECT_NEAR(inner.size().x, 60, 1e-3f);
+        EXPECT_NEAR(inner.screenPosition().y, c.button.y + 5, 1e-3f);
+        inner.anchoredPosition = {10, 10};
+        inner.sizeDelta = {80, 40};
+    }
 }
 
 }  // namespace
