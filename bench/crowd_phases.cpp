@@ -3,7 +3,8 @@
 // fall (the first 3 s after the hurt; the anchor's first 150 steps) and the settled crowd
 // (12 to 22 s after it; the anchor's steps 600 to 1100). The humans are spawned, ragdolled and
 // wounded as bench_sandbox_humans does. Each round runs the crowd and the anchor once, in
-// that order; the figures are the median over the rounds of each phase's median frame.
+// that order; the figures are the median over the rounds of each phase's median frame. Last,
+// the level is loaded again over the settled crowd (what leaving it costs), timed once a round.
 //
 // Usage: bench_crowd_phases [SCENE] [ROUNDS]
 #include <algorithm>
@@ -99,6 +100,7 @@ struct Round {
     double crowd[kPhaseCount];
     double anchor[kPhaseCount];
     double awake[kPhaseCount];  // share of awake bodies over the phase's frames
+    double leave;               // loading the level again over the settled crowd
 };
 
 Round runRound(const std::string& scene) {
@@ -121,6 +123,10 @@ Round runRound(const std::string& scene) {
         round.crowd[p] = median(costs);
         round.awake[p] = awake / phase.frames;
     }
+    auto start = bench::ThreadClock::now();
+    engine->loadScene(scene);
+    round.leave =
+        std::chrono::duration<double, std::milli>(bench::ThreadClock::now() - start).count();
     engine.reset();
     for (int p = 0; p < kPhaseCount; ++p) {
         round.anchor[p] = bench::AnchorRagdolls::medianStepMs(kHumans, kPhases[p].anchorSkip,
@@ -158,5 +164,8 @@ int main(int argc, char** argv) {
             *std::min_element(ratio.begin(), ratio.end()),
             *std::max_element(ratio.begin(), ratio.end()));
     }
+    std::vector<double> leave;
+    for (const Round& round : all) leave.push_back(round.leave);
+    std::printf("loading the level again over the settled crowd: median %.1f ms\n", median(leave));
     return 0;
 }
