@@ -8,7 +8,7 @@
 // joints; bench/AnchorRagdolls.h), the shape the whole-frame figures are measured against.
 //
 // Each benchmark iteration builds a fresh scene and times the steps of one phase: "Active"
-// is the first 3 s (falling, landing, tumbling), "Settled" 12-14 s later, when most chains
+// is the first 3 s (falling, landing, tumbling), "Settled" 12-20 s later, when most chains
 // sleep. The ratio uses the fastest iteration of each side, which is the least disturbed.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
@@ -55,7 +55,9 @@ struct Phase {
     int timed;  // steps timed
 };
 const Phase kActive{0, 150};
-const Phase kSettled{600, 100};
+// Settled steps are cheap and a short span is at the mercy of the machine's load: 400 steps,
+// five times, give a fastest run that holds still.
+const Phase kSettled{600, 400};
 
 /// Where chain `c`'s link `i` starts: chains lie along x in a 10 x 10 grid, 2-3 m up,
 /// each link turned so that its own y axis points back at its parent.
@@ -258,16 +260,16 @@ void registerAll() {
             5);
         add(
             "RawBulletSettled",
-            [](benchmark::State& s) { runPhase<RawScene>(s, kSettled, "raw settled"); }, 3);
+            [](benchmark::State& s) { runPhase<RawScene>(s, kSettled, "raw settled"); }, 5);
         add(
             "RagboxLayerSettled",
-            [](benchmark::State& s) { runPhase<LayerScene>(s, kSettled, "layer settled"); }, 3);
+            [](benchmark::State& s) { runPhase<LayerScene>(s, kSettled, "layer settled"); }, 5);
         add(
             "RawAnchorSettled",
             [](benchmark::State& s) {
                 runPhase<bench::AnchorRagdolls>(s, kSettled, "anchor settled");
             },
-            3);
+            5);
     }
 }
 

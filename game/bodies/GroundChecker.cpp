@@ -3,7 +3,6 @@
 #include "game/bodies/Character.h"
 #include "platform/core/Transform.h"
 #include "platform/core/TypeBuilder.h"
-#include "platform/physics/Physics.h"
 
 namespace ragbox {
 
@@ -19,8 +18,9 @@ Routine GroundChecker::Ragdoll() {
 }
 
 bool GroundChecker::groundBelow() {
-    // Only whether there is ground counts, so the ray stops at the first surface it finds.
-    return Physics::raycast(engine(), transform().position(), -axis::up, kReach);
+    // Only whether there is ground counts, so the ray stops at the first surface it finds; a
+    // lying human's object stays where it fell, over the same floor frame after frame.
+    return ground_.hitsAnything(engine(), transform().position(), -axis::up, kReach);
 }
 
 void GroundChecker::describe(TypeBuilder<GroundChecker>& t) {

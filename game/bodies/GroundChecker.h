@@ -2,6 +2,7 @@
 // Drops a human into ragdoll once it has had no ground within reach below it for a second.
 #include "platform/core/Behaviour.h"
 #include "platform/core/TypeBuilderFwd.h"
+#include "platform/physics/RememberedRay.h"
 
 namespace ragbox {
 
@@ -23,6 +24,8 @@ public:
 
 private:
     bool groundBelow();
+
+    RememberedRay ground_;
 };
 
 }  // namespace ragbox

@@ -5,6 +5,7 @@
 #include "platform/physics/BroadphaseFilter.h"
 #include "platform/physics/IslandIndexedWorld.h"
 #include "platform/physics/SpinLimitSolver.h"
+#include "platform/physics/WakingDispatcher.h"
 
 namespace ragbox {
 namespace {
@@ -47,7 +48,7 @@ private:
 
 BulletWorld::BulletWorld()
     : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
-      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
+      dispatcher_(std::make_unique<WakingDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<SpinLimitSolver>()),
       filter_(std::make_unique<BroadphaseFilter>()),
@@ -89,12 +90,13 @@ void BulletWorld::wakeWhereBoundsChanged(const btCollisionObject& object, const 
 }
 
 void BulletWorld::removeObject(btCollisionObject& object) {
-    wakeTouching(object);
+    dispatcher_->setLeaving(&object);
     if (btRigidBody* body = btRigidBody::upcast(&object)) {
         dynamics_->removeRigidBody(body);
     } else {
         dynamics_->removeCollisionObject(&object);
     }
+    dispatcher_->setLeaving(nullptr);
 }
 
 }  // namespace ragbox

@@ -8,7 +8,6 @@
 #include "platform/math/Types.h"
 
 class btDefaultCollisionConfiguration;
-class btCollisionDispatcher;
 class btBroadphaseInterface;
 class btDiscreteDynamicsWorld;
 class btCollisionObject;
@@ -20,6 +19,7 @@ namespace ragbox {
 // the physics layer.
 class SpinLimitSolver;
 class BroadphaseFilter;
+class WakingDispatcher;
 
 class BulletWorld {
 public:
@@ -30,7 +30,7 @@ public:
 
     btDiscreteDynamicsWorld& dynamics() { return *dynamics_; }
     const btDiscreteDynamicsWorld& dynamics() const { return *dynamics_; }
-    btCollisionDispatcher& dispatcher() { return *dispatcher_; }
+    WakingDispatcher& dispatcher() { return *dispatcher_; }
     SpinLimitSolver& solver() { return *solver_; }
 
     /// Exactly one Bullet step of `seconds`, with no sub-steps and no interpolation.
@@ -42,12 +42,13 @@ public:
     /// both (a ragdoll lying on a growing pool) sleeps on.
     void wakeWhereBoundsChanged(const btCollisionObject& object, const btVector3& oldMin,
                                 const btVector3& oldMax);
-    /// Removes `object` from the world after waking what rests on it.
+    /// Removes `object` from the world, waking what rests on it (every body one of its contact
+    /// manifolds touches) as its pairs are taken apart.
     void removeObject(btCollisionObject& object);
 
 private:
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
-    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<WakingDispatcher> dispatcher_;
     std::unique_ptr<btBroadphaseInterface> broadphase_;
     std::unique_ptr<SpinLimitSolver> solver_;
     std::unique_ptr<BroadphaseFilter> filter_;

@@ -51,6 +51,10 @@ public:
     void onEnable() override;
     void onDisable() override;
 
+    /// Changes whenever the physics world makes, places, reshapes, refilters or removes the
+    /// collider's own Bullet object: while it stays, a query's answer about it stays.
+    uint32_t bulletVersion() const { return bulletVersion_; }
+
     /// Whether this is a character controller's capsule, which moves by its own sweeps.
     virtual bool isCharacterController() const { return false; }
 
@@ -106,6 +110,7 @@ private:
     Vector3 shapeScale_{1};
     mutable Vector3 warnedScale_{1};
     uint64_t syncHash_ = 0;
+    uint32_t bulletVersion_ = 0;
     int listIndex_ = -1;
     int slot_ = 0;
     int layer_ = 0;

@@ -84,6 +84,7 @@ Rigidbody* ColliderRegistry::owningBody(const Collider& c) const {
 }
 
 void ColliderRegistry::buildShape(Collider& c) {
+    ++c.bulletVersion_;
     WorldPlacement placement = worldPlacement(c.transform());
     c.shape_ = c.makeShape(c.validScale(placement.scale));
     c.shape_->setUserPointer(&c);
@@ -106,6 +107,7 @@ void ColliderRegistry::attach(Collider& c) {
 }
 
 void ColliderRegistry::detach(Collider& c) {
+    ++c.bulletVersion_;
     if (c.slot_ == kStandalone) {
         world_.bullet().removeObject(*c.object_);
         c.object_.reset();
@@ -133,6 +135,7 @@ void ColliderRegistry::makeStandalone(Collider& c) {
 }
 
 void ColliderRegistry::insertObject(Collider& c) {
+    ++c.bulletVersion_;
     btCollisionObject& object = *c.object_;
     const CollisionMatrix& matrix = world_.collisionMatrix();
     world_.bullet().dynamics().addCollisionObject(&object, CollisionMatrix::group(c.layer_),
@@ -144,6 +147,7 @@ void ColliderRegistry::insertObject(Collider& c) {
 }
 
 void ColliderRegistry::placeStandalone(Collider& c) {
+    ++c.bulletVersion_;
     btCollisionObject& object = *c.object_;
     object.setWorldTransform(bt::toBt(c.shapePose(worldPlacement(c.transform()))));
     if (object.getBroadphaseHandle()) world_.bullet().dynamics().updateSingleAabb(&object);
@@ -204,6 +208,7 @@ bool ColliderRegistry::resizeInPlace(Collider& c) {
     btVector3 oldMin, oldMax;
     c.object_->getCollisionShape()->getAabb(c.object_->getWorldTransform(), oldMin, oldMax);
     shape->setUserPointer(&c);
+    ++c.bulletVersion_;
     c.object_->setCollisionShape(shape.get());
     c.shape_ = std::move(shape);
     c.shapeScale_ = placement.scale;

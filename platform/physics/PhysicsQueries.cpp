@@ -277,15 +277,20 @@ std::optional<RaycastHit> PhysicsQueries::raycast(const Vector3& origin, const V
     return makeHit(best.collider, point, best.normal, length * best.fraction);
 }
 
-bool PhysicsQueries::raycastAny(const Vector3& origin, const Vector3& direction, float maxDistance,
-                                const QueryFilter& filter) const {
-    if (!validRay(world_, origin, direction, maxDistance)) return false;
+Collider* PhysicsQueries::raycastFirstFound(const Vector3& origin, const Vector3& direction,
+                                            float maxDistance, const QueryFilter& filter) const {
+    if (!validRay(world_, origin, direction, maxDistance)) return nullptr;
     float length = std::min(maxDistance, kMaxRayLength);
     Vector3 end = origin + glm::normalize(direction) * length;
     OriginContacts start = originContacts(origin, filter);
-    return !collectRayHits(world_.bullet().dynamics(), origin, end, filter, start.inside,
-                           start.near, RayHits::Any)
-                .empty();
+    auto hits = collectRayHits(world_.bullet().dynamics(), origin, end, filter, start.inside,
+                               start.near, RayHits::Any);
+    return hits.empty() ? nullptr : hits.front().collider;
+}
+
+bool PhysicsQueries::raycastAny(const Vector3& origin, const Vector3& direction, float maxDistance,
+                                const QueryFilter& filter) const {
+    return raycastFirstFound(origin, direction, maxDistance, filter) != nullptr;
 }
 
 std::vector<RaycastHit> PhysicsQueries::raycastAll(const Vector3& origin, const Vector3& direction,

@@ -39,6 +39,10 @@ public:
     /// above; rays starting inside a collider (deeper than a millimetre) do not hit it.
     std::optional<RaycastHit> raycast(const Vector3& origin, const Vector3& direction,
                                       float maxDistance, const QueryFilter& filter) const;
+    /// The collider of a hit raycast() would see, not always the nearest (the first found), or
+    /// null when it would hit nothing.
+    Collider* raycastFirstFound(const Vector3& origin, const Vector3& direction, float maxDistance,
+                                const QueryFilter& filter) const;
     /// Whether raycast() would hit anything, found without looking for the closest hit.
     bool raycastAny(const Vector3& origin, const Vector3& direction, float maxDistance,
                     const QueryFilter& filter) const;
