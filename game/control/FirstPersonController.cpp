@@ -15,6 +15,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/UiModule.h"
 
 namespace ragbox {
 
@@ -63,7 +64,7 @@ void FirstPersonController::onFrame() {
     Transform& camera = cameraTransform();
     if (!camera.gameObject().activeInHierarchy()) return;
     m_MouseLook.LookRotation(transform(), camera);
-    if (!m_Jump) m_Jump = input().getKeyDown("space");
+    if (!m_Jump && !UiModule::typing(engine())) m_Jump = input().getKeyDown("space");
     bool grounded = require(m_CharacterController, "m_CharacterController").isGrounded();
     if (!m_PreviouslyGrounded && grounded) {
         startRoutine(m_JumpBob.DoBobCycle(time()));
@@ -100,13 +101,15 @@ void FirstPersonController::regenerate() {
 }
 
 float FirstPersonController::readInput() {
-    float horizontal = input().getAxis("Horizontal");
-    float vertical = input().getAxis("Vertical");
+    // Letters typed into a text field (a save's name) are the field's, not steps.
+    const bool typing = UiModule::typing(engine());
+    float horizontal = typing ? 0.0f : input().getAxis("Horizontal");
+    float vertical = typing ? 0.0f : input().getAxis("Vertical");
     bool wasWalking = m_IsWalking;
     if (Stamina < require(Char, "Char").pain * 0.5f) {
         m_IsWalking = true;
     } else {
-        m_IsWalking = !input().getKey(KeyCode::LeftShift);
+        m_IsWalking = typing || !input().getKey(KeyCode::LeftShift);
     }
     float speed = m_IsWalking ? m_WalkSpeed : m_RunSpeed;
     m_Input = Vector2(horizontal, vertical);

@@ -53,8 +53,7 @@ bool PauseMenu::keyDown(const std::string& key) const {
 
 void PauseMenu::onFrame() {
     // Letters typed into a field (a save's name) are text, not the menu's keys.
-    const UiModule* ui = engine().module<UiModule>();
-    if (ui && ui->focusedField()) return;
+    if (UiModule::typing(engine())) return;
     if (const ControlsPanel* rebinding = controls.get(); rebinding && rebinding->capturing())
         return;
     if (isOpen()) {

@@ -8,8 +8,7 @@
 namespace ragbox {
 
 void PressEvent::onFrame() {
-    const UiModule* ui = engine().module<UiModule>();
-    if (ui && ui->focusedField()) return;  // letters typed into a text field are the field's
+    if (UiModule::typing(engine())) return;  // letters typed into a text field are the field's
     if (input().getKeyDown(std::string_view(KeyName))) OnKeyPress.invoke();
 }
 

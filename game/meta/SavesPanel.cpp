@@ -221,8 +221,7 @@ void SavesPanel::onFrame() {
         Back();
         return;
     }
-    const UiModule* ui = engine().module<UiModule>();
-    if (ui && ui->focusedField()) return;
+    if (UiModule::typing(engine())) return;
     if (!isShown()) {
         if (input().getKeyDown(std::string_view(key)) && pauseMenu) {
             require(menu, "menu").Open();

@@ -13,8 +13,7 @@ void HelpOverlay::Toggle() {
 }
 
 void HelpOverlay::onFrame() {
-    const UiModule* ui = engine().module<UiModule>();
-    if (ui && ui->focusedField()) return;  // an H typed into a save's name is the field's
+    if (UiModule::typing(engine())) return;  // an H typed into a save's name is the field's
     if (input().getKeyDown(std::string_view(key))) Toggle();
 }
 

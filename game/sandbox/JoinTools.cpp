@@ -46,8 +46,7 @@ void JoinTools::onStart() {
 }
 
 void JoinTools::onFrame() {
-    const UiModule* ui = engine().module<UiModule>();
-    if (ui && ui->focusedField()) return;
+    if (UiModule::typing(engine())) return;
     if (input().getKeyDown(weldKey)) Weld();
     if (input().getKeyDown(ropeKey)) Rope();
 }

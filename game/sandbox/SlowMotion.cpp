@@ -42,8 +42,7 @@ void SlowMotion::toggleOnKey(FirstPersonController& player) {
     // Ctrl+Z is the undo history's, and a Z typed into a text field the field's (over the
     // paused game it would set time going again).
     if (UndoHistory::controlHeld(input())) return;
-    const UiModule* ui = engine().module<UiModule>();
-    if (ui && ui->focusedField()) return;
+    if (UiModule::typing(engine())) return;
     if (time().timeScale() == 1 && player.Stamina >= kCost) {
         begin(player);
     } else {

@@ -169,8 +169,7 @@ void SpawnMenu::onStart() {
 
 void SpawnMenu::onFrame() {
     if (isOpen && searchText() != lastSearch_) refresh();
-    const UiModule* ui = engine().module<UiModule>();
-    if (ui && ui->focusedField()) return;
+    if (UiModule::typing(engine())) return;
     if (!keyFor(key) || time().timeScale() == 0) return;
     Toggle();
 }

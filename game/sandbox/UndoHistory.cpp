@@ -119,8 +119,7 @@ void UndoHistory::onFrame() {
 
 // Ctrl+Z and Ctrl+Y are the editors' keys everywhere; typing into a text field keeps its keys.
 void UndoHistory::readKeys() {
-    const UiModule* ui = engine().module<UiModule>();
-    if (ui && ui->focusedField()) return;
+    if (UiModule::typing(engine())) return;
     const Input& in = input();
     if (!controlHeld(in)) return;
     const bool shift = in.getKey(KeyCode::LeftShift) || in.getKey(KeyCode::RightShift);

@@ -70,8 +70,7 @@ void WeaponSwitching::onFrame() {
 // Keys 1 to 9 pick the weapon at that place; a number beyond the weapons picks nothing. Digits
 // typed into a text field (the inspector's numbers) are the field's.
 void WeaponSwitching::selectByNumberKey(int last) {
-    const UiModule* ui = engine().module<UiModule>();
-    if (ui && ui->focusedField()) return;
+    if (UiModule::typing(engine())) return;
     for (int number = 1; number <= 9 && number - 1 <= last; ++number) {
         const auto key = KeyCode(int(KeyCode::Digit0) + number);
         if (input().getKeyDown(key)) selectedWeapon = number - 1;

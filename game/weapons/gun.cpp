@@ -80,22 +80,16 @@ void gun::kickFieldOfView() {
     }
 }
 
-// Letters typed into a text field (a save's name) are the field's: an R there would empty the
-// clip into the save.
-bool gun::typing() const {
-    const UiModule* ui = engine().module<UiModule>();
-    return ui && ui->focusedField();
-}
-
 void gun::reloadKey() {
-    if (!input().getKeyDown(KeyCode::R) || reloading || typing()) return;
+    // An R typed into a save's name is the field's: it would empty the clip into the save.
+    if (!input().getKeyDown(KeyCode::R) || reloading || UiModule::typing(engine())) return;
     if (MouseForce::draggingThrough(fpsCam.get())) return;  // R turns the held body
     reloading = true;
     startRoutine("Reload", Reload());
 }
 
 void gun::aimKey() {
-    bool pressed = input().getKeyDown(KeyCode::M) && !typing();
+    bool pressed = input().getKeyDown(KeyCode::M) && !UiModule::typing(engine());
     if (pressed && !reloading && !Aiming) {
         startAiming();
     } else if (pressed && Aiming) {

@@ -100,7 +100,6 @@ public:
 
 private:
     void kickFieldOfView();
-    bool typing() const;
     void reloadKey();
     void aimKey();
     void startAiming();

@@ -98,6 +98,11 @@ InputField* UiModule::focusedField() const {
     return field && field->isFocused() ? field : nullptr;
 }
 
+bool UiModule::typing(const Engine& engine) {
+    const UiModule* ui = engine.module<UiModule>();
+    return ui && ui->focusedField();
+}
+
 Selectable* UiModule::hoveredControl() const {
     return hovered_.get();
 }

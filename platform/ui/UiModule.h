@@ -62,6 +62,9 @@ public:
     void takeFocus(InputField& field);
     /// The field that has the focus, or null.
     InputField* focusedField() const;
+    /// Whether a text field of `engine`'s UI has the keyboard: the letters typed are the
+    /// field's (a save's name), so the game's own keys ignore them.
+    static bool typing(const Engine& engine);
     /// The control under the pointer that would take a press, or null.
     Selectable* hoveredControl() const;
     /// The control holding the current press, or null.

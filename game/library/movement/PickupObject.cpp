@@ -12,10 +12,12 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/render/Ray.h"
+#include "platform/ui/UiModule.h"
 
 namespace ragbox {
 
 void PickupObject::onFrame() {
+    if (UiModule::typing(engine())) return;  // an E typed into a text field is the field's
     GameObject* carried = carriedObject.get();
     if (carrying && !carried) carrying = false;  // destroyed while carried: see the header
     if (!carrying) {

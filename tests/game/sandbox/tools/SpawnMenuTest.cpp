@@ -2,8 +2,10 @@
 // click on a tile places the thing where the crosshair points, and every spawn is undone and
 // redone as the very same object.
 #include <algorithm>
+#include <cmath>
 
 #include "ToolsFixture.h"
+#include "game/control/FirstPersonController.h"
 #include "game/sandbox/Spawnable.h"
 #include "platform/core/Time.h"
 #include "platform/ui/InputField.h"
@@ -94,6 +96,30 @@ TEST_F(YardSpawnMenu, TabsAndTheSearchNarrowTheTilesAndAClickOnATilePlacesIt) {
     run.frames(2);
     EXPECT_FALSE(placed[2]->activeInHierarchy()) << "undone by a chord within one frame";
     EXPECT_EQ(run.engine.time().timeScale(), 1);
+}
+
+// The search is typed while the yard plays on: its letters must not walk, run, jump or pick up.
+TEST_F(YardSpawnMenu, KeysTypedIntoTheSearchAreNotSteps) {
+    run.input("key tap q");
+    run.frames(2);
+    const auto walkFor = [&](int frames) {
+        const Vector3 start = eye();
+        run.input("key down w\nkey down d\nkey down left shift\nkey tap space\nkey tap e");
+        run.frames(frames);
+        run.input("key up w\nkey up d\nkey up left shift");
+        run.frames(20);
+        const Vector3 moved = eye() - start;
+        return std::sqrt(moved.x * moved.x + moved.z * moved.z);
+    };
+    EXPECT_GT(walkFor(30), 1.0f) << "with the menu open and no field in focus, W and D walk";
+
+    run.click("SpawnMenu/SpawnPanel/Search");
+    const float stamina = run.component<FirstPersonController>("FPSController").Stamina;
+    run.input("text wd e");
+    EXPECT_LT(walkFor(30), 0.001f) << "the letters are the search's";
+    EXPECT_GE(run.component<FirstPersonController>("FPSController").Stamina, stamina)
+        << "no run was taken";
+    EXPECT_EQ(run.component<InputField>("SpawnMenu/SpawnPanel/Search").text(), "wd e");
 }
 
 TEST_F(YardSpawnMenu, CtrlZUndoesWithTheCursorFreedByEscapeToo) {
