@@ -114,7 +114,7 @@ std::vector<GameScreen> screens() {
     };
 }
 
-bool inside(const UiScreenRect& r, Vector2 screen) {
+bool insideScreen(const UiScreenRect& r, Vector2 screen) {
     constexpr float kRounding = 1e-3f;
     return r.x >= -kRounding && r.y >= -kRounding && r.x + r.width <= screen.x + kRounding &&
            r.y + r.height <= screen.y + kRounding;
@@ -194,7 +194,7 @@ TEST_P(UiScale, EveryScreenFitsAndItsControlsTakeThePointerWhereTheyAreDrawn) {
         ASSERT_EQ(run.errors(), std::vector<std::string>{});
         std::ostringstream outside;
         for (const UiDrawCommand& command : ui().drawList()) {
-            if (inside(command.rect, screen)) continue;
+            if (insideScreen(command.rect, screen)) continue;
             outside << sourceName(command) << "; ";
         }
         EXPECT_EQ(outside.str(), "") << "drawn outside the screen at " << GetParam();
