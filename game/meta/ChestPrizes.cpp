@@ -18,6 +18,8 @@ int ChestPrizes::clipsFor(int bullets, int clipSize) {
 }
 
 void ChestPrizes::onStart() {
+    if (prizesBrought) return;
+    prizesBrought = true;
     WeaponSwitching* switcher = gameObject().getComponent<WeaponSwitching>();
     // A copy: a withheld model leaves the children.
     const std::vector<Transform*> children = transform().children();
@@ -55,6 +57,7 @@ void ChestPrizes::bringWonAmmo(GameObject& model) {
 
 void ChestPrizes::describe(TypeBuilder<ChestPrizes>& t) {
     t.field("lockedWeapons", &ChestPrizes::lockedWeapons);
+    t.field("prizesBrought", &ChestPrizes::prizesBrought);
 }
 
 }  // namespace ragbox

@@ -9,6 +9,8 @@
 // - A firearm carries the bullets won for it ("<name>Ammo") as extra spare clips, the last one
 //   filled up: the key counts every bullet ever won, so they come along to every game rather
 //   than being lost with the first scene that left them unfired.
+// - Both happen once per game: a saved game already holds what they brought (a pistol handed
+//   over by a pickup, the clips), so loading it must not withhold or add them again.
 #include <string>
 #include <vector>
 
@@ -23,6 +25,8 @@ class ChestPrizes : public Behaviour {
 public:
     /// Names of the weapon models held only once a chest has granted them.
     std::vector<std::string> lockedWeapons;
+    /// Set once the prizes were brought in, and saved with the game.
+    bool prizesBrought = false;
 
     /// Spare clips that `bullets` won for a firearm with clips of `clipSize` add.
     static int clipsFor(int bullets, int clipSize);

@@ -19,6 +19,8 @@
 #include "game/sandbox/DragTools.h"
 #include "game/sandbox/SpawnMenu.h"
 #include "game/sandbox/ToolFrozen.h"
+#include "game/weapons/WeaponSwitching.h"
+#include "game/weapons/gun.h"
 #include "platform/core/LoadError.h"
 #include "platform/core/SceneSave.h"
 #include "platform/physics/CharacterJoint.h"
@@ -193,6 +195,27 @@ TEST_F(SaveGameTest, TheYardLoadsBackAsItWasSaved) {
     loaded.frames(30);
     EXPECT_LT(loaded.at("Props/Crate3").transform().position().y, crateAt.y - 0.5f)
         << "falls once freed";
+}
+
+// A pickup hands over the pistol the chests withhold; the saved game has it in hand, and the
+// chests' prizes must not be brought in a second time as it loads.
+TEST_F(SaveGameTest, APistolHandedOverIsStillHeldInTheLoadedGame) {
+    LevelRun played;
+    played.engine.loadScene("sandbox");
+    played.frames(3);
+    WeaponSwitching& weapons = played.component<WeaponSwitching>("WeaponHolder/Weapons");
+    ASSERT_TRUE(weapons.Give("Pistol"));
+    const int clips = played.component<gun>("WeaponHolder/Weapons/Pistol").totalClips;
+    played.frames(2);
+    ASSERT_EQ(slots.save(played.engine, "armed"), "");
+
+    LevelRun loaded;
+    loaded.engine.loadScene(slots.scenePathOf("armed"));
+    loaded.frames(3);
+    ASSERT_NE(loaded.at("WeaponHolder/Weapons").transform().find("Pistol"), nullptr);
+    EXPECT_TRUE(loaded.at("WeaponHolder/Weapons/Pistol").activeInHierarchy()) << "still in hand";
+    EXPECT_EQ(loaded.component<gun>("WeaponHolder/Weapons/Pistol").totalClips, clips);
+    EXPECT_EQ(loaded.errors(), std::vector<std::string>{});
 }
 
 // The spawn menu builds its panel in code, with buttons that call code: a save holds the panel
