@@ -1,6 +1,7 @@
 #include "platform/core/Transform.h"
 
 #include <algorithm>
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/GameObject.h"
@@ -16,6 +17,14 @@ bool finite(const Quaternion& q) {
     return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
 }
 
+// Writing back the value a transform holds (a standing agent placed where it stood, a bone
+// posed as it was) changes nothing, so it must not mark the subtree stale. Bits, not values:
+// -0 and 0 are equal values that give different bits downstream.
+template <class T>
+bool sameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
 }  // namespace
 
 void Transform::setLocalPosition(const Vector3& position) {
@@ -23,6 +32,7 @@ void Transform::setLocalPosition(const Vector3& position) {
         log().error("'" + gameObject().path() + "': refused a non-finite position");
         return;
     }
+    if (sameBits(localPosition_, position)) return;
     localPosition_ = position;
     touch();
 }
@@ -32,7 +42,9 @@ void Transform::setLocalRotation(const Quaternion& rotation) {
         log().error("'" + gameObject().path() + "': refused a non-finite rotation");
         return;
     }
-    localRotation_ = rotation::normalized(rotation);
+    Quaternion normalized = rotation::normalized(rotation);
+    if (sameBits(localRotation_, normalized)) return;
+    localRotation_ = normalized;
     touch();
 }
 
@@ -41,6 +53,7 @@ void Transform::setLocalScale(const Vector3& scale) {
         log().error("'" + gameObject().path() + "': refused a non-finite scale");
         return;
     }
+    if (sameBits(localScale_, scale)) return;
     localScale_ = scale;
     touch();
 }
@@ -56,6 +69,7 @@ void Transform::setLocalEulerAngles(const Vector3& degrees) {
 void Transform::markWorldStale() {
     if (staleness_ == kAllStale) return;
     staleness_ = kAllStale;
+    ++worldVersion_;
     for (Transform* child : children_) child->markWorldStale();
 }
 
