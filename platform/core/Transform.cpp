@@ -1,7 +1,6 @@
 #include "platform/core/Transform.h"
 
 #include <algorithm>
-#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/GameObject.h"
@@ -17,14 +16,6 @@ bool finite(const Quaternion& q) {
     return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
 }
 
-// Writing back the value a transform holds (a standing agent placed where it stood, a bone
-// posed as it was) changes nothing, so it must not mark the subtree stale. Bits, not values:
-// -0 and 0 are equal values that give different bits downstream.
-template <class T>
-bool sameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-
 }  // namespace
 
 void Transform::setLocalPosition(const Vector3& position) {
@@ -32,7 +23,6 @@ void Transform::setLocalPosition(const Vector3& position) {
         log().error("'" + gameObject().path() + "': refused a non-finite position");
         return;
     }
-    if (sameBits(localPosition_, position)) return;
     localPosition_ = position;
     touch();
 }
@@ -42,9 +32,7 @@ void Transform::setLocalRotation(const Quaternion& rotation) {
         log().error("'" + gameObject().path() + "': refused a non-finite rotation");
         return;
     }
-    Quaternion normalized = rotation::normalized(rotation);
-    if (sameBits(localRotation_, normalized)) return;
-    localRotation_ = normalized;
+    localRotation_ = rotation::normalized(rotation);
     touch();
 }
 
@@ -53,7 +41,6 @@ void Transform::setLocalScale(const Vector3& scale) {
         log().error("'" + gameObject().path() + "': refused a non-finite scale");
         return;
     }
-    if (sameBits(localScale_, scale)) return;
     localScale_ = scale;
     touch();
 }

@@ -74,8 +74,7 @@ public:
     Transform* root();
     bool isChildOf(const Transform& ancestor) const;
 
-    /// Bumped whenever the local pose changes, so mirrors (physics) can see script writes; a
-    /// write of the very value held (to the bit) is no change.
+    /// Bumped whenever the local pose changes, so mirrors (physics) can see script writes.
     uint32_t version() const { return version_; }
     /// Bumped whenever an object joins or leaves this subtree, a component is added to or
     /// removed from an object in it, or an object in it turns active or inactive, so that what

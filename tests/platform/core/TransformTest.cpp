@@ -168,11 +168,6 @@ TEST_F(TransformTest, CachedWorldValuesEqualTheUncachedDerivationAfterAnyEdit) {
                 all.push_back(&copy.transform());
             }
         }
-        // Writing back what a transform holds is no change and must leave every cache right.
-        Transform& same = *any();
-        same.setLocalPosition(same.localPosition());
-        same.setLocalRotation(same.localRotation());
-        same.setLocalScale(same.localScale());
         for (int read = 0; read < 3; ++read) (void)any()->position();
         if (edit % 10 == 0) {
             for (Transform* each : all) expectSameAsRecomputed(*each);
