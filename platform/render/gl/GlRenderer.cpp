@@ -66,8 +66,8 @@ void GlRenderer::drawFrame() {
     std::vector<Camera*> cameras = scene_.camerasInDrawingOrder();
     glBindFramebuffer(GL_FRAMEBUFFER, targets_.sceneFramebuffer());
     glViewport(0, 0, targets_.sceneWidth(), targets_.sceneHeight());
-    if (!firstCameraCoversTheFrame(cameras)) {
-        glClearColor(0, 0, 0, 1);
+    glClearColor(0, 0, 0, 1);
+    {
         GlDriverCall clear;
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
@@ -90,15 +90,6 @@ void GlRenderer::drawFrame() {
         meshes_.sweep();
         textures_.sweep();
     }
-}
-
-// A first camera that clears to the sky or a colour writes every pixel of the frame (the sky is
-// a screen-filling triangle at the far plane behind whatever was drawn) and clears the depth
-// itself, so clearing before it only fills the (multisampled) buffers twice.
-bool GlRenderer::firstCameraCoversTheFrame(const std::vector<Camera*>& cameras) {
-    if (cameras.empty()) return false;
-    CameraClearFlags flags = cameras.front()->clearFlags;
-    return flags == CameraClearFlags::Sky || flags == CameraClearFlags::SolidColor;
 }
 
 void GlRenderer::drawShadows(const Camera& camera) {

@@ -79,7 +79,6 @@ private:
     void drawShadows(const Camera& camera);
     void drawCamera(Camera& camera);
     void clearFor(const Camera& camera);
-    static bool firstCameraCoversTheFrame(const std::vector<Camera*>& cameras);
     void setUpLitPrograms(const Camera& camera);
     void setUpLitPrograms(const Matrix4& viewProjection, const Vector3& eye, bool shadows);
 

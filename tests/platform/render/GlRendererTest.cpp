@@ -250,28 +250,6 @@ TEST_F(RenderGl, ACameraThatClearsOnlyDepthDrawsOverTheOneBelow) {
     EXPECT_EQ(renderer->stats().cameras, 2);
 }
 
-// A camera clearing to the sky (or a colour) is trusted to write every pixel, so nothing of an
-// earlier frame may show through: at every level, the sky drawn after a wall that filled the
-// view is the very sky drawn before it.
-TEST_F(RenderGl, NothingOfTheFrameBeforeShowsUnderACameraClearingToTheSky) {
-    Camera& camera = makeCamera({0, 1, -5}, {-10, 0, 0});
-    camera.clearFlags = CameraClearFlags::Sky;
-    MeshRenderer& wall = makeCube({0, 1, 0});
-    wall.transform().setLocalScale({40, 40, 0.1f});
-    wall.setSharedMaterial(colored({1, 0, 0, 1}));
-    for (int level = 0; level < int(QualitySettings::levels().size()); ++level) {
-        SCOPED_TRACE(QualitySettings::levels()[size_t(level)].name);
-        engine.services().get<QualitySettings>().setLevel(level);
-        wall.setEnabled(false);
-        std::vector<uint8_t> skyBefore = draw();
-        wall.setEnabled(true);
-        std::vector<uint8_t> walled = draw();
-        EXPECT_GT(pixel(walled, 640, 360).r, 0.4f) << "the wall fills the view";
-        wall.setEnabled(false);
-        EXPECT_TRUE(draw() == skyBefore);
-    }
-}
-
 TEST_F(RenderGl, ChangingTheQualityLevelRebuildsShadowsAndAntiAliasingAtOnce) {
     engine.loadScene("render-test");
     draw();  // at the level in force, as a running game would be
