@@ -49,7 +49,9 @@ void AudioVoice::render(float* stereo, int frames, double step, bool loop) {
     const long length = clip_.samples();
     const float* samples = clip_.data();
     for (int i = 0; i < frames && !finished_; ++i) {
-        long whole = static_cast<long>(std::floor(position_));
+        // The read position never goes below 0 (it starts there, seeks clamp to the clip and
+        // the step is positive), where truncation is floor without floor's library call.
+        long whole = static_cast<long>(position_);
         float left, right;
         if (whole >= 1 && whole + 2 < length) {
             // All four points lie inside the clip: no wrapping or silence to look up, which is

@@ -56,6 +56,7 @@ void Transform::setLocalEulerAngles(const Vector3& degrees) {
 void Transform::markWorldStale() {
     if (staleness_ == kAllStale) return;
     staleness_ = kAllStale;
+    ++worldVersion_;
     for (Transform* child : children_) child->markWorldStale();
 }
 

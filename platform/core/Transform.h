@@ -82,6 +82,10 @@ public:
     uint32_t hierarchyVersion() const { return hierarchyVersion_; }
     /// Bumps the hierarchy version of this transform and of every ancestor.
     void hierarchyChanged();
+    /// Goes up whenever the world matrix may have changed since it was last read: a local
+    /// write here or above, or a change of parent. A value read together with
+    /// localToWorldMatrix() therefore stays valid for as long as this number does.
+    uint32_t worldVersion() const { return worldVersion_; }
 
 private:
     friend class GameObject;
@@ -106,6 +110,7 @@ private:
     std::vector<Transform*> children_;
     uint32_t version_ = 0;
     uint32_t hierarchyVersion_ = 0;
+    uint32_t worldVersion_ = 0;
     // The caches; `staleness_` holds which of them must be recomputed.
     enum Stale : uint8_t { kMatrixStale = 1, kRotationStale = 2, kInverseStale = 4, kAllStale = 7 };
     mutable uint8_t staleness_ = kAllStale;

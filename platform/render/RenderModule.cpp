@@ -46,6 +46,7 @@ void RenderModule::addRenderer(Renderer& renderer) {
     if (renderer.moduleSlot_ >= 0) return;
     renderer.moduleSlot_ = int(renderers_.size());
     renderers_.push_back(&renderer);
+    worldBounds_.added(renderers_.size() - 1, renderer);
 }
 
 void RenderModule::removeRenderer(Renderer& renderer) {
@@ -55,6 +56,7 @@ void RenderModule::removeRenderer(Renderer& renderer) {
     renderers_[size_t(slot)] = renderers_.back();
     renderers_[size_t(slot)]->moduleSlot_ = slot;
     renderers_.pop_back();
+    worldBounds_.removed(size_t(slot));
     renderer.moduleSlot_ = -1;
     if (renderer.visible_) {
         renderer.visible_ = false;
@@ -127,14 +129,15 @@ void RenderModule::updateVisibility() {
     }
     std::vector<std::pair<Frustum, LayerMask>> views;
     for (Camera* camera : cameras_) views.emplace_back(camera->frustum(), camera->cullingMask);
+    // When every view sees every layer, a renderer's layer cannot matter, and not reading it
+    // spares a visit to every renderer's object.
+    bool everyLayer = std::all_of(views.begin(), views.end(),
+                                  [](const auto& view) { return view.second.value == -1; });
     // Callbacks may enable or disable renderers; walk a copy so the list can change.
     std::vector<Ref<Renderer>> changed;
-    for (Renderer* renderer : renderers_) {
-        Bounds box = renderer->bounds();
-        int layer = renderer->gameObject().layer();
-        bool seen = std::any_of(views.begin(), views.end(), [&](const auto& view) {
-            return view.second.contains(layer) && view.first.intersects(box);
-        });
+    for (size_t slot = 0; slot < renderers_.size(); ++slot) {
+        Renderer* renderer = renderers_[slot];
+        bool seen = !views.empty() && seenBy(views, everyLayer, slot);
         if (seen != renderer->visible_) {
             renderer->visible_ = seen;
             changed.emplace_back(renderer);
@@ -143,6 +146,16 @@ void RenderModule::updateVisibility() {
     for (Ref<Renderer>& ref : changed) {
         if (Renderer* renderer = ref.get()) dispatchVisibility(*renderer, renderer->visible_);
     }
+}
+
+bool RenderModule::seenBy(const std::vector<std::pair<Frustum, LayerMask>>& views, bool everyLayer,
+                          size_t slot) {
+    Renderer& renderer = *renderers_[slot];
+    const Bounds& box = worldBounds_.bounds(slot, renderer);
+    int layer = everyLayer ? 0 : renderer.gameObject().layer();
+    return std::any_of(views.begin(), views.end(), [&](const auto& view) {
+        return view.second.contains(layer) && view.first.intersects(box);
+    });
 }
 
 void RenderModule::dispatchVisibility(Renderer& renderer, bool visible) {

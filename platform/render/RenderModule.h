@@ -8,7 +8,9 @@
 
 #include "platform/core/EngineModule.h"
 #include "platform/core/Ref.h"
+#include "platform/render/Frustum.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/WorldBoundsCache.h"
 
 namespace ragbox {
 
@@ -53,10 +55,14 @@ public:
 
 private:
     void dispatchVisibility(Renderer& renderer, bool visible);
+    /// Whether any of `views` sees the renderer at `slot`.
+    bool seenBy(const std::vector<std::pair<Frustum, LayerMask>>& views, bool everyLayer,
+                size_t slot);
 
     Engine& engine_;
     std::vector<Camera*> cameras_;
     std::vector<Renderer*> renderers_;
+    WorldBoundsCache worldBounds_;  // same slots as renderers_
     std::vector<Light*> lights_;
     std::vector<RenderEnvironment*> environments_;
     // Renderers switched off while seen: told they became invisible at the next visibility
