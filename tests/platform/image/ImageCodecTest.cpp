@@ -80,22 +80,28 @@ TEST(ImageCodec, RefusesImagesPastThePixelOrSideLimitBeforeDecoding) {
     EXPECT_TRUE(StbImageCodec::decode(jpeg, 256, 16, pixels, error)) << error;
 }
 
-// A scan that uses a Huffman table the file never defines: stb decodes with the table's
-// memory as it finds it, which the system's build left uninitialised, so the process read
-// garbage indices and crashed or aborted in stb's own assert, or decoded differently with
-// the heap's contents. From zeroed memory it decodes, and the same way every time.
-TEST(ImageCodec, AnUndefinedHuffmanTableDecodesTheSameEveryTime) {
-    const std::vector<std::uint8_t> jpeg = seed("jpeg_undefined_huffman_table.jpg");
-    RgbaPixels first, second;
-    std::string error;
-    const bool decoded = StbImageCodec::decode(jpeg, 1u << 20, 64, first, error);
-    {
-        std::vector<std::uint8_t> noise(1 << 20, 0xA5);  // leaves its pattern in freed memory
-        EXPECT_EQ(noise[12345], 0xA5);
+// Damaged scans that stb decodes on through undefined ground, each from zeroed memory now:
+// - a Huffman table the file never defines: stb read the table's memory as it found it, which
+//   the system's build left uninitialised, so the process read garbage indices and crashed or
+//   aborted in stb's own assert, or decoded differently with the heap's contents;
+// - a scan whose bit count goes negative, after which stb shifts a byte by more than 31 (the
+//   sanitized builds stopped there; the processor masks the shift, as the release build does).
+// Each decodes or is refused with a reason, and the same way every time.
+TEST(ImageCodec, DamagedScansDecodeTheSameEveryTime) {
+    for (const char* name : {"jpeg_undefined_huffman_table.jpg", "jpeg_negative_bit_count.jpg"}) {
+        SCOPED_TRACE(name);
+        const std::vector<std::uint8_t> jpeg = seed(name);
+        RgbaPixels first, second;
+        std::string error;
+        const bool decoded = StbImageCodec::decode(jpeg, 1u << 20, 64, first, error);
+        {
+            std::vector<std::uint8_t> noise(1 << 20, 0xA5);  // leaves its pattern in freed memory
+            EXPECT_EQ(noise[12345], 0xA5);
+        }
+        EXPECT_EQ(StbImageCodec::decode(jpeg, 1u << 20, 64, second, error), decoded);
+        EXPECT_EQ(first.rgba, second.rgba);
+        EXPECT_TRUE(decoded || !error.empty());
     }
-    EXPECT_EQ(StbImageCodec::decode(jpeg, 1u << 20, 64, second, error), decoded);
-    EXPECT_EQ(first.rgba, second.rgba);
-    EXPECT_TRUE(decoded || !error.empty());
 }
 
 }  // namespace
