@@ -24,16 +24,6 @@ trap cleanup EXIT
 rm -rf "$out"
 mkdir -p "$out"
 
-click() {
-  local point
-  point=$(python3 "$here/ui_point.py" "$source_dir/assets/scenes/$1.json" "$2" 1280 720)
-  # shellcheck disable=SC2086
-  xdotool mousemove --window "$window" $point
-  fences 1
-  xdotool click 1
-  fences 2
-}
-
 # Where a click lands on an object of the spawn menu, which builds its panel in code: the panel
 # stands 236 pixels from the left and 16 from the bottom, 400 x 526, at 1280 x 720.
 panel_left=236

@@ -17,16 +17,6 @@ trap cleanup EXIT
 kept="$work/kept"
 mkdir -p "$kept"
 
-click() {
-  local point
-  point=$(python3 "$here/ui_point.py" "$source_dir/assets/scenes/$1.json" "$2" 1280 720)
-  # shellcheck disable=SC2086
-  xdotool mousemove --window "$window" $point
-  fences 1
-  xdotool click 1
-  fences 2
-}
-
 keep() { cp "$(screenshot)" "$kept/$1.png"; }
 
 # The yard's view enters level, 1.7 m up, which at the human 7 m ahead is under his chin: the

@@ -20,17 +20,6 @@ mkdir -p "$kept"
 
 SCREENS=(first_run menu shop settings yard help pause)
 
-# Clicks the centre (or the fractions FX FY) of the UI object PATH of scene file SCENE.
-click() {
-  local point
-  point=$(python3 "$here/ui_point.py" "$source_dir/assets/scenes/$1.json" "$2" 1280 720 "${3:-0.5}" "${4:-0.5}")
-  # shellcheck disable=SC2086
-  xdotool mousemove --window "$window" $point
-  fences 1
-  xdotool click 1
-  fences 2
-}
-
 key() {
   xdotool key "$1"
   fences 2

@@ -1,6 +1,6 @@
 # Shared by the real-window tests: a private virtual X display, the game started in a window on
 # it, xdotool's input, and F12 screenshots as frame fences. Source it after setting `work` (a
-# fresh folder) and `source_dir`; call start_display, then start_game ARGS...
+# fresh folder), `here` (this folder) and `source_dir`; call start_display, then start_game ARGS...
 xvfb_pid=""
 game_pid=""
 
@@ -80,6 +80,18 @@ screenshot() {
 # N fences: at least N frames of play.
 fences() {
   for ((i = 0; i < $1; i++)); do screenshot >/dev/null; done
+}
+
+# Clicks the centre (or the fractions FX FY) of the UI object PATH of scene file SCENE, as the
+# scene lays it out at 1280 x 720:  click SCENE PATH [FX FY]
+click() {
+  local point
+  point=$(python3 "$here/ui_point.py" "$source_dir/assets/scenes/$1.json" "$2" 1280 720 "${3:-0.5}" "${4:-0.5}")
+  # shellcheck disable=SC2086
+  xdotool mousemove --window "$window" $point
+  fences 1
+  xdotool click 1
+  fences 2
 }
 
 # SIGTERM reaches SDL as a quit request: the game ends its frame and writes its dump and

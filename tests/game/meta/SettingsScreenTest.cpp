@@ -149,17 +149,22 @@ void padRelease(LevelRun& run, SDL_GameControllerButton button) {
     run.frames(1);
 }
 
-TEST(SettingsScreen, ControllerButtonsAreReboundAtOnceAndConflictsRefused) {
-    TempDir dir;
-    LevelRun run;
+/// The yard paused, with the settings' keys panel open over a bindings file of its own.
+void openTheKeysPanel(LevelRun& run, const std::string& bindingsFile) {
     run.engine.loadScene("sandbox");
     run.component<ControlsPanel>(std::string(kSettingsPanel) + "/Controls").bindingsPath =
-        dir.file("bindings.json");
+        bindingsFile;
     run.frames(3);
     run.input("key tap p");
     run.frames(2);
     run.click("PauseMenu/Panel/Settings");
     run.click(std::string(kSettingsPanel) + "/Keys");
+}
+
+TEST(SettingsScreen, ControllerButtonsAreReboundAtOnceAndConflictsRefused) {
+    TempDir dir;
+    LevelRun run;
+    openTheKeysPanel(run, dir.file("bindings.json"));
     run.click(std::string(kSettingsPanel) + "/Controls/Device");
     const std::string controls = std::string(kSettingsPanel) + "/Controls";
     EXPECT_EQ(run.component<Text>(controls + "/Heading").text, "Controller buttons");
@@ -206,14 +211,7 @@ TEST(SettingsScreen, ControllerButtonsAreReboundAtOnceAndConflictsRefused) {
 TEST(SettingsScreen, KeysAreReboundAtOnceAndConflictsRefused) {
     TempDir dir;
     LevelRun run;
-    run.engine.loadScene("sandbox");
-    run.component<ControlsPanel>(std::string(kSettingsPanel) + "/Controls").bindingsPath =
-        dir.file("bindings.json");
-    run.frames(3);
-    run.input("key tap p");
-    run.frames(2);
-    run.click("PauseMenu/Panel/Settings");
-    run.click(std::string(kSettingsPanel) + "/Keys");
+    openTheKeysPanel(run, dir.file("bindings.json"));
     const std::string status = std::string(kSettingsPanel) + "/Controls/Status";
 
     run.click(rowOf(run, "Jump"));
