@@ -28,6 +28,7 @@ TransformWalk BodySync::walkBody(const Rigidbody& body) {
 }
 
 void BodySync::add(Rigidbody& body) {
+    body.unchangedKept_ = false;
     body.listIndex_ = static_cast<int>(bodies_.size());
     bodies_.push_back(&body);
     linksDirty_ = true;
@@ -43,7 +44,11 @@ void BodySync::remove(Rigidbody& body) {
 
 void BodySync::refreshLinks() {
     linksDirty_ = false;
-    for (Rigidbody* body : bodies_) body->parentBody_ = nullptr;
+    // New links change what the hashes stop at, so every kept verdict is void.
+    for (Rigidbody* body : bodies_) {
+        body->parentBody_ = nullptr;
+        body->unchangedKept_ = false;
+    }
     for (Rigidbody* body : bodies_) linkBody(*body);
     std::stable_sort(bodies_.begin(), bodies_.end(),
                      [](const Rigidbody* a, const Rigidbody* b) { return a->depth_ < b->depth_; });
@@ -65,17 +70,33 @@ void BodySync::beforeStep() {
     if (linksDirty_) refreshLinks();
     bool structureChanged = false;
     for (Rigidbody* body : bodies_) {
+        if (body->layer_ != body->gameObject().layer()) reinsert(*body);
+        if (body->unchangedKept_ &&
+            body->transform_->worldVersion() == body->unchangedWorldVersion_)
+            continue;
         TransformWalk walk = walkBody(*body);
         if (walk.structure != body->structureHash_ || (body->parentBody_ && !walk.reachedStop)) {
             structureChanged = true;
         }
-        if (body->layer_ != body->gameObject().layer()) reinsert(*body);
-        if (walk.state == body->syncHash_) continue;
+        if (walk.state == body->syncHash_) {
+            keepUnchanged(*body);
+            continue;
+        }
+        body->unchangedKept_ = false;
         readFromTransform(*body);
         body->syncHash_ = walk.state;
     }
     // Hashes taken with stale links differ next step, which re-reads those bodies once.
     if (structureChanged) refreshLinks();
+}
+
+void BodySync::keepUnchanged(Rigidbody& body) {
+    // The world version only goes up from a transform with a fresh world matrix, so the
+    // matrix is made fresh first; from then on any write on the chain (here, above, or the
+    // parent body's write-back), and any re-parenting, moves the version on.
+    body.transform_->localToWorldMatrix();
+    body.unchangedWorldVersion_ = body.transform_->worldVersion();
+    body.unchangedKept_ = true;
 }
 
 void BodySync::readFromTransform(Rigidbody& body) {
@@ -131,6 +152,7 @@ void BodySync::writeToTransform(Rigidbody& body, uint32_t step) {
     body.placement_.pose = objectPose;
     body.writtenStep_ = step;
     body.syncHash_ = walkBody(body).state;
+    body.unchangedKept_ = false;
 }
 
 void BodySync::reinsert(Rigidbody& body) {

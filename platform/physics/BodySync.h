@@ -3,7 +3,8 @@
 // (a script or the animation moved it, or an ancestor moved) are placed in Bullet: kinematic
 // bodies as their next target, simulated ones as a teleport. After a step, simulated bodies
 // that moved write their pose back, parents before children, so nested ragdoll parts land
-// where Bullet has them. Sleeping bodies cost a hash comparison.
+// where Bullet has them. A body whose hash was found unchanged costs one world-version
+// comparison until its transform's world may have moved.
 #include <cstdint>
 #include <vector>
 
@@ -35,6 +36,8 @@ private:
     static TransformWalk walkBody(const Rigidbody& body);
     void refreshLinks();
     void linkBody(Rigidbody& body);
+    /// Remembers that the body's hash matched, for as long as its world version holds.
+    static void keepUnchanged(Rigidbody& body);
     void readFromTransform(Rigidbody& body);
     void writeToTransform(Rigidbody& body, uint32_t step);
     void reinsert(Rigidbody& body);
