@@ -53,6 +53,19 @@ void BodySync::refreshLinks() {
     std::stable_sort(bodies_.begin(), bodies_.end(),
                      [](const Rigidbody* a, const Rigidbody* b) { return a->depth_ < b->depth_; });
     for (size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->listIndex_ = static_cast<int>(i);
+    indexWriteBack();
+}
+
+void BodySync::indexWriteBack() {
+    bullets_.resize(bodies_.size());
+    parentIndices_.resize(bodies_.size());
+    writtenSteps_.resize(bodies_.size());
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+        const Rigidbody& body = *bodies_[i];
+        bullets_[i] = body.body_.get();
+        parentIndices_[i] = body.parentBody_ ? body.parentBody_->listIndex_ : -1;
+        writtenSteps_[i] = body.writtenStep_;
+    }
 }
 
 void BodySync::linkBody(Rigidbody& body) {
@@ -122,6 +135,22 @@ void BodySync::readFromTransform(Rigidbody& body) {
 }
 
 void BodySync::afterStep(uint32_t step) {
+    if (linksDirty_) {
+        afterStepByBody(step);
+        return;
+    }
+    // The same decision as afterStepByBody, read from the packed arrays first, so that a
+    // sleeping body whose parent did not move costs one look at its Bullet body.
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+        int parent = parentIndices_[i];
+        bool parentMoved = parent >= 0 && writtenSteps_[parent] == step;
+        if (!parentMoved && !bullets_[i]->isActive()) continue;
+        Rigidbody& body = *bodies_[i];
+        if (!body.isKinematic_) writeToTransform(body, step);
+    }
+}
+
+void BodySync::afterStepByBody(uint32_t step) {
     for (Rigidbody* body : bodies_) {
         if (body->isKinematic_) continue;
         const Rigidbody* parent = body->parentBody_;
@@ -151,6 +180,7 @@ void BodySync::writeToTransform(Rigidbody& body, uint32_t step) {
     transform.setLocalRotation(local.rotation);
     body.placement_.pose = objectPose;
     body.writtenStep_ = step;
+    if (!linksDirty_) writtenSteps_[body.listIndex_] = step;
     body.syncHash_ = walkBody(body).state;
     body.unchangedKept_ = false;
 }

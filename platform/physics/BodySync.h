@@ -10,6 +10,8 @@
 
 #include "platform/physics/TransformWalk.h"
 
+class btRigidBody;
+
 namespace ragbox {
 
 class PhysicsWorld;
@@ -35,6 +37,10 @@ private:
     /// Hashes of the body's chain up to its nearest ancestor body.
     static TransformWalk walkBody(const Rigidbody& body);
     void refreshLinks();
+    /// Packs what the write-back decides on, in the parents-first order.
+    void indexWriteBack();
+    /// The write-back reading each body, for steps whose links are not yet packed.
+    void afterStepByBody(uint32_t step);
     void linkBody(Rigidbody& body);
     /// Remembers that the body's hash matched, for as long as its world version holds.
     static void keepUnchanged(Rigidbody& body);
@@ -44,6 +50,10 @@ private:
 
     PhysicsWorld& world_;
     std::vector<Rigidbody*> bodies_;
+    // Beside bodies_, valid while the links are not dirty.
+    std::vector<btRigidBody*> bullets_;
+    std::vector<int> parentIndices_;
+    std::vector<uint32_t> writtenSteps_;
     bool linksDirty_ = true;
 };
 
