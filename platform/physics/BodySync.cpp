@@ -28,7 +28,6 @@ TransformWalk BodySync::walkBody(const Rigidbody& body) {
 }
 
 void BodySync::add(Rigidbody& body) {
-    body.unchangedKept_ = false;
     body.listIndex_ = static_cast<int>(bodies_.size());
     bodies_.push_back(&body);
     linksDirty_ = true;
@@ -44,27 +43,29 @@ void BodySync::remove(Rigidbody& body) {
 
 void BodySync::refreshLinks() {
     linksDirty_ = false;
-    // New links change what the hashes stop at, so every kept verdict is void.
-    for (Rigidbody* body : bodies_) {
-        body->parentBody_ = nullptr;
-        body->unchangedKept_ = false;
-    }
+    for (Rigidbody* body : bodies_) body->parentBody_ = nullptr;
     for (Rigidbody* body : bodies_) linkBody(*body);
     std::stable_sort(bodies_.begin(), bodies_.end(),
                      [](const Rigidbody* a, const Rigidbody* b) { return a->depth_ < b->depth_; });
     for (size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->listIndex_ = static_cast<int>(i);
-    indexWriteBack();
+    pack();
 }
 
-void BodySync::indexWriteBack() {
-    bullets_.resize(bodies_.size());
-    parentIndices_.resize(bodies_.size());
-    writtenSteps_.resize(bodies_.size());
+// New links change what the hashes stop at, so no verdict is kept across a packing.
+void BodySync::pack() {
+    packed_.resize(bodies_.size());
     for (size_t i = 0; i < bodies_.size(); ++i) {
         const Rigidbody& body = *bodies_[i];
-        bullets_[i] = body.body_.get();
-        parentIndices_[i] = body.parentBody_ ? body.parentBody_->listIndex_ : -1;
-        writtenSteps_[i] = body.writtenStep_;
+        packed_[i] = Packed{
+            .bullet = body.body_.get(),
+            .transform = body.transform_,
+            .object = &body.gameObject(),
+            .parentIndex = body.parentBody_ ? body.parentBody_->listIndex_ : -1,
+            .layer = body.layer_,
+            .writtenStep = body.writtenStep_,
+            .unchangedWorldVersion = 0,
+            .unchangedKept = false,
+        };
     }
 }
 
@@ -82,20 +83,22 @@ void BodySync::linkBody(Rigidbody& body) {
 void BodySync::beforeStep() {
     if (linksDirty_) refreshLinks();
     bool structureChanged = false;
-    for (Rigidbody* body : bodies_) {
-        if (body->layer_ != body->gameObject().layer()) reinsert(*body);
-        if (body->unchangedKept_ &&
-            body->transform_->worldVersion() == body->unchangedWorldVersion_)
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+        Packed& packed = packed_[i];
+        if (packed.layer != packed.object->layer()) reinsert(*bodies_[i]);
+        if (packed.unchangedKept &&
+            packed.transform->worldVersion() == packed.unchangedWorldVersion)
             continue;
+        Rigidbody* body = bodies_[i];
         TransformWalk walk = walkBody(*body);
         if (walk.structure != body->structureHash_ || (body->parentBody_ && !walk.reachedStop)) {
             structureChanged = true;
         }
         if (walk.state == body->syncHash_) {
-            keepUnchanged(*body);
+            keepUnchanged(packed);
             continue;
         }
-        body->unchangedKept_ = false;
+        packed.unchangedKept = false;
         readFromTransform(*body);
         body->syncHash_ = walk.state;
     }
@@ -103,13 +106,13 @@ void BodySync::beforeStep() {
     if (structureChanged) refreshLinks();
 }
 
-void BodySync::keepUnchanged(Rigidbody& body) {
+void BodySync::keepUnchanged(Packed& packed) {
     // The world version only goes up from a transform with a fresh world matrix, so the
     // matrix is made fresh first; from then on any write on the chain (here, above, or the
     // parent body's write-back), and any re-parenting, moves the version on.
-    body.transform_->localToWorldMatrix();
-    body.unchangedWorldVersion_ = body.transform_->worldVersion();
-    body.unchangedKept_ = true;
+    packed.transform->localToWorldMatrix();
+    packed.unchangedWorldVersion = packed.transform->worldVersion();
+    packed.unchangedKept = true;
 }
 
 void BodySync::readFromTransform(Rigidbody& body) {
@@ -139,12 +142,12 @@ void BodySync::afterStep(uint32_t step) {
         afterStepByBody(step);
         return;
     }
-    // The same decision as afterStepByBody, read from the packed arrays first, so that a
+    // The same decision as afterStepByBody, read from the packed records first, so that a
     // sleeping body whose parent did not move costs one look at its Bullet body.
     for (size_t i = 0; i < bodies_.size(); ++i) {
-        int parent = parentIndices_[i];
-        bool parentMoved = parent >= 0 && writtenSteps_[parent] == step;
-        if (!parentMoved && !bullets_[i]->isActive()) continue;
+        int parent = packed_[i].parentIndex;
+        bool parentMoved = parent >= 0 && packed_[parent].writtenStep == step;
+        if (!parentMoved && !packed_[i].bullet->isActive()) continue;
         Rigidbody& body = *bodies_[i];
         if (!body.isKinematic_) writeToTransform(body, step);
     }
@@ -180,13 +183,17 @@ void BodySync::writeToTransform(Rigidbody& body, uint32_t step) {
     transform.setLocalRotation(local.rotation);
     body.placement_.pose = objectPose;
     body.writtenStep_ = step;
-    if (!linksDirty_) writtenSteps_[body.listIndex_] = step;
     body.syncHash_ = walkBody(body).state;
-    body.unchangedKept_ = false;
+    if (!linksDirty_) {
+        Packed& packed = packed_[body.listIndex_];
+        packed.writtenStep = step;
+        packed.unchangedKept = false;
+    }
 }
 
 void BodySync::reinsert(Rigidbody& body) {
     body.layer_ = body.gameObject().layer();
+    if (!linksDirty_) packed_[body.listIndex_].layer = body.layer_;
     body.removeFromWorld();
     body.addToWorld();
 }

@@ -14,8 +14,10 @@ class btRigidBody;
 
 namespace ragbox {
 
+class GameObject;
 class PhysicsWorld;
 class Rigidbody;
+class Transform;
 
 class BodySync {
 public:
@@ -34,26 +36,38 @@ public:
     const std::vector<Rigidbody*>& bodies() const { return bodies_; }
 
 private:
+    /// What the passes over every body read first, beside bodies_ and in its order, so that
+    /// a body at rest costs a look at its transform, object and Bullet body and no more.
+    /// Valid while the links are not dirty; the layer and step copied here stay the
+    /// Rigidbody's too, which the next packing starts from.
+    struct Packed {
+        btRigidBody* bullet;
+        Transform* transform;
+        GameObject* object;
+        int parentIndex;
+        int layer;
+        uint32_t writtenStep;
+        // The world version when the hash was last found unchanged; while it holds, the
+        // hash would compare equal again.
+        uint32_t unchangedWorldVersion;
+        bool unchangedKept;
+    };
     /// Hashes of the body's chain up to its nearest ancestor body.
     static TransformWalk walkBody(const Rigidbody& body);
     void refreshLinks();
-    /// Packs what the write-back decides on, in the parents-first order.
-    void indexWriteBack();
+    void pack();
     /// The write-back reading each body, for steps whose links are not yet packed.
     void afterStepByBody(uint32_t step);
     void linkBody(Rigidbody& body);
     /// Remembers that the body's hash matched, for as long as its world version holds.
-    static void keepUnchanged(Rigidbody& body);
+    static void keepUnchanged(Packed& packed);
     void readFromTransform(Rigidbody& body);
     void writeToTransform(Rigidbody& body, uint32_t step);
     void reinsert(Rigidbody& body);
 
     PhysicsWorld& world_;
     std::vector<Rigidbody*> bodies_;
-    // Beside bodies_, valid while the links are not dirty.
-    std::vector<btRigidBody*> bullets_;
-    std::vector<int> parentIndices_;
-    std::vector<uint32_t> writtenSteps_;
+    std::vector<Packed> packed_;
     bool linksDirty_ = true;
 };
 

@@ -156,10 +156,6 @@ private:
     WorldPlacement placement_;
     uint64_t syncHash_ = 0;
     uint64_t structureHash_ = 0;
-    // The transform's world version when the sync hash was last found unchanged; while the
-    // version stays, the hash would compare equal again. Only valid with `unchangedKept_`.
-    uint32_t unchangedWorldVersion_ = 0;
-    bool unchangedKept_ = false;
     Rigidbody* parentBody_ = nullptr;
     int depth_ = 0;
     uint32_t writtenStep_ = UINT32_MAX;
