@@ -100,6 +100,12 @@ TEST_F(SleepingBodySyncTest, ARestingBodyFollowsEveryKindOfChange) {
              body(ball).setVelocity(Vector3(12, 0, 0));
          },
          [&](const Stack& s) { return x(s.base) > 0.2f; }, 15},
+        {"moved to a layer the floor does not collide with",
+         [this](Stack& s) {
+             world.setLayersCollide(0, 5, false);
+             s.base->setLayer(5);
+         },
+         [&](const Stack& s) { return y(s.base) < -0.5f; }, 30},
         {"collider grown",
          [](Stack& s) { s.base->getComponent<BoxCollider>()->setSize(Vector3(1, 3, 1)); },
          [&](const Stack& s) { return y(s.base) > 1.2f; }, 60},
