@@ -95,7 +95,9 @@ void BodySync::beforeStep() {
             structureChanged = true;
         }
         if (walk.state == body->syncHash_) {
-            keepUnchanged(packed);
+            // An awake simulated body is written back after this step, which would drop the
+            // verdict at once; keeping it would only cost the world matrix.
+            if (body->isKinematic_ || !packed.bullet->isActive()) keepUnchanged(packed);
             continue;
         }
         packed.unchangedKept = false;
