@@ -48,6 +48,25 @@ void BodySync::refreshLinks() {
     std::stable_sort(bodies_.begin(), bodies_.end(),
                      [](const Rigidbody* a, const Rigidbody* b) { return a->depth_ < b->depth_; });
     for (size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->listIndex_ = static_cast<int>(i);
+    pack();
+}
+
+// New links change what the hashes stop at, so no verdict is kept across a packing.
+void BodySync::pack() {
+    packed_.resize(bodies_.size());
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+        const Rigidbody& body = *bodies_[i];
+        packed_[i] = Packed{
+            .bullet = body.body_.get(),
+            .transform = body.transform_,
+            .object = &body.gameObject(),
+            .parentIndex = body.parentBody_ ? body.parentBody_->listIndex_ : -1,
+            .layer = body.layer_,
+            .writtenStep = body.writtenStep_,
+            .unchangedWorldVersion = 0,
+            .unchangedKept = false,
+        };
+    }
 }
 
 void BodySync::linkBody(Rigidbody& body) {
@@ -64,18 +83,38 @@ void BodySync::linkBody(Rigidbody& body) {
 void BodySync::beforeStep() {
     if (linksDirty_) refreshLinks();
     bool structureChanged = false;
-    for (Rigidbody* body : bodies_) {
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+        Packed& packed = packed_[i];
+        if (packed.layer != packed.object->layer()) reinsert(*bodies_[i]);
+        if (packed.unchangedKept &&
+            packed.transform->worldVersion() == packed.unchangedWorldVersion)
+            continue;
+        Rigidbody* body = bodies_[i];
         TransformWalk walk = walkBody(*body);
         if (walk.structure != body->structureHash_ || (body->parentBody_ && !walk.reachedStop)) {
             structureChanged = true;
         }
-        if (body->layer_ != body->gameObject().layer()) reinsert(*body);
-        if (walk.state == body->syncHash_) continue;
+        if (walk.state == body->syncHash_) {
+            // An awake simulated body is written back after this step, which would drop the
+            // verdict at once; keeping it would only cost the world matrix.
+            if (body->isKinematic_ || !packed.bullet->isActive()) keepUnchanged(packed);
+            continue;
+        }
+        packed.unchangedKept = false;
         readFromTransform(*body);
         body->syncHash_ = walk.state;
     }
     // Hashes taken with stale links differ next step, which re-reads those bodies once.
     if (structureChanged) refreshLinks();
+}
+
+void BodySync::keepUnchanged(Packed& packed) {
+    // The world version only goes up from a transform with a fresh world matrix, so the
+    // matrix is made fresh first; from then on any write on the chain (here, above, or the
+    // parent body's write-back), and any re-parenting, moves the version on.
+    packed.transform->localToWorldMatrix();
+    packed.unchangedWorldVersion = packed.transform->worldVersion();
+    packed.unchangedKept = true;
 }
 
 void BodySync::readFromTransform(Rigidbody& body) {
@@ -101,6 +140,22 @@ void BodySync::readFromTransform(Rigidbody& body) {
 }
 
 void BodySync::afterStep(uint32_t step) {
+    if (linksDirty_) {
+        afterStepByBody(step);
+        return;
+    }
+    // The same decision as afterStepByBody, read from the packed records first, so that a
+    // sleeping body whose parent did not move costs one look at its Bullet body.
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+        int parent = packed_[i].parentIndex;
+        bool parentMoved = parent >= 0 && packed_[parent].writtenStep == step;
+        if (!parentMoved && !packed_[i].bullet->isActive()) continue;
+        Rigidbody& body = *bodies_[i];
+        if (!body.isKinematic_) writeToTransform(body, step);
+    }
+}
+
+void BodySync::afterStepByBody(uint32_t step) {
     for (Rigidbody* body : bodies_) {
         if (body->isKinematic_) continue;
         const Rigidbody* parent = body->parentBody_;
@@ -131,10 +186,16 @@ void BodySync::writeToTransform(Rigidbody& body, uint32_t step) {
     body.placement_.pose = objectPose;
     body.writtenStep_ = step;
     body.syncHash_ = walkBody(body).state;
+    if (!linksDirty_) {
+        Packed& packed = packed_[body.listIndex_];
+        packed.writtenStep = step;
+        packed.unchangedKept = false;
+    }
 }
 
 void BodySync::reinsert(Rigidbody& body) {
     body.layer_ = body.gameObject().layer();
+    if (!linksDirty_) packed_[body.listIndex_].layer = body.layer_;
     body.removeFromWorld();
     body.addToWorld();
 }
