@@ -83,12 +83,7 @@ fences 1
 xdotool keyup ctrl
 fences 2
 keep undone-one
-xdotool key F5
-fences 3
-click sandbox "$saves/Name"
-xdotool type --delay 80 "$slot"
-fences 3
-click sandbox "$saves/Save"
+save_as "$slot"
 keep saved
 quit_game
 [[ -f "$work/saves/$slot.json" ]] || give_up "no save file in $work/saves"

@@ -51,12 +51,7 @@ for shot in 1 2 3 4 5 6; do
   fences 6
 done
 keep shot
-xdotool key F5
-fences 3
-click sandbox "$panel/Name"
-xdotool type --delay 80 "before lunch"
-fences 3
-click sandbox "$panel/Save"
+save_as "before lunch"
 keep saved
 quit_game
 [[ -f "$work/saves/before lunch.json" ]] || fail "no save file in $work/saves"

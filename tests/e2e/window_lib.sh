@@ -94,6 +94,17 @@ click() {
   fences 2
 }
 
+# Saves the yard under NAME through the saved games panel that F5 opens:  save_as NAME
+save_as() {
+  local panel=PauseMenu/Panel/SavesPanel
+  xdotool key F5
+  fences 3
+  click sandbox "$panel/Name"
+  xdotool type --delay 80 "$1"
+  fences 3
+  click sandbox "$panel/Save"
+}
+
 # SIGTERM reaches SDL as a quit request: the game ends its frame and writes its dump and
 # final screenshot like any other exit.
 quit_game() {

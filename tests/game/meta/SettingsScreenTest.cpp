@@ -125,27 +125,26 @@ std::string rowOf(LevelRun& run, const std::string& action) {
     return std::string(kSettingsPanel) + "/Controls/Action0";
 }
 
-/// Controller button `button` going down and then up, as the window's event pump delivers it.
-void padTap(LevelRun& run, SDL_GameControllerButton button, bool release = true) {
+/// One controller button event, as the window's event pump delivers it.
+void padEvent(LevelRun& run, SDL_GameControllerButton button, bool down) {
     SDL_Event event{};
-    event.type = SDL_CONTROLLERBUTTONDOWN;
+    event.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
     event.cbutton.button = static_cast<Uint8>(button);
-    event.cbutton.state = SDL_PRESSED;
+    event.cbutton.state = down ? SDL_PRESSED : SDL_RELEASED;
     run.engine.module<InputDevices>()->handleEvent(event);
+}
+
+/// Controller button `button` going down and (unless `release` is false) up again.
+void padTap(LevelRun& run, SDL_GameControllerButton button, bool release = true) {
+    padEvent(run, button, true);
     run.frames(1);
     if (!release) return;
-    event.type = SDL_CONTROLLERBUTTONUP;
-    event.cbutton.state = SDL_RELEASED;
-    run.engine.module<InputDevices>()->handleEvent(event);
+    padEvent(run, button, false);
     run.frames(2);
 }
 
 void padRelease(LevelRun& run, SDL_GameControllerButton button) {
-    SDL_Event event{};
-    event.type = SDL_CONTROLLERBUTTONUP;
-    event.cbutton.button = static_cast<Uint8>(button);
-    event.cbutton.state = SDL_RELEASED;
-    run.engine.module<InputDevices>()->handleEvent(event);
+    padEvent(run, button, false);
     run.frames(1);
 }
 
